@@ -1,0 +1,330 @@
+#include "datei.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <istream>
+#include <optional>
+#include <string_view>
+
+#include "fehler.h"
+#include "textform.h"
+
+namespace graphen {
+
+namespace {
+
+constexpr int Zeilenende = '\n';
+constexpr int Wagenruecklauf = '\r';
+constexpr int DateiEnde = 26;  // Ctrl+Z ends the text for reading
+constexpr std::size_t ZahlHoechstens = 32;
+
+/// Where the bytes of a graph file come from.
+class Bytequelle {
+ public:
+  virtual ~Bytequelle() = default;
+  /// Fills up to Groesse bytes; 0 at the end. Throws EDatei on failure.
+  virtual std::size_t Fuellen(char* Puffer, std::size_t Groesse) = 0;
+};
+
+class TextQuelle final : public Bytequelle {
+ public:
+  explicit TextQuelle(std::string_view Text) : Text_(Text) {}
+  std::size_t Fuellen(char* Puffer, std::size_t Groesse) override {
+    const std::size_t n = Text_.copy(Puffer, Groesse);
+    Text_.remove_prefix(n);
+    return n;
+  }
+
+ private:
+  std::string_view Text_;
+};
+
+class StromQuelle final : public Bytequelle {
+ public:
+  explicit StromQuelle(std::istream& Strom) : Strom_(Strom) {}
+  std::size_t Fuellen(char* Puffer, std::size_t Groesse) override {
+    Strom_.read(Puffer, static_cast<std::streamsize>(Groesse));
+    if (Strom_.bad()) throw EDatei::AusErrno(EIO);
+    return static_cast<std::size_t>(Strom_.gcount());
+  }
+
+ private:
+  std::istream& Strom_;
+};
+
+/// A file descriptor that is closed when it goes out of scope.
+class Deskriptor {
+ public:
+  explicit Deskriptor(int Fd) : Fd_(Fd) {}
+  Deskriptor(const Deskriptor&) = delete;
+  Deskriptor& operator=(const Deskriptor&) = delete;
+  ~Deskriptor() {
+    if (Fd_ >= 0) ::close(Fd_);
+  }
+  [[nodiscard]] int Fd() const { return Fd_; }
+  /// Closes now and reports the result; the destructor then does nothing.
+  int Schliessen(int (*Aufruf)(int) = ::close) {
+    const int Fd = Fd_;
+    Fd_ = -1;
+    return Aufruf(Fd);
+  }
+
+ private:
+  int Fd_;
+};
+
+class DateiQuelle final : public Bytequelle {
+ public:
+  explicit DateiQuelle(int Fd) : Fd_(Fd) {}
+  std::size_t Fuellen(char* Puffer, std::size_t Groesse) override {
+    for (;;) {
+      const ssize_t n = ::read(Fd_, Puffer, Groesse);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) throw EDatei::AusErrno(errno);
+    }
+  }
+
+ private:
+  int Fd_;
+};
+
+/// The graph file's lines: LF ends a line, every CR is dropped, Ctrl+Z
+/// ends the text. Keeps count of the line it is in.
+class Leser {
+ public:
+  explicit Leser(Bytequelle& Q) : Quelle_(Q) {}
+
+  /// The line in which the item read last (or being read) begins.
+  [[nodiscard]] int Ort() const { return Ort_; }
+
+  /// The next line without its line end, of which at most Behalten bytes
+  /// are kept; nothing at the end of the text.
+  std::optional<std::string> ZeileLesen(std::size_t Behalten) {
+    Ort_ = Zeile_;
+    int c = Naechstes();
+    if (c < 0) return std::nullopt;
+    std::string Text;
+    for (; c >= 0 && c != Zeilenende; c = Naechstes()) {
+      if (c != Wagenruecklauf && Text.size() < Behalten) Text.push_back(static_cast<char>(c));
+    }
+    if (c == Zeilenende) ++Zeile_;
+    return Text;
+  }
+
+  void ZeileUeberspringen() { (void)ZeileLesen(0); }
+
+  /// A count: blanks, control characters and line ends are passed over;
+  /// at the end of the text the count is 0; otherwise the run of printable
+  /// characters must be a number. The rest of its line is skipped.
+  std::int32_t AnzahlLesen() {
+    int c = Naechstes();
+    while (c >= 0 && c <= ' ') {
+      if (c == Zeilenende) ++Zeile_;
+      c = Naechstes();
+    }
+    Ort_ = Zeile_;
+    if (c < 0) return 0;
+    std::string Lauf;
+    while (c > ' ' && Lauf.size() < ZahlHoechstens) {
+      Lauf.push_back(static_cast<char>(c));
+      c = Naechstes();
+    }
+    if (c != Zeilenende) ZeileUeberspringen();
+    else ++Zeile_;
+    const auto Wert = ZahlLesen(Lauf);
+    if (!Wert) throw EDatei::UngueltigeZahl();
+    return *Wert;
+  }
+
+ private:
+  int Naechstes() {
+    if (Ende_) return -1;
+    if (Pos_ == Laenge_) {
+      Laenge_ = Quelle_.Fuellen(Puffer_.data(), Puffer_.size());
+      Pos_ = 0;
+      if (Laenge_ == 0) {
+        Ende_ = true;
+        return -1;
+      }
+    }
+    const auto c = static_cast<unsigned char>(Puffer_[Pos_++]);
+    if (c == DateiEnde) {
+      Ende_ = true;
+      return -1;
+    }
+    return c;
+  }
+
+  Bytequelle& Quelle_;
+  std::array<char, 65536> Puffer_{};
+  std::size_t Pos_ = 0;
+  std::size_t Laenge_ = 0;
+  bool Ende_ = false;
+  int Zeile_ = 1;
+  int Ort_ = 1;
+};
+
+void Begrenzen(std::int32_t Anzahl, int Hoechstens, const char* Was) {
+  if (Anzahl > Hoechstens)
+    throw EFormat(std::to_string(Anzahl) + " " + Was + " angegeben, ein Graph hat höchstens " +
+                  std::to_string(Hoechstens) + " " + Was);
+}
+
+std::string FehltText(const char* Was, int Nummer, std::int32_t Anzahl, bool Leer) {
+  const std::string Welche = std::string(Was) + " " + std::to_string(Nummer) + " von " + std::to_string(Anzahl);
+  return Leer ? "Leere Zeile statt " + Welche : "Die Datei endet vor " + Welche;
+}
+
+/// The next node or edge line, which must be there and not be empty.
+std::string InhaltLesen(Leser& L, std::size_t Behalten, const char* Was, int Nummer, std::int32_t Anzahl) {
+  auto Text = L.ZeileLesen(Behalten);
+  if (!Text) throw EFormat(FehltText(Was, Nummer, Anzahl, false));
+  if (Text->empty()) throw EFormat(FehltText(Was, Nummer, Anzahl, true));
+  return *std::move(Text);
+}
+
+void Lesen(TGraph& G, Bytequelle& Q) {
+  Leser L(Q);
+  // Every error of the contents learns its line here, in one place.
+  try {
+    G.AnzahlKnoten = L.AnzahlLesen();
+    Begrenzen(G.AnzahlKnoten, MaxKnoten, "Knoten");
+    for (int i = 1; i <= G.AnzahlKnoten; ++i) {
+      G.Knoten[i] = InhaltLesen(L, 1, "Knoten", i, G.AnzahlKnoten).front();
+    }
+    L.ZeileUeberspringen();
+    G.AnzahlKanten = L.AnzahlLesen();
+    Begrenzen(G.AnzahlKanten, MaxKanten, "Kanten");
+    for (int k = 1; k <= G.AnzahlKanten; ++k) {
+      G.Kanten[k] = KanteLesen(InhaltLesen(L, KantenZeileGelesen, "Kante", k, G.AnzahlKanten));
+    }
+  } catch (Fehler& F) {
+    if (F.Zeile() == 0) F.SetzeOrt(Quelle::Datei, L.Ort());
+    throw;
+  }
+}
+
+[[nodiscard]] bool OrdnerFehlt(const std::string& Pfad) {
+  const auto Schnitt = Pfad.find_last_of('/');
+  if (Schnitt == std::string::npos) return false;
+  const std::string Ordner = Schnitt == 0 ? "/" : Pfad.substr(0, Schnitt);
+  struct stat Info {};
+  return ::stat(Ordner.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode);
+}
+
+[[nodiscard]] EDatei OeffnenFehler(const std::string& Pfad, int Code) {
+  if (Code == ENOENT && OrdnerFehlt(Pfad)) return EDatei::AusErrno(ENOTDIR);
+  return EDatei::AusErrno(Code);
+}
+
+/// The file that a save really replaces: a link's target, not the link.
+[[nodiscard]] std::string Ziel(const std::string& Pfad) {
+  struct stat Info {};
+  if (::lstat(Pfad.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode)) {
+    if (char* Echt = ::realpath(Pfad.c_str(), nullptr)) {
+      std::string Ergebnis(Echt);
+      std::free(Echt);  // NOLINT(cppcoreguidelines-no-malloc): realpath allocates with malloc
+      return Ergebnis;
+    }
+  }
+  return Pfad;
+}
+
+std::atomic<unsigned> Zaehler{0};
+
+[[nodiscard]] int TemporaerAnlegen(const std::string& Pfad, std::string& Name) {
+  for (int Versuch = 0; Versuch < 100; ++Versuch) {
+    Name = Pfad + ".~" + std::to_string(::getpid()) + "-" + std::to_string(Zaehler++);
+    const int Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (Fd >= 0 || errno != EEXIST) return Fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+
+void TGraph::Laden(const std::string& FileName) {
+  Deskriptor Datei(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (Datei.Fd() < 0) throw OeffnenFehler(FileName, errno);
+  struct stat Info {};
+  if (::fstat(Datei.Fd(), &Info) != 0) throw EDatei::AusErrno(errno);
+  // Devices and pipes could deliver bytes for ever; folders are refused too.
+  if (!S_ISREG(Info.st_mode)) throw EDatei::AusErrno(EACCES);
+  ::fcntl(Datei.Fd(), F_SETFL, ::fcntl(Datei.Fd(), F_GETFL) & ~O_NONBLOCK);
+  DateiQuelle Q(Datei.Fd());
+  Lesen(*this, Q);
+  if (Datei.Schliessen() != 0) throw EDatei::AusErrno(errno);
+}
+
+void TGraph::Laden(std::istream& Eingabe) {
+  StromQuelle Q(Eingabe);
+  Lesen(*this, Q);
+}
+
+void TGraph::LadenAusText(std::string_view Text) {
+  TextQuelle Q(Text);
+  Lesen(*this, Q);
+}
+
+std::string TGraph::DateiText() const {
+  std::string Text;
+  const auto Zeile = [&Text](std::string_view Inhalt) {
+    Text += Inhalt;
+    Text += "\r\n";
+  };
+  Zeile(IntToStr(AnzahlKnoten));
+  for (int i = 1; i <= AnzahlKnoten; ++i) Zeile(KnotenSchreiben(Knoten[i]));
+  Zeile(Trennzeile);
+  Zeile(IntToStr(AnzahlKanten));
+  for (int k = 1; k <= AnzahlKanten; ++k) Zeile(KanteSchreiben(Kanten[k]));
+  return Text;
+}
+
+const SchreibAufrufe& SystemAufrufe() {
+  static const SchreibAufrufe Aufrufe{::write, ::fsync, ::close};
+  return Aufrufe;
+}
+
+void TGraph::Speichern(const std::string& FileName) const { SpeichernMit(*this, FileName, SystemAufrufe()); }
+
+void SpeichernMit(const TGraph& Graph, const std::string& FileName, const SchreibAufrufe& Aufrufe) {
+  const std::string Text = Graph.DateiText();
+  const std::string Pfad = Ziel(FileName);
+
+  struct stat Alt {};
+  const bool Vorhanden = ::stat(Pfad.c_str(), &Alt) == 0;
+  if (Vorhanden && (!S_ISREG(Alt.st_mode) || ::access(Pfad.c_str(), W_OK) != 0))
+    throw EDatei::AusErrno(EACCES);
+
+  std::string Temporaer;
+  Deskriptor Datei(TemporaerAnlegen(Pfad, Temporaer));
+  if (Datei.Fd() < 0) throw OeffnenFehler(Pfad, errno);
+
+  const auto Scheitern = [&](int Code) {
+    if (Datei.Fd() >= 0) (void)Datei.Schliessen();
+    ::unlink(Temporaer.c_str());
+    throw EDatei::AusErrno(Code);
+  };
+
+  std::size_t Geschrieben = 0;
+  while (Geschrieben < Text.size()) {
+    const ssize_t n = Aufrufe.Schreiben(Datei.Fd(), Text.data() + Geschrieben, Text.size() - Geschrieben);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Scheitern(n < 0 ? errno : EIO);
+    Geschrieben += static_cast<std::size_t>(n);
+  }
+  if (Vorhanden) (void)::fchmod(Datei.Fd(), Alt.st_mode & 07777);
+  if (Aufrufe.Sichern(Datei.Fd()) != 0) Scheitern(errno);
+  if (Datei.Schliessen(Aufrufe.Schliessen) != 0) Scheitern(errno);
+  if (::rename(Temporaer.c_str(), Pfad.c_str()) != 0) Scheitern(errno);
+}
+
+}  // namespace graphen

@@ -1,0 +1,40 @@
+// The text forms of numbers, node lines and edge lines, shared by the
+// window's lists and the graph file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "graph.h"
+
+namespace graphen {
+
+/// Parses a whole text as a 32-bit integer: an optional sign and decimal
+/// digits in range, or, unsigned, "$", "x" or "0x" and at most eight
+/// significant hex digits taken as the bit pattern. Nothing else; no blanks.
+[[nodiscard]] std::optional<std::int32_t> ZahlLesen(std::string_view Text);
+
+/// StrToInt: ZahlLesen after leading blanks (code 32 only); throws
+/// EKonvertierung with the whole text when it does not convert.
+[[nodiscard]] std::int32_t StrToInt(std::string_view Text);
+
+/// IntToStr: signed decimal, a minus sign before negative numbers.
+[[nodiscard]] std::string IntToStr(std::int32_t Wert);
+
+/// The characters of an edge line that the reader looks at (1..13).
+inline constexpr std::size_t KantenZeileGelesen = 13;
+
+/// Reads an edge line by position: character 1 is Von, 2 is Nach, 3 is
+/// skipped, 4..13 are the weight (StrToInt). A line shorter than two
+/// characters has no ends; the caller rejects empty lines before this.
+[[nodiscard]] TKante KanteLesen(std::string_view Zeile);
+
+/// "EF,10": Von, Nach, a comma and the weight in decimal.
+[[nodiscard]] std::string KanteSchreiben(const TKante& Kante);
+
+/// A node line: the character alone.
+[[nodiscard]] std::string KnotenSchreiben(char Knoten);
+
+}  // namespace graphen

@@ -1,0 +1,21 @@
+// Windows-1252, the 8-bit character set of the graph's node characters,
+// and its mapping to and from Unicode.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace graphen {
+
+/// The Unicode code point of a byte. The five bytes that Windows-1252
+/// leaves undefined map to the control characters of the same number.
+[[nodiscard]] char32_t ZuUnicode(char Byte);
+
+/// The byte of a code point, or nothing when Windows-1252 has none.
+[[nodiscard]] std::optional<char> AusUnicode(char32_t Zeichen);
+
+/// The bytes as UTF-8 text.
+[[nodiscard]] std::string AlsUtf8(std::string_view Bytes);
+
+}  // namespace graphen

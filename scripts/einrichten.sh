@@ -1,0 +1,23 @@
+# Installs the Debian packages the build needs, when any is missing.
+# Sourced by ./run and ./test.
+
+graphen_pakete=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev)
+
+graphen_einrichten() {
+  local fehlend=()
+  local paket
+  for paket in "${graphen_pakete[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed'; then
+      fehlend+=("$paket")
+    fi
+  done
+  [ ${#fehlend[@]} -eq 0 ] && return 0
+
+  local als_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    als_root=(sudo)
+  fi
+  echo "Installiere: ${fehlend[*]}"
+  "${als_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"
+}

@@ -1,0 +1,157 @@
+// graphen-cli end to end: the binary is run as a user would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lauf {
+  int Code = -1;
+  std::string Aus;
+  std::string Fehler;
+};
+
+[[nodiscard]] std::string Lesen(const fs::path& Pfad) {
+  std::ifstream Datei(Pfad, std::ios::binary);
+  std::stringstream Inhalt;
+  Inhalt << Datei.rdbuf();
+  return Inhalt.str();
+}
+
+/// Runs graphen-cli with the arguments (no shell is involved) and the
+/// given standard input.
+Lauf Starte(const std::vector<std::string>& Argumente, const std::string& Eingabe = "") {
+  const fs::path Ordner = fs::temp_directory_path() / ("graphen-cli-" + std::to_string(::getpid()));
+  fs::create_directories(Ordner);
+  const fs::path Ein = Ordner / "ein", Aus = Ordner / "aus", Err = Ordner / "err";
+  std::ofstream(Ein, std::ios::binary) << Eingabe;
+
+  const pid_t Kind = ::fork();
+  if (Kind == 0) {
+    (void)std::freopen(Ein.c_str(), "rb", stdin);
+    (void)std::freopen(Aus.c_str(), "wb", stdout);
+    (void)std::freopen(Err.c_str(), "wb", stderr);
+    std::vector<char*> argv{const_cast<char*>(GRAPHEN_CLI)};
+    for (const auto& A : Argumente) argv.push_back(const_cast<char*>(A.c_str()));
+    argv.push_back(nullptr);
+    ::execv(GRAPHEN_CLI, argv.data());
+    std::_Exit(127);
+  }
+  int Status = 0;
+  ::waitpid(Kind, &Status, 0);
+  Lauf L{WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status), Lesen(Aus), Lesen(Err)};
+  fs::remove_all(Ordner);
+  return L;
+}
+
+const std::string Beispiel =
+    "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
+    "AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n";
+
+TEST(Cli, BeispielSchreibtDieGraphdatei) {
+  const Lauf L = Starte({"beispiel"});
+  EXPECT_EQ(L.Code, 0);
+  EXPECT_EQ(L.Aus, Beispiel);
+}
+
+struct Fall {
+  const char* Name;
+  friend void PrintTo(const Fall& F, std::ostream* os) { *os << F.Name; }
+  std::string Befehl;
+  std::string Eingabe;
+  std::string Ausgabe;
+};
+
+class CliBefehl : public testing::TestWithParam<Fall> {};
+
+TEST_P(CliBefehl, DruecktDenFenstertext) {
+  const Lauf L = Starte({GetParam().Befehl}, GetParam().Eingabe);
+  EXPECT_EQ(L.Code, 0) << L.Fehler;
+  EXPECT_EQ(L.Aus, GetParam().Ausgabe);
+  EXPECT_EQ(L.Fehler, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, CliBefehl,
+    testing::Values(Fall{"Existenz", "existenz", Beispiel, "Ja, es gibt einen Eulerkreis!\n"},
+                    Fall{"Eulerkreis", "eulerkreis", Beispiel, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n"},
+                    Fall{"Drehungen", "eulerkreis", "5\nA\nB\nC\nD\nE\n-\n6\nBD,1\nBE,1\nDE,1\nAB,1\nAC,1\nBC,1\n",
+                         "BA-AC-CB-BE-ED-DB-\n"},
+                    Fall{"KeinKreis", "eulerkreis", "2\nA\nB\n-\n1\nAB,1\n", "Nein, es gibt keinen Eulerkreis!\n"},
+                    Fall{"OhneKanten", "eulerkreis", "1\nA\n-\n0\n", "\n"},
+                    Fall{"Windows1252NachUtf8", "eulerkreis", "1\n\xC4\n-\n2\n\xC4\x80,1\n\x80\xC4,1\n",
+                         "\xC3\x84\xE2\x82\xAC-\xE2\x82\xAC\xC3\x84-\n"}),
+    [](const testing::TestParamInfo<Fall>& I) { return std::string(I.param.Name); });
+
+TEST(Cli, LiestDieDateiAusDemArgument) {
+  const fs::path Datei = fs::temp_directory_path() / ("graphen-cli-datei-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(Datei, std::ios::binary) << Beispiel;
+  const Lauf L = Starte({"existenz", Datei.string()});
+  fs::remove(Datei);
+  EXPECT_EQ(L.Code, 0);
+  EXPECT_EQ(L.Aus, "Ja, es gibt einen Eulerkreis!\n");
+}
+
+struct FehlerFall {
+  const char* Name;
+  friend void PrintTo(const FehlerFall& F, std::ostream* os) { *os << F.Name; }
+  std::vector<std::string> Argumente;
+  std::string Eingabe;
+  int Code;
+  std::string Fehler;  // exact text, or empty to check only that there is one
+};
+
+class CliFehler : public testing::TestWithParam<FehlerFall> {};
+
+TEST_P(CliFehler, MeldetUndEndetMitCode) {
+  const Lauf L = Starte(GetParam().Argumente, GetParam().Eingabe);
+  EXPECT_EQ(L.Code, GetParam().Code);
+  EXPECT_EQ(L.Aus, "");
+  if (GetParam().Fehler.empty())
+    EXPECT_NE(L.Fehler, "");
+  else
+    EXPECT_EQ(L.Fehler, GetParam().Fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, CliFehler,
+    testing::Values(
+        FehlerFall{"FehlendeDatei", {"existenz", "/nicht/da/g.txt"}, "", 1, "Invalid filename.\n"},
+        FehlerFall{"DateiFehlt", {"existenz", "/tmp/graphen-gibt-es-nicht.txt"}, "", 1, "File not found.\n"},
+        FehlerFall{"GewichtX", {"eulerkreis"}, "1\nA\n-\n1\nAB,x\n", 1, "'x' is not a valid integer value.\n"},
+        FehlerFall{"Anzahl", {"eulerkreis"}, "zwei\n", 1, "Invalid numeric input.\n"},
+        FehlerFall{"RiesigeAnzahl", {"existenz"}, "4294967296\n", 1, "Invalid numeric input.\n"},
+        FehlerFall{"ZuVieleKnoten",
+                   {"existenz"},
+                   "11\n",
+                   1,
+                   "Zeile 1: 11 Knoten angegeben, ein Graph hat höchstens 10 Knoten.\n"},
+        FehlerFall{"Binaer", {"eulerkreis"}, std::string("\x01\x02\xFF\xFE\0\x7F", 6), 1, ""},
+        FehlerFall{"OhneBefehl", {}, "", 2, ""},
+        FehlerFall{"UnbekannterBefehl", {"zeichnen"}, "", 2, ""},
+        FehlerFall{"ZuVieleArgumente", {"existenz", "a", "b"}, "", 2, ""}),
+    [](const testing::TestParamInfo<FehlerFall>& I) { return std::string(I.param.Name); });
+
+TEST(Cli, HilfeAufDerStandardausgabe) {
+  const Lauf L = Starte({"--help"});
+  EXPECT_EQ(L.Code, 0);
+  EXPECT_NE(L.Aus.find("graphen-cli BEFEHL [DATEI]"), std::string::npos);
+  EXPECT_EQ(L.Fehler, "");
+}
+
+TEST(Cli, GrosseZeileEndetMitMeldung) {
+  std::string Eingabe = "1\nA\n-\n1\nAB,";
+  Eingabe.append(50U << 20U, '9');
+  const Lauf L = Starte({"existenz"}, Eingabe);
+  EXPECT_EQ(L.Code, 1);
+  EXPECT_EQ(L.Fehler, "'9999999999' is not a valid integer value.\n");
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "graph/datei.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "graph/fehler.h"
+#include "graph/listen.h"
+
+namespace graphen {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* BeispielDatei =
+    "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
+    "AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n";
+
+[[nodiscard]] TGraph AusText(std::string_view Text) {
+  TGraph G;
+  G.LadenAusText(Text);
+  return G;
+}
+
+[[nodiscard]] std::string Lesen(const fs::path& Pfad) {
+  std::ifstream Datei(Pfad, std::ios::binary);
+  std::stringstream Inhalt;
+  Inhalt << Datei.rdbuf();
+  return Inhalt.str();
+}
+
+void Schreiben(const fs::path& Pfad, std::string_view Text) {
+  std::ofstream Datei(Pfad, std::ios::binary);
+  Datei << Text;
+}
+
+/// A fresh folder for one test, removed afterwards.
+class DateiTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Ordner = fs::temp_directory_path() /
+             ("graphen-test-" + std::to_string(::getpid()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Ordner);
+    fs::create_directories(Ordner);
+  }
+  void TearDown() override {
+    std::error_code Egal;
+    fs::permissions(Ordner, fs::perms::owner_all, fs::perm_options::add, Egal);
+    fs::remove_all(Ordner, Egal);
+  }
+  [[nodiscard]] std::vector<std::string> Inhalt() const {
+    std::vector<std::string> Namen;
+    for (const auto& E : fs::directory_iterator(Ordner)) Namen.push_back(E.path().filename().string());
+    return Namen;
+  }
+  fs::path Ordner;
+};
+
+[[nodiscard]] bool IstRoot() { return ::geteuid() == 0; }
+
+TEST(DateiText, BeispielGibtNeunzehnZeilenMitCrLf) { EXPECT_EQ(BeispielGraph().DateiText(), BeispielDatei); }
+
+TEST(DateiText, LeererGraphGibtDreiZeilen) { EXPECT_EQ(TGraph().DateiText(), "0\r\n---------------------\r\n0\r\n"); }
+
+TEST(DateiText, NegativesGewichtUndZaehlerMitVorzeichen) {
+  TGraph G;
+  G.AnzahlKnoten = -2;
+  G.AnzahlKanten = 1;
+  G.Kanten[1] = {'A', 'B', -5};
+  EXPECT_EQ(G.DateiText(), "-2\r\n---------------------\r\n1\r\nAB,-5\r\n");
+}
+
+TEST(Laden, BeispielWieImFenster) { EXPECT_EQ(AusText(BeispielDatei), BeispielGraph()); }
+
+TEST(Laden, StromLiestWiePuffer) {
+  std::istringstream Strom(BeispielDatei);
+  TGraph G;
+  G.Laden(Strom);
+  EXPECT_EQ(G, BeispielGraph());
+}
+
+struct LeseFall {
+  const char* Name;
+  friend void PrintTo(const LeseFall& F, std::ostream* os) { *os << F.Name; }
+  std::string Text;
+  std::vector<std::string> Knoten;
+  std::vector<std::string> Kanten;
+};
+
+class LadenEigenheiten : public testing::TestWithParam<LeseFall> {};
+
+TEST_P(LadenEigenheiten, LiestWieBeschrieben) {
+  const LeseFall& F = GetParam();
+  const TGraph G = AusText(F.Text);
+  EXPECT_EQ(KnotenZeilen(G), F.Knoten);
+  EXPECT_EQ(KantenZeilen(G), F.Kanten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LadenEigenheiten,
+    testing::Values(
+        LeseFall{"NurLf", "2\nA\nB\n-\n1\nAB,3\n", {"A", "B"}, {"AB,3"}},
+        LeseFall{"EinzelnesCrFaellt", "2\nA\rX\nB\n-\n1\nA\rB,3\n", {"A", "B"}, {"AB,3"}},
+        LeseFall{"CtrlZBeendet", "1\nA\n-\n\x1a"
+                                 "1\nAA,1\n",
+                 {"A"},
+                 {}},
+        LeseFall{"WortNachZahl", "1 Knoten\nA\n-\n1 Kante\nAA,1\n", {"A"}, {"AA,1"}},
+        LeseFall{"LeerzeilenVorZahl", "\n\n \t1\nA\n-\n\n\n1\nAA,1\n", {"A"}, {"AA,1"}},
+        LeseFall{"TrennerBeliebig", "1\nA\nirgendwas\n1\nAA,1\n", {"A"}, {"AA,1"}},
+        LeseFall{"TrennerLeer", "1\nA\n\n1\nAA,1\n", {"A"}, {"AA,1"}},
+        LeseFall{"WenigerKantenAngegeben", "1\nA\n-\n1\nAA,1\nAA,2\n", {"A"}, {"AA,1"}},
+        LeseFall{"EndeNachKnoten", "2\nA\nB\n", {"A", "B"}, {}},
+        LeseFall{"EndeNachTrenner", "1\nA\n---", {"A"}, {}},
+        LeseFall{"LeereDatei", "", {}, {}},
+        LeseFall{"NegativeAnzahl", "-3\n-\n-1\nAB,1\n", {}, {}},
+        LeseFall{"HexAnzahl", "$2\nA\nB\n-\n0x1\nAB,1\n", {"A", "B"}, {"AB,1"}},
+        LeseFall{"KnotenzeileMitWort", "1\nAnton\n-\n0\n", {"A"}, {}},
+        LeseFall{"LetzteZeileOhneEnde", "1\nA\n-\n1\nAA,7", {"A"}, {"AA,7"}},
+        LeseFall{"NulBytes", std::string("1\n\0\n-\n0\n", 9), {std::string(1, '\0')}, {}}),
+    [](const testing::TestParamInfo<LeseFall>& I) { return std::string(I.param.Name); });
+
+struct LeseFehler {
+  const char* Name;
+  friend void PrintTo(const LeseFehler& F, std::ostream* os) { *os << F.Name; }
+  std::string Text;
+  std::string Meldung;
+  int Zeile;
+};
+
+class LadenFehler : public testing::TestWithParam<LeseFehler> {};
+
+TEST_P(LadenFehler, MeldetMitZeile) {
+  const LeseFehler& F = GetParam();
+  try {
+    (void)AusText(F.Text);
+    FAIL() << "no error";
+  } catch (const Fehler& E) {
+    EXPECT_EQ(std::string(E.what()), F.Meldung);
+    EXPECT_EQ(E.Zeile(), F.Zeile);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LadenFehler,
+    testing::Values(
+        LeseFehler{"WortVorZahl", "Knoten 2\nA\nB\n", "Invalid numeric input", 1},
+        LeseFehler{"TrennerFehlt", "1\nA\n1\nAB,1\n", "Invalid numeric input", 4},
+        LeseFehler{"ZuGrosseAnzahl", "4294967296\n", "Invalid numeric input", 1},
+        LeseFehler{"GewichtKeineZahl", "1\nA\n-\n1\nAB,x\n", "'x' is not a valid integer value", 5},
+        LeseFehler{"KanteOhneGewicht", "1\nA\n-\n1\nAB\n", "'' is not a valid integer value", 5},
+        LeseFehler{"ZuVieleKnoten", "\n11\n", "Zeile 2: 11 Knoten angegeben, ein Graph hat höchstens 10 Knoten", 2},
+        LeseFehler{"ZuVieleKanten", "0\n-\n101\n", "Zeile 3: 101 Kanten angegeben, ein Graph hat höchstens 100 Kanten",
+                   3},
+        LeseFehler{"EndetVorKnoten", "3\nA\nB\n", "Zeile 4: Die Datei endet vor Knoten 3 von 3", 4},
+        LeseFehler{"LeereKnotenzeile", "2\nA\n\nB\n", "Zeile 3: Leere Zeile statt Knoten 2 von 2", 3},
+        LeseFehler{"EndetVorKante", "0\n-\n2\nAB,1\n", "Zeile 5: Die Datei endet vor Kante 2 von 2", 5},
+        LeseFehler{"LeereKantenzeile", "0\n-\n1\n\r\n", "Zeile 4: Leere Zeile statt Kante 1 von 1", 4}),
+    [](const testing::TestParamInfo<LeseFehler>& I) { return std::string(I.param.Name); });
+
+TEST(Laden, SehrLangeZeileWirdNichtGespeichert) {
+  std::string Text = "1\n";
+  Text.append(50U << 20U, 'Q');
+  Text += "\n-\n1\nQQ,";
+  Text.append(1U << 20U, '1');
+  const TGraph G = AusText(Text + "\n");
+  EXPECT_EQ(G.Knoten[1], 'Q');
+  EXPECT_EQ(G.Kanten[1].Gewicht, 1111111111);
+}
+
+TEST_F(DateiTest, SpeichernUndLadenGebenDenGraphenZurueck) {
+  TGraph G = GraphAusZeilen({"A", "\xE4", "\x80"}, {"A\xE4,-12", "\x80"
+                                                                 "A,2147483647"});
+  const auto Pfad = (Ordner / "g.txt").string();
+  G.Speichern(Pfad);
+  TGraph Zurueck;
+  Zurueck.Laden(Pfad);
+  EXPECT_EQ(Zurueck, G);
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"g.txt"});
+}
+
+TEST_F(DateiTest, SpeichernErsetztUndBehaeltRechte) {
+  const fs::path Pfad = Ordner / "g.txt";
+  Schreiben(Pfad, "alt, viel länger als der neue Inhalt .......................................");
+  fs::permissions(Pfad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  TGraph().Speichern(Pfad.string());
+  EXPECT_EQ(Lesen(Pfad), TGraph().DateiText());
+  EXPECT_EQ(fs::status(Pfad).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(DateiTest, LadenFehlendeDatei) {
+  TGraph G;
+  EXPECT_THROW(
+      {
+        try {
+          G.Laden((Ordner / "fehlt.txt").string());
+        } catch (const EDatei& E) {
+          EXPECT_STREQ(E.what(), "File not found");
+          throw;
+        }
+      },
+      EDatei);
+}
+
+void ErwarteDateiFehler(const std::function<void()>& Tat, const char* Meldung) {
+  try {
+    Tat();
+    ADD_FAILURE() << "no error, expected " << Meldung;
+  } catch (const EDatei& E) {
+    EXPECT_STREQ(E.what(), Meldung);
+  }
+}
+
+TEST_F(DateiTest, FehlerDerDateiOperationen) {
+  TGraph G;
+  const std::string Fehlt = (Ordner / "nicht-da" / "g.txt").string();
+  ErwarteDateiFehler([&] { G.Laden(Fehlt); }, "Invalid filename");
+  ErwarteDateiFehler([&] { G.Speichern(Fehlt); }, "Invalid filename");
+  ErwarteDateiFehler([&] { G.Laden(Ordner.string()); }, "File access denied");
+  ErwarteDateiFehler([&] { G.Speichern(Ordner.string()); }, "File access denied");
+  ErwarteDateiFehler([&] { G.Laden("/dev/zero"); }, "File access denied");
+  Schreiben(Ordner / "zahl.txt", "zwei\n");
+  ErwarteDateiFehler([&] { G.Laden((Ordner / "zahl.txt").string()); }, "Invalid numeric input");
+}
+
+TEST_F(DateiTest, OhneRechteZugriffVerweigert) {
+  if (IstRoot()) GTEST_SKIP() << "root may read and write everything";
+  const fs::path Gesperrt = Ordner / "gesperrt";
+  fs::create_directories(Gesperrt);
+  Schreiben(Gesperrt / "g.txt", BeispielDatei);
+  fs::permissions(Gesperrt, fs::perms::none);
+  TGraph G;
+  ErwarteDateiFehler([&] { G.Laden((Gesperrt / "g.txt").string()); }, "File access denied");
+  ErwarteDateiFehler([&] { G.Speichern((Gesperrt / "neu.txt").string()); }, "File access denied");
+  fs::permissions(Gesperrt, fs::perms::owner_all);
+}
+
+/// Writes half of what it is given, then fails as a full disk does.
+ssize_t HalbUndVoll(int Fd, const void* Puffer, std::size_t Groesse) {
+  static bool Einmal = false;
+  Einmal = !Einmal;
+  if (!Einmal) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::write(Fd, Puffer, Groesse / 2);
+}
+
+int SchliessenScheitert(int Fd) {
+  ::close(Fd);
+  errno = EIO;
+  return -1;
+}
+
+TEST_F(DateiTest, ScheiternderSchreibvorgangLaesstAlteDateiStehen) {
+  const fs::path Pfad = Ordner / "g.txt";
+  Schreiben(Pfad, "alter Inhalt\r\n");
+  const TGraph G = BeispielGraph();
+
+  const SchreibAufrufe Voll{HalbUndVoll, ::fsync, ::close};
+  ErwarteDateiFehler([&] { SpeichernMit(G, Pfad.string(), Voll); }, "I/O error 28");
+  EXPECT_EQ(Lesen(Pfad), "alter Inhalt\r\n");
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"g.txt"});
+
+  const SchreibAufrufe Schliessen{::write, ::fsync, SchliessenScheitert};
+  ErwarteDateiFehler([&] { SpeichernMit(G, Pfad.string(), Schliessen); }, "I/O error 5");
+  EXPECT_EQ(Lesen(Pfad), "alter Inhalt\r\n");
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"g.txt"});
+
+  const SchreibAufrufe Neu{HalbUndVoll, ::fsync, ::close};
+  ErwarteDateiFehler([&] { SpeichernMit(G, (Ordner / "neu.txt").string(), Neu); }, "I/O error 28");
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"g.txt"});
+}
+
+TEST_F(DateiTest, SpeichernUeberVerweisErsetztDasZiel) {
+  const fs::path Ziel = Ordner / "ziel.txt";
+  Schreiben(Ziel, "alt");
+  fs::create_symlink(Ziel, Ordner / "link.txt");
+  BeispielGraph().Speichern((Ordner / "link.txt").string());
+  EXPECT_TRUE(fs::is_symlink(Ordner / "link.txt"));
+  EXPECT_EQ(Lesen(Ziel), BeispielDatei);
+}
+
+}  // namespace
+}  // namespace graphen
