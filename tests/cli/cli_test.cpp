@@ -86,6 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
                          "BA-AC-CB-BE-ED-DB-\n"},
                     Fall{"KeinKreis", "eulerkreis", "2\nA\nB\n-\n1\nAB,1\n", "Nein, es gibt keinen Eulerkreis!\n"},
                     Fall{"OhneKanten", "eulerkreis", "1\nA\n-\n0\n", "\n"},
+                    Fall{"Adjazenzmatrix", "adjazenzmatrix", Beispiel,
+                         "\tA\tB\tC\tD\tE\tF\n"
+                         "A\t0\t1\t2\t3\t4\t---\n"
+                         "B\t1\t0\t6\t---\t7\t---\n"
+                         "C\t2\t6\t0\t---\t8\t---\n"
+                         "D\t3\t---\t---\t0\t---\t9\n"
+                         "E\t4\t7\t8\t---\t0\t10\n"
+                         "F\t---\t---\t---\t9\t10\t0\n"},
+                    Fall{"MatrixOhneKnoten", "adjazenzmatrix", "0\n-\n1\nAB,1\n", "\n"},
+                    Fall{"Adjazenzliste", "adjazenzliste", Beispiel,
+                         "A: B(1), C(2), D(3), E(4)\nB: A(1), C(6), E(7)\nC: A(2), B(6), E(8)\n"
+                         "D: A(3), F(9)\nE: A(4), B(7), C(8), F(10)\nF: D(9), E(10)\n"},
+                    Fall{"Tiefensuche", "tiefensuche", Beispiel, "AB, BC, CE, EF, FD, \n"},
+                    Fall{"TiefensucheStack", "tiefensuche-stack", Beispiel, "AB, BC, CE, EF, FD, \n"},
+                    Fall{"Breitensuche", "breitensuche", Beispiel, "AB, AC, AD, AE, DF, \n"},
+                    Fall{"Hamilton", "hamilton", Beispiel, "AD-DF-FE-EC-CB-BA-\n"},
+                    Fall{"TSP", "tsp", Beispiel, "AB-BC-CE-EF-FD-DA-\n"},
+                    Fall{"KeinHamilton", "hamilton", "2\nA\nB\n-\n0\n", "Es gibt keinen Hamiltonkreis\n"},
+                    Fall{"KeineRundreise", "tsp", "2\nA\nB\n-\n0\n", "Es gibt keine Rundreise\n"},
                     Fall{"Windows1252NachUtf8", "eulerkreis", "1\n\xC4\n-\n2\n\xC4\x80,1\n\x80\xC4,1\n",
                          "\xC3\x84\xE2\x82\xAC-\xE2\x82\xAC\xC3\x84-\n"}),
     [](const testing::TestParamInfo<Fall>& I) { return std::string(I.param.Name); });
