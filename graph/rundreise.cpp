@@ -1,4 +1,5 @@
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "graph.h"
@@ -13,21 +14,27 @@ namespace {
 struct Rundsuche {
   explicit Rundsuche(const TGraph& G_) : G(G_) {
     G.BildeAdjazenzmatrix(M);
+    for (int a = 1; a <= MaxKnoten; ++a)
+      for (int j = 1; j <= G.AnzahlKnoten; ++j)
+        if (IstNutzbar(M[a][j])) Nachbarn[static_cast<std::size_t>(a)] |= 1U << static_cast<unsigned>(j);
     // With no nodes the search still starts at node 1, which then counts
     // as the only node: the closing test reads [1, 1].
     Ziel = G.AnzahlKnoten < 1 ? 1 : G.AnzahlKnoten;
   }
 
   void Markiere(int a) {
-    Markiert[static_cast<std::size_t>(a)] = true;
+    Markiert |= 1U << static_cast<unsigned>(a);
     ++AnzahlMarkiert;
   }
   void Entmarkiere(int a) {
-    Markiert[static_cast<std::size_t>(a)] = false;
+    Markiert &= ~(1U << static_cast<unsigned>(a));
     --AnzahlMarkiert;
   }
   [[nodiscard]] bool AlleMarkiert() const { return AnzahlMarkiert >= Ziel; }
-  [[nodiscard]] bool Frei(int a, int j) const { return !Markiert[static_cast<std::size_t>(j)] && IstNutzbar(M[a][j]); }
+  /// The unmarked nodes joined to a by a usable entry, one bit per node
+  /// number. The recursive steps restore every mark they set, so the set
+  /// taken at the start of a loop is the one each pass of it would see.
+  [[nodiscard]] unsigned Frei(int a) const { return Nachbarn[static_cast<std::size_t>(a)] & ~Markiert; }
 
   void Merke() {
     Bester = Weg;
@@ -52,10 +59,16 @@ struct Rundsuche {
     if (AlleMarkiert()) {
       if (IstNutzbar(M[a][1])) Merke();
     } else {
-      for (int j = 1; j <= G.AnzahlKnoten; ++j) {
-        if (!Frei(a, j)) continue;
+      const bool Letzter = AnzahlMarkiert + 1 == Ziel;
+      for (unsigned Rest = Frei(a); Rest != 0; Rest &= Rest - 1) {  // ascending node numbers
+        const int j = std::countr_zero(Rest);
         Weg[static_cast<std::size_t>(++Tiefe)] = j;
-        SucheKreis(j);
+        // The step into the last node, done here: that node would only
+        // test its closing entry and return.
+        if (!Letzter)
+          SucheKreis(j);
+        else if (IstNutzbar(M[j][1]))
+          Merke();
         --Tiefe;
       }
     }
@@ -78,8 +91,8 @@ struct Rundsuche {
         }
       }
     } else {
-      for (int j = 1; j <= G.AnzahlKnoten; ++j) {
-        if (!Frei(a, j)) continue;
+      for (unsigned Rest = Frei(a); Rest != 0; Rest &= Rest - 1) {
+        const int j = std::countr_zero(Rest);
         Weg[static_cast<std::size_t>(++Tiefe)] = j;
         Laenge += M[a][j];
         SucheRundreise(j);
@@ -92,7 +105,9 @@ struct Rundsuche {
 
   const TGraph& G;
   TAdjazenzmatrix M{};
-  std::array<bool, MaxKnoten + 1> Markiert{};
+  /// Bit j: entry [a, j] is usable, for j = 1..AnzahlKnoten.
+  std::array<unsigned, MaxKnoten + 1> Nachbarn{};
+  unsigned Markiert = 0;  // bit j: node j is on the current path
   int AnzahlMarkiert = 0;
   int Ziel = 1;
   /// Weg[0..Tiefe]: node 1 and the nodes the current path reaches.

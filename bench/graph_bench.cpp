@@ -1,0 +1,82 @@
+// Speed of the algorithms on the largest graphs the limits allow.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "graph/graph.h"
+#include "graph/listen.h"
+
+namespace {
+
+using graphen::TGraph;
+using graphen::TKantenliste;
+
+std::vector<std::string> ZehnKnoten() {
+  std::vector<std::string> Knoten;
+  for (char c = 'A'; c < 'A' + graphen::MaxKnoten; ++c) Knoten.emplace_back(1, c);
+  return Knoten;
+}
+
+/// All 45 pairs of ten nodes joined, with differing weights.
+TGraph Vollstaendig() {
+  std::vector<std::string> Kanten;
+  for (int i = 0; i < 10; ++i)
+    for (int j = i + 1; j < 10; ++j)
+      Kanten.push_back(std::string{static_cast<char>('A' + i), static_cast<char>('A' + j), ','} +
+                       std::to_string(1 + (i * 7 + j * 3) % 10));
+  return graphen::GraphAusZeilen(ZehnKnoten(), Kanten);
+}
+
+/// 100 edges on ten nodes, every node even: 50 pairs joined twice, so the
+/// Euler walk closes many small circuits and rotates often.
+TGraph HundertKanten() {
+  std::vector<std::string> Kanten;
+  for (int k = 0; k < 50; ++k) {
+    const std::string Zeile{static_cast<char>('A' + k % 10), static_cast<char>('A' + (k * 3 + 1) % 10), ',', '1'};
+    Kanten.push_back(Zeile);
+    Kanten.push_back(Zeile);
+  }
+  return graphen::GraphAusZeilen(ZehnKnoten(), Kanten);
+}
+
+/// Two pieces of 50 edges each: the walk gets stuck and must find out.
+TGraph ZweiStuecke() {
+  std::vector<std::string> Kanten;
+  for (int k = 0; k < 50; ++k) {
+    Kanten.push_back(std::string{'A', 'B', ',', '1'});
+    Kanten.push_back(std::string{'C', 'D', ',', '1'});
+  }
+  return graphen::GraphAusZeilen(ZehnKnoten(), Kanten);
+}
+
+template <void (TGraph::*Operation)(TKantenliste&) const>
+void Lauf(benchmark::State& State, const TGraph& G) {
+  for (auto _ : State) {
+    TKantenliste Liste;
+    (G.*Operation)(Liste);
+    benchmark::DoNotOptimize(Liste);
+  }
+}
+
+void Hamilton_K10(benchmark::State& S) { Lauf<&TGraph::Hamiltonkreis>(S, Vollstaendig()); }
+void TSP_K10(benchmark::State& S) { Lauf<&TGraph::KuerzesteRundreise>(S, Vollstaendig()); }
+void Hamilton_Beispiel(benchmark::State& S) { Lauf<&TGraph::Hamiltonkreis>(S, graphen::BeispielGraph()); }
+void TSP_Beispiel(benchmark::State& S) { Lauf<&TGraph::KuerzesteRundreise>(S, graphen::BeispielGraph()); }
+void Tiefensuche_K10(benchmark::State& S) { Lauf<&TGraph::Tiefensuche>(S, Vollstaendig()); }
+void TiefensucheMitStack_K10(benchmark::State& S) { Lauf<&TGraph::TiefensucheMitStack>(S, Vollstaendig()); }
+void BreitensucheMitQueue_K10(benchmark::State& S) { Lauf<&TGraph::BreitensucheMitQueue>(S, Vollstaendig()); }
+void Euler_100Kanten(benchmark::State& S) { Lauf<&TGraph::FindeEulerkreis>(S, HundertKanten()); }
+void Euler_ZweiStuecke(benchmark::State& S) { Lauf<&TGraph::FindeEulerkreis>(S, ZweiStuecke()); }
+
+}  // namespace
+
+BENCHMARK(Hamilton_K10)->Unit(benchmark::kMillisecond);
+BENCHMARK(TSP_K10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Hamilton_Beispiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TSP_Beispiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tiefensuche_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TiefensucheMitStack_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BreitensucheMitQueue_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Euler_100Kanten)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Euler_ZweiStuecke)->Unit(benchmark::kMicrosecond);
