@@ -1,6 +1,8 @@
 #include "graph/datei.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -239,6 +241,33 @@ TEST_F(DateiTest, OhneRechteZugriffVerweigert) {
   ErwarteDateiFehler([&] { G.Laden((Gesperrt / "g.txt").string()); }, "File access denied");
   ErwarteDateiFehler([&] { G.Speichern((Gesperrt / "neu.txt").string()); }, "File access denied");
   fs::permissions(Gesperrt, fs::perms::owner_all);
+}
+
+TEST(EDatei, TexteNachFehlercode) {
+  const std::pair<int, const char*> Faelle[] = {
+      {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},   {EMFILE, "Too many open files"},
+      {ENFILE, "Too many open files"}, {EACCES, "File access denied"}, {EPERM, "File access denied"},
+      {EISDIR, "File access denied"},  {EIO, "I/O error 5"},           {ENOSPC, "I/O error 28"}};
+  for (const auto& [Code, Text] : Faelle) EXPECT_STREQ(EDatei::AusErrno(Code).what(), Text) << Code;
+}
+
+TEST_F(DateiTest, ZuVieleOffeneDateien) {
+  const fs::path Pfad = Ordner / "g.txt";
+  Schreiben(Pfad, BeispielDatei);
+  rlimit Alt{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &Alt), 0);
+  rlimit Eng = Alt;
+  Eng.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &Eng), 0);
+  std::vector<int> Offen;
+  for (int Fd = ::open("/dev/null", O_RDONLY); Fd >= 0; Fd = ::open("/dev/null", O_RDONLY)) Offen.push_back(Fd);
+  TGraph G;
+  ErwarteDateiFehler([&] { G.Laden(Pfad.string()); }, "Too many open files");
+  ErwarteDateiFehler([&] { G.Speichern((Ordner / "neu.txt").string()); }, "Too many open files");
+  for (const int Fd : Offen) ::close(Fd);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &Alt), 0);
+  G.Laden(Pfad.string());
+  EXPECT_EQ(G, BeispielGraph());
 }
 
 /// Writes half of what it is given, then fails as a full disk does.
