@@ -1,0 +1,35 @@
+#include "ui/zeichen.h"
+
+#include <QList>
+
+#include "graph/zeichensatz.h"
+
+namespace graphen {
+
+namespace {
+
+[[noreturn]] void Ablehnen(char32_t Zeichen, Quelle Liste, int Nummer) {
+  const QString Code = QString::number(static_cast<uint>(Zeichen), 16).toUpper().rightJustified(4, u'0');
+  const QString Text = QStringLiteral("Das Zeichen \u201E%1\u201C (U+%2) gibt es in Windows-1252 nicht")
+                           .arg(QString::fromUcs4(&Zeichen, 1), Code);
+  EFormat F(Text.toStdString());
+  F.SetzeOrt(Liste, Nummer);
+  throw F;
+}
+
+}  // namespace
+
+std::string ZeileAlsBytes(const QString& Zeile, Quelle Liste, int Nummer) {
+  std::string Bytes;
+  Bytes.reserve(static_cast<std::size_t>(Zeile.size()));
+  for (const char32_t Zeichen : Zeile.toUcs4()) {
+    const std::optional<char> Byte = AusUnicode(Zeichen);
+    if (!Byte) Ablehnen(Zeichen, Liste, Nummer);
+    Bytes.push_back(*Byte);
+  }
+  return Bytes;
+}
+
+QString BytesAlsText(std::string_view Bytes) { return QString::fromStdString(AlsUtf8(Bytes)); }
+
+}  // namespace graphen
