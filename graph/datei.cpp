@@ -236,6 +236,22 @@ void Lesen(TGraph& G, Bytequelle& Q) {
   return Pfad;
 }
 
+/// A node or edge character that the file cannot hold: LF and CR end a
+/// line or vanish from it when the file is read, Ctrl+Z ends the file.
+void SpeicherbarPruefen(char Zeichen, const std::string& Was) {
+  if (Zeichen != '\n' && Zeichen != Wagenruecklauf && Zeichen != DateiEnde) return;
+  throw EFormat(Was + " enthält ein Steuerzeichen (Code " + std::to_string(static_cast<unsigned char>(Zeichen)) +
+                "), das eine Graphdatei nicht aufnehmen kann");
+}
+
+void SpeicherbarPruefen(const TGraph& G) {
+  for (int i = 1; i <= G.AnzahlKnoten; ++i) SpeicherbarPruefen(G.Knoten[i], "Knoten " + std::to_string(i));
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    SpeicherbarPruefen(G.Kanten[k].Von, "Kante " + std::to_string(k));
+    SpeicherbarPruefen(G.Kanten[k].Nach, "Kante " + std::to_string(k));
+  }
+}
+
 std::atomic<unsigned> Zaehler{0};
 
 [[nodiscard]] int TemporaerAnlegen(const std::string& Pfad, std::string& Name) {
@@ -296,6 +312,7 @@ const SchreibAufrufe& SystemAufrufe() {
 void TGraph::Speichern(const std::string& FileName) const { SpeichernMit(*this, FileName, SystemAufrufe()); }
 
 void SpeichernMit(const TGraph& Graph, const std::string& FileName, const SchreibAufrufe& Aufrufe) {
+  SpeicherbarPruefen(Graph);
   const std::string Text = Graph.DateiText();
   const std::string Pfad = Ziel(FileName);
 

@@ -10,7 +10,13 @@ namespace {
 
 [[nodiscard]] std::string KonvertierungsText(const std::string& Wert) {
   std::string Text = "'";
-  Text.append(AlsUtf8(Wert));
+  for (const char c : AlsUtf8(Wert)) {
+    // what() ends at a NUL: show it as U+2400 SYMBOL FOR NULL instead
+    if (c == '\0')
+      Text.append("\xE2\x90\x80");
+    else
+      Text.push_back(c);
+  }
   Text.append("' is not a valid integer value");
   return Text;
 }

@@ -84,6 +84,8 @@ class TGraph {
 
   /// Writes the graph file to FileName. The lines go to a temporary file
   /// beside it, which replaces FileName only once everything is written.
+  /// A node or edge character LF, CR or Ctrl+Z, which the file cannot hold,
+  /// throws EFormat before anything is written.
   void Speichern(const std::string& FileName) const;
   /// The bytes that Speichern writes: counts, node lines, separator and
   /// edge lines, each line ended by CR LF.

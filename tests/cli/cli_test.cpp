@@ -8,48 +8,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/cli/starte.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
-  int Code = -1;
-  std::string Aus;
-  std::string Fehler;
-};
-
-[[nodiscard]] std::string Lesen(const fs::path& Pfad) {
-  std::ifstream Datei(Pfad, std::ios::binary);
-  std::stringstream Inhalt;
-  Inhalt << Datei.rdbuf();
-  return Inhalt.str();
-}
-
-/// Runs graphen-cli with the arguments (no shell is involved) and the
-/// given standard input.
-Lauf Starte(const std::vector<std::string>& Argumente, const std::string& Eingabe = "") {
-  const fs::path Ordner = fs::temp_directory_path() / ("graphen-cli-" + std::to_string(::getpid()));
-  fs::create_directories(Ordner);
-  const fs::path Ein = Ordner / "ein", Aus = Ordner / "aus", Err = Ordner / "err";
-  std::ofstream(Ein, std::ios::binary) << Eingabe;
-
-  const pid_t Kind = ::fork();
-  if (Kind == 0) {
-    (void)std::freopen(Ein.c_str(), "rb", stdin);
-    (void)std::freopen(Aus.c_str(), "wb", stdout);
-    (void)std::freopen(Err.c_str(), "wb", stderr);
-    std::vector<char*> argv{const_cast<char*>(GRAPHEN_CLI)};
-    for (const auto& A : Argumente) argv.push_back(const_cast<char*>(A.c_str()));
-    argv.push_back(nullptr);
-    ::execv(GRAPHEN_CLI, argv.data());
-    std::_Exit(127);
-  }
-  int Status = 0;
-  ::waitpid(Kind, &Status, 0);
-  Lauf L{WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status), Lesen(Aus), Lesen(Err)};
-  fs::remove_all(Ordner);
-  return L;
-}
+using graphen::test::Lauf;
+using graphen::test::Starte;
 
 const std::string Beispiel =
     "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
