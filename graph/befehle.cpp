@@ -91,7 +91,7 @@ Ergebnis Ausfuehren(Befehl B, const TGraph& G) {
 TMatrixZellen MatrixZellen(const TGraph& G) {
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);
-  TMatrixZellen Z{};
+  TMatrixZellen Z;  // no {}: clang 14 crashes on value-initialising this array of strings
   for (int c = 1; c <= MaxKnoten; ++c) {
     const auto C = static_cast<std::size_t>(c);
     Z[C][0] = std::string(1, G.Knoten[c]);

@@ -1,0 +1,393 @@
+// What must hold of every graph the readers accept and of every command run
+// on it. The fuzz targets call these checks; a violated one aborts, which
+// libFuzzer reports as a crash together with the input.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graph/befehle.h"
+#include "graph/fehler.h"
+#include "graph/graph.h"
+#include "graph/textform.h"
+#include "graph/zeichensatz.h"
+
+namespace graphen::fuzz {
+
+[[noreturn]] inline void Verletzt(const char* Was, const char* Datei, int Zeile) {
+  std::fprintf(stderr, "%s:%d: verletzt: %s\n", Datei, Zeile, Was);
+  std::abort();
+}
+
+#define PRUEFE(Bedingung) ((Bedingung) ? (void)0 : ::graphen::fuzz::Verletzt(#Bedingung, __FILE__, __LINE__))
+
+/// True for well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
+[[nodiscard]] inline bool IstUtf8(std::string_view Text) {
+  std::size_t i = 0;
+  while (i < Text.size()) {
+    const auto b = static_cast<unsigned char>(Text[i]);
+    std::size_t Folge = 0;
+    char32_t z = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+      Folge = 1;
+      z = b & 0x1FU;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      Folge = 2;
+      z = b & 0x0FU;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      Folge = 3;
+      z = b & 0x07U;
+    } else {
+      return false;
+    }
+    if (i + Folge >= Text.size()) return false;
+    for (std::size_t f = 1; f <= Folge; ++f) {
+      const auto c = static_cast<unsigned char>(Text[i + f]);
+      if ((c & 0xC0U) != 0x80U) return false;
+      z = (z << 6U) | (c & 0x3FU);
+    }
+    if ((Folge == 2 && z < 0x800) || (Folge == 3 && z < 0x10000) || (z >= 0xD800 && z <= 0xDFFF) || z > 0x10FFFF)
+      return false;
+    i += Folge + 1;
+  }
+  return true;
+}
+
+/// What an error must carry wherever it comes from: a text the user can
+/// read, and the line of a list or file when it names one.
+inline void PruefeFehler(const Fehler& F) {
+  const std::string Text = F.what();
+  PRUEFE(!Text.empty());
+  PRUEFE(IstUtf8(Text));
+  const std::string Box = MitPunkt(Text);
+  PRUEFE(Box == Text || Box == Text + ".");
+  PRUEFE(F.Zeile() >= 0);
+}
+
+/// The weight a list or file gives back for a weight written by IntToStr:
+/// only the first ten characters of its text are read.
+[[nodiscard]] inline std::int32_t GewichtZurueck(std::int32_t Gewicht) {
+  return StrToInt(IntToStr(Gewicht).substr(0, KantenZeileGelesen - 3));
+}
+
+/// The graph as it comes back from its own text forms.
+[[nodiscard]] inline TGraph WieZurueckgelesen(TGraph G) {
+  for (int k = 1; k <= G.AnzahlKanten; ++k) G.Kanten[k].Gewicht = GewichtZurueck(G.Kanten[k].Gewicht);
+  return G;
+}
+
+/// A reader leaves every slot beyond its counts at the start values.
+inline void PruefeGelesen(const TGraph& G) {
+  PRUEFE(G.AnzahlKnoten <= MaxKnoten);
+  PRUEFE(G.AnzahlKanten <= MaxKanten);
+  for (int i = std::max(G.AnzahlKnoten, 0) + 1; i <= MaxKnoten; ++i) PRUEFE(G.Knoten[i] == ' ');
+  for (int k = std::max(G.AnzahlKanten, 0) + 1; k <= MaxKanten; ++k) PRUEFE(G.Kanten[k] == TKante{});
+}
+
+/// True when every node and edge character can stand in a graph file:
+/// not LF or CR, which end a line or vanish from it, nor Ctrl+Z.
+[[nodiscard]] inline bool Speicherbar(const TGraph& G) {
+  const auto Geht = [](char c) { return c != '\n' && c != '\r' && c != '\x1a'; };
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (!Geht(G.Knoten[i])) return false;
+  for (int k = 1; k <= G.AnzahlKanten; ++k)
+    if (!Geht(G.Kanten[k].Von) || !Geht(G.Kanten[k].Nach)) return false;
+  return true;
+}
+
+/// A folder of this process for saved files, removed at exit.
+class Arbeitsordner {
+ public:
+  Arbeitsordner() {
+    const std::filesystem::path Basis =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    Pfad_ = Basis / ("graphen-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Pfad_);
+  }
+  Arbeitsordner(const Arbeitsordner&) = delete;
+  Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+  ~Arbeitsordner() {
+    std::error_code Egal;
+    std::filesystem::remove_all(Pfad_, Egal);
+  }
+  [[nodiscard]] const std::filesystem::path& Pfad() const { return Pfad_; }
+
+ private:
+  std::filesystem::path Pfad_;
+};
+
+/// Saved and loaded again, through DateiText and through a real file, the
+/// graph comes back; a graph the file cannot hold is refused and nothing
+/// is written.
+inline void PruefeDateiRundgang(const TGraph& G) {
+  static const Arbeitsordner Ordner;
+  const std::filesystem::path Datei = Ordner.Pfad() / "g.txt";
+  std::filesystem::remove(Datei);
+  if (!Speicherbar(G)) {
+    try {
+      G.Speichern(Datei.string());
+      PRUEFE(!"Speichern refuses the graph");
+    } catch (const EFormat& F) {
+      PruefeFehler(F);
+    }
+    PRUEFE(std::filesystem::is_empty(Ordner.Pfad()));
+    return;
+  }
+  const TGraph Erwartet = WieZurueckgelesen(G);
+  try {
+    TGraph AusText;
+    AusText.LadenAusText(G.DateiText());
+    PRUEFE(AusText == Erwartet);
+    G.Speichern(Datei.string());
+    TGraph AusDatei;
+    AusDatei.Laden(Datei.string());
+    PRUEFE(AusDatei == Erwartet);
+  } catch (const Fehler& F) {
+    std::fprintf(stderr, "Speichern und Laden: %s\n", F.what());
+    PRUEFE(!"the saved graph loads");
+  }
+  PRUEFE(Erwartet.DateiText() == WieZurueckgelesen(Erwartet).DateiText());
+}
+
+[[nodiscard]] inline int Code(char c) { return static_cast<unsigned char>(c); }
+
+/// Euler circuit exists: every edge end character has even degree (a loop
+/// counts two) and the edges form one connected piece. Found by a walk over
+/// the characters, independent of the union of pieces in the library.
+[[nodiscard]] inline bool EulerErwartet(const TGraph& G) {
+  std::array<int, 256> Grad{};
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    ++Grad[static_cast<std::size_t>(Code(G.Kanten[k].Von))];
+    ++Grad[static_cast<std::size_t>(Code(G.Kanten[k].Nach))];
+  }
+  if (std::any_of(Grad.begin(), Grad.end(), [](int g) { return g % 2 != 0; })) return false;
+  if (G.AnzahlKanten <= 0) return true;
+  std::array<bool, 256> Erreicht{};
+  std::vector<int> Offen{Code(G.Kanten[1].Von)};
+  Erreicht[static_cast<std::size_t>(Offen.front())] = true;
+  while (!Offen.empty()) {
+    const int c = Offen.back();
+    Offen.pop_back();
+    for (int k = 1; k <= G.AnzahlKanten; ++k) {
+      const int a = Code(G.Kanten[k].Von), b = Code(G.Kanten[k].Nach);
+      for (const auto& [Hier, Dort] : {std::pair{a, b}, std::pair{b, a}}) {
+        if (Hier == c && !Erreicht[static_cast<std::size_t>(Dort)]) {
+          Erreicht[static_cast<std::size_t>(Dort)] = true;
+          Offen.push_back(Dort);
+        }
+      }
+    }
+  }
+  for (int c = 0; c < 256; ++c)
+    if (Grad[static_cast<std::size_t>(c)] > 0 && !Erreicht[static_cast<std::size_t>(c)]) return false;
+  return true;
+}
+
+/// Each step of the list uses a different edge of the graph (either way round).
+[[nodiscard]] inline bool JederSchrittEineEigeneKante(const TGraph& G, const TKantenliste& L) {
+  std::array<bool, MaxKanten + 1> Vergeben{};
+  for (int s = 1; s <= L.Anzahl; ++s) {
+    const TKante& S = L.Kanten[s];
+    bool Gefunden = false;
+    for (int k = 1; k <= G.AnzahlKanten && !Gefunden; ++k) {
+      const TKante& K = G.Kanten[k];
+      const bool Passt = (K.Von == S.Von && K.Nach == S.Nach) || (K.Von == S.Nach && K.Nach == S.Von);
+      if (Passt && !Vergeben[static_cast<std::size_t>(k)]) Vergeben[static_cast<std::size_t>(k)] = Gefunden = true;
+    }
+    if (!Gefunden) return false;
+  }
+  return true;
+}
+
+[[nodiscard]] inline int Knotenzahl(const TGraph& G) { return std::max(G.AnzahlKnoten, 0); }
+
+/// Some pair of node numbers with these characters has a usable entry.
+[[nodiscard]] inline bool SchrittNutzbar(const TGraph& G, const TAdjazenzmatrix& M, const TKante& S, int Bis) {
+  for (int i = 1; i <= Bis; ++i)
+    for (int j = 1; j <= Bis; ++j)
+      if (G.Knoten[i] == S.Von && G.Knoten[j] == S.Nach && IstNutzbar(M[i][j])) return true;
+  return false;
+}
+
+/// Number of pieces of the nodes 1..n joined by usable entries.
+[[nodiscard]] inline int Stueckzahl(const TAdjazenzmatrix& M, int n) {
+  std::array<int, MaxKnoten + 1> Stueck{};
+  std::iota(Stueck.begin(), Stueck.end(), 0);
+  for (bool Geaendert = true; Geaendert;) {
+    Geaendert = false;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        auto& a = Stueck[static_cast<std::size_t>(i)];
+        auto& b = Stueck[static_cast<std::size_t>(j)];
+        if (IstNutzbar(M[i][j]) && a != b) {
+          a = b = std::min(a, b);
+          Geaendert = true;
+        }
+      }
+  }
+  int Zahl = 0;
+  for (int i = 1; i <= n; ++i) Zahl += Stueck[static_cast<std::size_t>(i)] == i ? 1 : 0;
+  return Zahl;
+}
+
+inline void PruefeDurchlauf(const TGraph& G, const TAdjazenzmatrix& M, const TKantenliste& L) {
+  const int n = Knotenzahl(G);
+  PRUEFE(L.Anzahl >= 0 && L.Anzahl <= std::max(n - 1, 0));
+  PRUEFE(L.Anzahl == n - Stueckzahl(M, n));
+  for (int s = 1; s <= L.Anzahl; ++s) PRUEFE(SchrittNutzbar(G, M, L.Kanten[s], n));
+}
+
+[[nodiscard]] inline bool GleicheSchritte(const TKantenliste& A, const TKantenliste& B) {
+  if (A.Anzahl != B.Anzahl) return false;
+  for (int s = 1; s <= A.Anzahl; ++s)
+    if (A.Kanten[s].Von != B.Kanten[s].Von || A.Kanten[s].Nach != B.Kanten[s].Nach) return false;
+  return true;
+}
+
+/// The round trips of the exhaustive search from node 1, by trying every
+/// order of the other nodes: the last one in search order (Hamilton) and the
+/// first one of least length (TSP), as node numbers. Empty when there is none.
+struct Rundreisen {
+  std::vector<int> Letzte;
+  std::vector<int> Kuerzeste;
+};
+
+[[nodiscard]] inline Rundreisen AlleRundreisen(const TAdjazenzmatrix& M, int n) {
+  Rundreisen R;
+  std::vector<int> Weg(static_cast<std::size_t>(n));
+  std::iota(Weg.begin(), Weg.end(), 1);
+  std::int64_t Beste = 0;
+  do {
+    std::int64_t Laenge = 0;
+    bool Geht = true;
+    for (std::size_t s = 0; s < Weg.size() && Geht; ++s) {
+      const std::int32_t e = M[Weg[s]][s + 1 < Weg.size() ? Weg[s + 1] : 1];
+      Geht = IstNutzbar(e);
+      Laenge += e;
+    }
+    if (!Geht) continue;
+    R.Letzte = Weg;
+    if (R.Kuerzeste.empty() || Laenge < Beste) {
+      R.Kuerzeste = Weg;
+      Beste = Laenge;
+    }
+  } while (std::next_permutation(Weg.begin() + 1, Weg.end()));
+  return R;
+}
+
+[[nodiscard]] inline bool SchritteSind(const TGraph& G, const TKantenliste& L, const std::vector<int>& Weg) {
+  if (static_cast<std::size_t>(L.Anzahl) != Weg.size()) return false;
+  for (std::size_t s = 0; s < Weg.size(); ++s) {
+    const TKante& K = L.Kanten[static_cast<int>(s) + 1];
+    if (K.Von != G.Knoten[Weg[s]] || K.Nach != G.Knoten[s + 1 < Weg.size() ? Weg[s + 1] : 1]) return false;
+  }
+  return true;
+}
+
+/// A round trip: from node 1 through every node once and back.
+inline void PruefeRundreise(const TGraph& G, const TKantenliste& L) {
+  const int n = std::max(G.AnzahlKnoten, 1);  // with no nodes node 1 is the only one
+  PRUEFE(L.Anzahl == 0 || L.Anzahl == n);
+  if (L.Anzahl == 0) return;
+  PRUEFE(L.Kanten[1].Von == G.Knoten[1]);
+  PRUEFE(L.Kanten[L.Anzahl].Nach == G.Knoten[1]);
+  for (int s = 1; s < L.Anzahl; ++s) PRUEFE(L.Kanten[s].Nach == L.Kanten[s + 1].Von);
+  std::string Besucht, Knoten;
+  for (int s = 1; s <= L.Anzahl; ++s) Besucht += L.Kanten[s].Von;
+  for (int i = 1; i <= n; ++i) Knoten += G.Knoten[i];
+  std::sort(Besucht.begin(), Besucht.end());
+  std::sort(Knoten.begin(), Knoten.end());
+  PRUEFE(Besucht == Knoten);
+}
+
+/// Up to this many nodes the round trips are also compared with the
+/// search over every order of the nodes.
+inline constexpr int VollSucheBis = 8;
+
+/// Runs every command on G, as the window and graphen-cli do, and checks
+/// what must hold of its result.
+inline void PruefeBefehle(const TGraph& G) {
+  PRUEFE(G.AnzahlKnoten <= MaxKnoten && G.AnzahlKanten <= MaxKanten);
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  const int n = Knotenzahl(G);
+
+  const Ergebnis Existenz = Ausfuehren(Befehl::Existenz, G);
+  const bool Ja = G.ExistiertEulerkreis();
+  PRUEFE(Ja == EulerErwartet(G));
+  PRUEFE(Existenz.Text == (Ja ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!"));
+  PRUEFE(!Existenz.Schritte);
+
+  const Ergebnis Euler = Ausfuehren(Befehl::Eulerkreis, G);
+  PRUEFE(Euler.Schritte);
+  const TKantenliste& E = *Euler.Schritte;
+  PRUEFE(E.Anzahl >= 0 && E.Anzahl <= std::max(G.AnzahlKanten, 0));
+  PRUEFE(JederSchrittEineEigeneKante(G, E));
+  if (G.AnzahlKanten > 0) {
+    PRUEFE(IstEulerkreis(G, E) == Ja);
+    PRUEFE(Euler.Text == (Ja ? SchrittListenText(E, "-") : "Nein, es gibt keinen Eulerkreis!"));
+  } else {
+    PRUEFE(E.Anzahl == 0 && Euler.Text.empty());
+  }
+
+  const Ergebnis Tiefe = Ausfuehren(Befehl::Tiefensuche, G);
+  const Ergebnis Stapel = Ausfuehren(Befehl::TiefensucheMitStack, G);
+  const Ergebnis Breite = Ausfuehren(Befehl::Breitensuche, G);
+  for (const Ergebnis* D : {&Tiefe, &Stapel, &Breite}) {
+    PRUEFE(D->Schritte);
+    PruefeDurchlauf(G, M, *D->Schritte);
+    PRUEFE(D->Text == SchrittListenText(*D->Schritte, ", "));
+  }
+  PRUEFE(GleicheSchritte(*Tiefe.Schritte, *Stapel.Schritte));
+
+  const Ergebnis Hamilton = Ausfuehren(Befehl::Hamilton, G);
+  const Ergebnis Tsp = Ausfuehren(Befehl::TSP, G);
+  PRUEFE(Hamilton.Schritte && Tsp.Schritte);
+  PruefeRundreise(G, *Hamilton.Schritte);
+  PruefeRundreise(G, *Tsp.Schritte);
+  PRUEFE((Hamilton.Schritte->Anzahl == 0) == (Tsp.Schritte->Anzahl == 0));
+  PRUEFE(Hamilton.Text ==
+         (Hamilton.Schritte->Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : SchrittListenText(*Hamilton.Schritte, "-")));
+  PRUEFE(Tsp.Text == (Tsp.Schritte->Anzahl == 0 ? "Es gibt keine Rundreise" : SchrittListenText(*Tsp.Schritte, "-")));
+  if (n <= VollSucheBis) {
+    const Rundreisen R = AlleRundreisen(M, std::max(n, 1));
+    PRUEFE(SchritteSind(G, *Hamilton.Schritte, R.Letzte));
+    PRUEFE(SchritteSind(G, *Tsp.Schritte, R.Kuerzeste));
+  }
+
+  const Ergebnis Liste = Ausfuehren(Befehl::Adjazenzliste, G);
+  PRUEFE(!Liste.Schritte);
+  PRUEFE(n == 0 ? Liste.Text.empty() : Liste.Text.front() == G.Knoten[1]);
+
+  const TMatrixZellen Z = MatrixZellen(G);
+  PRUEFE(Z[0][0].empty());
+  for (std::size_t c = 1; c <= MaxKnoten; ++c) {
+    PRUEFE(Z[c][0] == std::string(1, G.Knoten[static_cast<int>(c)]) && Z[0][c] == Z[c][0]);
+    for (std::size_t r = 1; r <= MaxKnoten; ++r) {
+      const auto i = static_cast<int>(c), j = static_cast<int>(r);
+      if (i > n || j > n)
+        PRUEFE(Z[c][r].empty());
+      else
+        PRUEFE(Z[c][r] == (M[i][j] == Unendlich ? "---" : IntToStr(M[i][j])) && Z[c][r] == Z[r][c]);
+    }
+  }
+
+  for (const Ergebnis* R : {&Existenz, &Euler, &Tiefe, &Stapel, &Breite, &Hamilton, &Tsp, &Liste})
+    PRUEFE(IstUtf8(AlsUtf8(R->Text)));
+}
+
+}  // namespace graphen::fuzz
