@@ -10,18 +10,24 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/pruefen.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
+#include "graph/textform.h"
 
 namespace {
 
 using namespace graphen;
 
+enum class Art { Keiner, Datei, Format, Konvertierung };
+
 struct Gelesen {
   TGraph Graph;
-  std::optional<std::string> Fehlertext;
+  Art Fehlerart = Art::Keiner;
+  std::string Fehlertext;
+  std::string Meldung;  // of EFormat, without the line
   int Zeile = 0;
   friend bool operator==(const Gelesen&, const Gelesen&) = default;
 };
@@ -31,12 +37,75 @@ Gelesen Lies(Lesen&& L) {
   Gelesen E;
   try {
     L(E.Graph);
-  } catch (const Fehler& F) {
+  } catch (const EFormat& F) {
     fuzz::PruefeFehler(F);
-    E.Fehlertext = F.what();
-    E.Zeile = F.Zeile();
+    E = {E.Graph, Art::Format, F.what(), F.Meldung(), F.Zeile()};
+  } catch (const EKonvertierung& F) {
+    fuzz::PruefeFehler(F);
+    E = {E.Graph, Art::Konvertierung, F.what(), "", F.Zeile()};
+  } catch (const EDatei& F) {
+    fuzz::PruefeFehler(F);
+    E = {E.Graph, Art::Datei, F.what(), "", F.Zeile()};
   }
   return E;
+}
+
+/// The lines of the text up to Ctrl+Z, split at LF; the last one is what
+/// follows the last LF. A count reads them as they are, a node or edge line
+/// without its CRs.
+std::vector<std::string> Zeilen(std::string_view Text) {
+  Text = Text.substr(0, Text.find('\x1a'));
+  std::vector<std::string> Ergebnis(1);
+  for (const char c : Text) {
+    if (c == '\n')
+      Ergebnis.emplace_back();
+    else
+      Ergebnis.back() += c;
+  }
+  return Ergebnis;
+}
+
+std::string OhneCr(std::string Zeile) {
+  std::erase(Zeile, '\r');
+  return Zeile;
+}
+
+/// The first run of characters above the blank, at most 32 of them.
+std::string_view ErsterLauf(std::string_view Zeile) {
+  const auto Beginn = std::find_if(Zeile.begin(), Zeile.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+  Zeile.remove_prefix(static_cast<std::size_t>(Beginn - Zeile.begin()));
+  const auto Ende = std::find_if(Zeile.begin(), Zeile.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+  return Zeile.substr(0, std::min<std::size_t>(static_cast<std::size_t>(Ende - Zeile.begin()), 32));
+}
+
+/// The line an error names holds what the error is about.
+void PruefeFehlerzeile(const Gelesen& E, const std::vector<std::string>& Z) {
+  PRUEFE(E.Zeile >= 1 && static_cast<std::size_t>(E.Zeile) <= Z.size());
+  const std::string& Zeile = Z[static_cast<std::size_t>(E.Zeile - 1)];
+  switch (E.Fehlerart) {
+    case Art::Konvertierung:
+      try {
+        (void)KanteLesen(std::string_view(OhneCr(Zeile)).substr(0, KantenZeileGelesen));
+        PRUEFE(!"the line named holds a bad weight");
+      } catch (const EKonvertierung& F) {
+        PRUEFE(F.what() == E.Fehlertext);
+      }
+      return;
+    case Art::Datei:  // the count that is no number starts in the line named
+      PRUEFE(E.Fehlertext == "Invalid numeric input");
+      PRUEFE(!ErsterLauf(Zeile).empty() && !ZahlLesen(ErsterLauf(Zeile)));
+      return;
+    case Art::Format:
+      if (E.Meldung.starts_with("Leere Zeile"))
+        PRUEFE(OhneCr(Zeile).empty());
+      else if (E.Meldung.starts_with("Die Datei endet"))
+        PRUEFE(static_cast<std::size_t>(E.Zeile) == Z.size());
+      else
+        PRUEFE(ZahlLesen(ErsterLauf(Zeile)) > (E.Meldung.find("Knoten") != std::string::npos ? MaxKnoten : MaxKanten));
+      return;
+    case Art::Keiner:
+      return;
+  }
 }
 
 /// A file in memory with a path, so that Laden reads a real file.
@@ -70,11 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   PRUEFE(AusStrom == Puffer);
   PRUEFE(AusDatei == Puffer);
 
-  if (Puffer.Fehlertext) {
-    // A contents error names a line of the file (up to Ctrl+Z).
-    const std::string_view Gelten = Text.substr(0, Text.find('\x1a'));
-    const auto Zeilen = static_cast<int>(std::count(Gelten.begin(), Gelten.end(), '\n')) + 1;
-    PRUEFE(Puffer.Zeile >= 1 && Puffer.Zeile <= Zeilen);
+  if (Puffer.Fehlerart != Art::Keiner) {
+    PruefeFehlerzeile(Puffer, Zeilen(Text));
     return 0;
   }
   fuzz::PruefeGelesen(Puffer.Graph);
