@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace graphen::test {
 
@@ -81,5 +83,43 @@ class Testordner : public testing::Test {
   }
   fs::path Ordner;
 };
+
+/// A way a file can be gone or closed to us by the time it is opened, and
+/// the message of the file error that says so.
+struct WegFall {
+  const char* Name;
+  friend void PrintTo(const WegFall& F, std::ostream* os) { *os << F.Name; }
+  std::function<void(const fs::path&)> Vorher;  // acts on a file that exists
+  const char* Meldung;
+  bool NichtAlsRoot = false;
+};
+
+[[nodiscard]] inline std::vector<WegFall> WegFaelle() {
+  return {
+      WegFall{"Geloescht", [](const fs::path& P) { fs::remove(P); }, "File not found"},
+      WegFall{"DurchOrdnerErsetzt",
+              [](const fs::path& P) {
+                fs::remove(P);
+                fs::create_directory(P);
+              },
+              "File access denied"},
+      WegFall{"VerweisInsLeere",
+              [](const fs::path& P) {
+                fs::rename(P, P.string() + ".weg");
+                fs::create_symlink(P.string() + ".weg", P);
+                fs::remove(P.string() + ".weg");
+              },
+              "File not found"},
+      WegFall{"OrdnerGeloescht", [](const fs::path& P) { fs::remove_all(P.parent_path()); }, "Invalid filename"},
+      WegFall{"OhneLeserecht", [](const fs::path& P) { fs::permissions(P, fs::perms::owner_write); },
+              "File access denied", true},
+      WegFall{"FifoOhneSchreiber",
+              [](const fs::path& P) {
+                fs::remove(P);
+                ASSERT_EQ(::mkfifo(P.c_str(), 0600), 0);
+              },
+              "File access denied"},
+  };
+}
 
 }  // namespace graphen::test

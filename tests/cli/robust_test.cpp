@@ -1,7 +1,6 @@
 // graphen-cli on huge and hostile files and on files it cannot read: each
 // run ends with the result or a message, never with a crash or a hang.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/cli/starte.h"
@@ -66,15 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "'1\u2400' is not a valid integer value.\n"}),
     [](const testing::TestParamInfo<RiesigFall>& I) { return std::string(I.param.Name); });
 
-/// A file that is gone or closed to us by the time graphen-cli opens it.
-struct WegFall {
-  const char* Name;
-  friend void PrintTo(const WegFall& F, std::ostream* os) { *os << F.Name; }
-  std::function<void(const fs::path&)> Vorher;  // acts on g.txt, which holds the example
-  const char* Fehler;
-  bool NichtAlsRoot = false;
-};
-
 class CliUnlesbar : public Testordner, public testing::WithParamInterface<WegFall> {};
 
 TEST_P(CliUnlesbar, MeldetOhneAusgabe) {
@@ -85,27 +75,11 @@ TEST_P(CliUnlesbar, MeldetOhneAusgabe) {
   const Lauf L = Starte({"existenz", Pfad.string()});
   EXPECT_EQ(L.Code, 1);
   EXPECT_EQ(L.Aus, "");
-  EXPECT_EQ(L.Fehler, F.Fehler);
+  EXPECT_EQ(L.Fehler, std::string(F.Meldung) + ".\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, CliUnlesbar,
-    testing::Values(WegFall{"Geloescht", [](const fs::path& P) { fs::remove(P); }, "File not found.\n"},
-                    WegFall{"Ordner",
-                            [](const fs::path& P) {
-                              fs::remove(P);
-                              fs::create_directory(P);
-                            },
-                            "File access denied.\n"},
-                    WegFall{"OhneLeserecht", [](const fs::path& P) { fs::permissions(P, fs::perms::owner_write); },
-                            "File access denied.\n", true},
-                    WegFall{"FifoOhneSchreiber",
-                            [](const fs::path& P) {
-                              fs::remove(P);
-                              ASSERT_EQ(::mkfifo(P.c_str(), 0600), 0);
-                            },
-                            "File access denied.\n"}),
-    [](const testing::TestParamInfo<WegFall>& I) { return std::string(I.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, CliUnlesbar, testing::ValuesIn(WegFaelle()),
+                         [](const testing::TestParamInfo<WegFall>& I) { return std::string(I.param.Name); });
 
 }  // namespace
 }  // namespace graphen::test

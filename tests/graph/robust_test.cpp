@@ -1,7 +1,6 @@
 // Huge and hostile graph files read from disk, files that are gone or
 // unreadable when they are opened, and graphs a file cannot hold.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -118,14 +117,7 @@ TEST(KanteLesen, NulImGewichtWirdSichtbarGemeldet) {
   }
 }
 
-/// How a file can be gone or closed to us when it is opened.
-struct WegFall {
-  const char* Name;
-  friend void PrintTo(const WegFall& F, std::ostream* os) { *os << F.Name; }
-  std::function<void(const fs::path&)> Vorher;  // acts on the file g.txt, which holds the example
-  const char* Meldung;
-  bool NichtAlsRoot = false;
-};
+using test::WegFall;
 
 class VerschwundeneDatei : public RobustTest, public testing::WithParamInterface<WegFall> {};
 
@@ -144,33 +136,8 @@ TEST_P(VerschwundeneDatei, MeldetUndLaesstDenGraphenLeer) {
   EXPECT_EQ(G, TGraph());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, VerschwundeneDatei,
-    testing::Values(
-        WegFall{"Geloescht", [](const fs::path& P) { fs::remove(P); }, "File not found"},
-        WegFall{"DurchOrdnerErsetzt",
-                [](const fs::path& P) {
-                  fs::remove(P);
-                  fs::create_directory(P);
-                },
-                "File access denied"},
-        WegFall{"VerweisInsLeere",
-                [](const fs::path& P) {
-                  fs::rename(P, P.string() + ".weg");
-                  fs::create_symlink(P.string() + ".weg", P);
-                  fs::remove(P.string() + ".weg");
-                },
-                "File not found"},
-        WegFall{"OrdnerGeloescht", [](const fs::path& P) { fs::remove_all(P.parent_path()); }, "Invalid filename"},
-        WegFall{"OhneLeserecht", [](const fs::path& P) { fs::permissions(P, fs::perms::owner_write); },
-                "File access denied", true},
-        WegFall{"Fifo",
-                [](const fs::path& P) {
-                  fs::remove(P);
-                  ASSERT_EQ(::mkfifo(P.c_str(), 0600), 0);
-                },
-                "File access denied"}),
-    [](const testing::TestParamInfo<WegFall>& I) { return std::string(I.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, VerschwundeneDatei, testing::ValuesIn(test::WegFaelle()),
+                         [](const testing::TestParamInfo<WegFall>& I) { return std::string(I.param.Name); });
 
 /// Graphs with a character that a graph file cannot hold.
 struct UnspeicherbarFall {
