@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLayout>
+#include <QtMath>
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
@@ -28,7 +29,7 @@ constexpr QSize Aussenmass(536, 393);
 /// Free room the fitted window keeps right of and below its controls.
 constexpr int Rand = 16;
 /// Least room between two columns of controls when a larger font widens one.
-constexpr int Abstand = 2;
+constexpr int Abstand = 1;
 
 /// The lines of a list as bytes. A line is a line of the text, however many
 /// display lines it wraps onto. The document's raw text keeps every
@@ -117,8 +118,13 @@ void TForm1::Einpassen() {
   ui->Label2->adjustSize();
 
   const int UnterUeberschriften = std::max(ui->Label1->geometry().bottom(), ui->Label2->geometry().bottom()) + 2;
-  for (QWidget* Liste : {ui->M_Knoten, ui->M_Kanten})
+  for (QPlainTextEdit* Liste : {ui->M_Knoten, ui->M_Kanten}) {
     Liste->move(Liste->x(), std::max(Liste->y(), UnterUeberschriften));
+    // Tall enough for a full node list.
+    const int Rahmen = 2 * (Liste->frameWidth() + qCeil(Liste->document()->documentMargin()));
+    Liste->resize(Liste->width(),
+                  std::max(Liste->height(), MaxKnoten * qCeil(QFontMetricsF(Liste->font()).lineSpacing()) + Rahmen));
+  }
 
   const auto RechterRand = [](const QWidget* Oben, const QWidget* Unten) {
     return std::max(Oben->geometry().right(), Unten->geometry().right()) + 1 + Abstand;

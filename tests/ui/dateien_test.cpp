@@ -1,0 +1,280 @@
+// "Öffnen..." and "Speichern...": the two file dialogs and the graph file
+// behind them.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fenster.h"
+#include "graph/fehler.h"
+#include "graph/listen.h"
+
+using namespace graphen;
+using namespace graphen::test;
+
+namespace {
+
+QByteArray Lesen(const QString& Datei) {
+  QFile F(Datei);
+  if (!F.open(QIODevice::ReadOnly)) return "(fehlt)";
+  return F.readAll();
+}
+
+void Schreiben(const QString& Datei, const QByteArray& Inhalt) {
+  QFile F(Datei);
+  if (!F.open(QIODevice::WriteOnly) || F.write(Inhalt) != Inhalt.size()) throw std::runtime_error("schreiben");
+}
+
+/// The box text for a graph file's contents, as the core reports them.
+QString FehlerZu(const QByteArray& Inhalt) {
+  try {
+    TGraph().LadenAusText(Inhalt.toStdString());
+  } catch (const std::exception& Fehler) {
+    return QString::fromUtf8(MitPunkt(Fehler.what()));
+  }
+  return QStringLiteral("(kein Fehler)");
+}
+
+const char* DialogEintrag(bool Oeffnen) { return Oeffnen ? "MI_Oeffnen" : "MI_Speichern"; }
+
+}  // namespace
+
+class DateienTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void dialogEinstellungen_data() {
+    QTest::addColumn<bool>("oeffnen");
+    QTest::newRow("Öffnen") << true;
+    QTest::newRow("Speichern") << false;
+  }
+
+  void dialogEinstellungen() {
+    QFETCH(bool, oeffnen);
+    QTemporaryDir Ordner;
+    Fenster F;
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick(DialogEintrag(oeffnen));
+    QCOMPARE(F.Dialoge.Geoeffnet.size(), 1);
+    const QFileDialog& D = *F.Dialoge.Geoeffnet[0];
+    QCOMPARE(D.parent(), &F.Form);
+    QCOMPARE(D.acceptMode(), oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    QCOMPARE(D.fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(D.nameFilters(), (QStringList{"Textdateien (*.txt)", "(Alle Dateien) (*)"}));
+    QCOMPARE(F.Dialoge.VorschlagFilter, QStringList{"Textdateien (*.txt)"});
+    QCOMPARE(D.defaultSuffix(), QStringLiteral("txt"));
+    // The save dialog asks before it replaces a file.
+    QVERIFY(!D.testOption(QFileDialog::DontConfirmOverwrite));
+    // Each menu entry keeps its one dialog.
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick(DialogEintrag(oeffnen));
+    QCOMPARE(F.Dialoge.Geoeffnet[1], &D);
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick(DialogEintrag(!oeffnen));
+    QVERIFY(F.Dialoge.Geoeffnet[2] != &D);
+  }
+
+  void speichernUndOeffnen() {
+    QTemporaryDir Ordner;
+    QVERIFY(Ordner.isValid());
+    Fenster F;
+    F.Klick("MI_Adjazenzmatrix");
+    const QStringList Gitter = F.Gitter();
+    // A name without extension gets ".txt".
+    F.Dialoge.Antworten.push_back(Waehle(Ordner.filePath(QStringLiteral("beispiel"))));
+    F.Klick("MI_Speichern");
+    const QString Datei = Ordner.filePath(QStringLiteral("beispiel.txt"));
+    QCOMPARE(Lesen(Datei), QByteArray::fromStdString(BeispielGraph().DateiText()));
+
+    F.Setze(QStringLiteral("X\nY"), QStringLiteral("XY,1"));
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Knoten.toPlainText(), BeispielKnoten);
+    QCOMPARE(F.Kanten.toPlainText(), BeispielKanten);
+    QCOMPARE(F.Gitter(), Gitter);
+    QCOMPARE(F.Dialoge.Meldungen, QStringList());
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  void umlauteBytegenau() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("umlaute.txt"));
+    const QString Knoten = QStringLiteral("Ä\nß\n€\n");
+    const QString Kanten = QStringLiteral("Äß,1\nß€,2\n€Ä,-3\n");
+    Fenster F;
+    F.Setze(Knoten, Kanten);
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Speichern");
+    QCOMPARE(Lesen(Datei), QByteArray("3\r\n\xC4\r\n\xDF\r\n\x80\r\n---------------------\r\n3\r\n"
+                                      "\xC4\xDF,1\r\n\xDF\x80,2\r\n\x80\xC4,-3\r\n"));
+    F.Setze(QString(), QString());
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Knoten.toPlainText(), Knoten);
+    QCOMPARE(F.Kanten.toPlainText(), Kanten);
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  // Opening reads the first character of a node line only.
+  void langeKnotenzeileKommtAlsZeichenZurueck() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("g.txt"));
+    Fenster F;
+    F.Setze(QStringLiteral("Anfang\nBerg"), QStringLiteral("AB,4"));
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Speichern");
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Knoten.toPlainText(), QStringLiteral("A\nB\n"));
+    QCOMPARE(F.Kanten.toPlainText(), QStringLiteral("AB,4\n"));
+  }
+
+  void speichernErsetzt() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("alt.txt"));
+    Schreiben(Datei, "alter Inhalt, viel länger als der neue Graph ....................................\r\n");
+    Fenster F;
+    F.Setze(QStringLiteral("A"), QString());
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Speichern");
+    QCOMPARE(Lesen(Datei), QByteArray("1\r\nA\r\n---------------------\r\n0\r\n"));
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  void oeffnenFehler_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("fehlende Datei") << "fehlt.txt" << QByteArray() << "File not found.";
+    const QByteArray Kurz("3\r\nA\r\n");
+    QTest::newRow("endet zu früh") << "kurz.txt" << Kurz << FehlerZu(Kurz);
+    const QByteArray Zahl("x\r\n");
+    QTest::newRow("keine Zahl") << "zahl.txt" << Zahl << FehlerZu(Zahl);
+    const QByteArray Gewicht("1\r\nA\r\n---\r\n1\r\nAA,x\r\n");
+    QTest::newRow("Gewicht x") << "gewicht.txt" << Gewicht << "'x' is not a valid integer value.";
+    QByteArray Viele("11\r\n");
+    for (int i = 0; i < 11; ++i) Viele += "A\r\n";
+    Viele += "---\r\n0\r\n";
+    QTest::newRow("11 Knoten") << "viele.txt" << Viele << FehlerZu(Viele);
+    QByteArray Binaer;
+    for (int b = 255; b >= 0; --b) Binaer += static_cast<char>(b);
+    QTest::newRow("beliebige Bytes") << "binaer.txt" << Binaer << FehlerZu(Binaer);
+  }
+
+  void oeffnenFehler() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, fehler);
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(name);
+    if (!inhalt.isEmpty()) Schreiben(Datei, inhalt);
+    Fenster F;
+    F.Klick("MI_Adjazenzmatrix");
+    F.Setze(QStringLiteral("P\nQ"), QStringLiteral("PQ,3\n\n"));
+    const QStringList Listen = F.Listen();
+    const QStringList Gitter = F.Gitter();
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Dialoge.Fehler, QStringList{fehler});
+    QCOMPARE(F.Dialoge.Meldungen, QStringList());
+    QCOMPARE(F.Listen(), Listen);
+    QCOMPARE(F.Gitter(), Gitter);
+  }
+
+  void speichernInFehlendenOrdner() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("fehlt/graph.txt"));
+    Fenster F;
+    const QStringList Listen = F.Listen();
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Speichern");
+    QCOMPARE(F.Dialoge.Fehler.size(), 1);
+    QVERIFY(!F.Dialoge.Fehler[0].isEmpty());
+    QVERIFY(!QFile::exists(Datei));
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(F.Listen(), Listen);
+  }
+
+  void abbrechen_data() {
+    QTest::addColumn<bool>("oeffnen");
+    QTest::addColumn<bool>("gewaehlt");
+    QTest::addColumn<bool>("umsehen");
+    QTest::addColumn<QString>("name");
+    for (const bool Oeffnen : {true, false}) {
+      const QByteArray Was = Oeffnen ? "Öffnen" : "Speichern";
+      QTest::newRow(Was + ": abbrechen") << Oeffnen << true << false << QString();
+      QTest::newRow(Was + ": Ordner, Filter und Name ändern, abbrechen") << Oeffnen << true << true << "anders.txt";
+      QTest::newRow(Was + ": beim ersten Mal Ordner und Filter ändern, abbrechen")
+          << Oeffnen << false << true << QString();
+    }
+  }
+
+  // Cancelling changes no list, no file and no dialog setting: the next
+  // opening proposes the file, folder and filter that it proposed before.
+  void abbrechen() {
+    QFETCH(bool, oeffnen);
+    QFETCH(bool, gewaehlt);
+    QFETCH(bool, umsehen);
+    QFETCH(QString, name);
+    QTemporaryDir Ordner;
+    QTemporaryDir Anderswo;
+    const QString Datei = Ordner.filePath(QStringLiteral("graph.txt"));
+    Schreiben(Datei, QByteArray::fromStdString(BeispielGraph().DateiText()));
+    Fenster F;
+    F.Dialoge.Antworten.push_back(gewaehlt ? Waehle(Datei) : Abbrechen());
+    F.Klick(DialogEintrag(oeffnen));
+    F.Setze(QStringLiteral("X"), QStringLiteral("XX,1"));
+    const QStringList Listen = F.Listen();
+    const QString Vorschlag = gewaehlt ? Datei : F.Dialoge.Vorschlaege[0];
+
+    F.Dialoge.Antworten.push_back(umsehen ? UmsehenUndAbbrechen(Anderswo.path(), name) : Abbrechen());
+    F.Klick(DialogEintrag(oeffnen));
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick(DialogEintrag(oeffnen));
+
+    QCOMPARE(F.Dialoge.Vorschlaege.mid(1), (QStringList{Vorschlag, Vorschlag}));
+    QCOMPARE(F.Dialoge.VorschlagFilter.mid(1), (QStringList(2, QStringLiteral("Textdateien (*.txt)"))));
+    QCOMPARE(F.Listen(), Listen);
+    QCOMPARE(Lesen(Datei), QByteArray::fromStdString(BeispielGraph().DateiText()));
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"graph.txt"});
+    QCOMPARE(QDir(Anderswo.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(F.Dialoge.Meldungen, QStringList());
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  void zweitesOeffnenSchlaegtDateiVor_data() {
+    QTest::addColumn<bool>("oeffnen");
+    QTest::newRow("Öffnen") << true;
+    QTest::newRow("Speichern") << false;
+  }
+
+  void zweitesOeffnenSchlaegtDateiVor() {
+    QFETCH(bool, oeffnen);
+    QTemporaryDir Ordner;
+    const QString Erste = Ordner.filePath(QStringLiteral("erste.txt"));
+    const QString Zweite = Ordner.filePath(QStringLiteral("zweite.txt"));
+    for (const QString& Datei : {Erste, Zweite}) Schreiben(Datei, QByteArray::fromStdString(BeispielGraph().DateiText()));
+    Fenster F;
+    for (const QString& Datei : {Erste, Zweite, Zweite}) {
+      F.Dialoge.Antworten.push_back(Waehle(Datei));
+      F.Klick(DialogEintrag(oeffnen));
+    }
+    QCOMPARE(F.Dialoge.Vorschlaege.mid(1), (QStringList{Erste, Zweite}));
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  // Speichern asks for the file first and reads the lists only when the
+  // dialog is confirmed.
+  void speichernFragtZuerst() {
+    Fenster F;
+    F.Setze(QStringLiteral("A"), QStringLiteral("AB,x"));
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_Speichern");
+    QCOMPARE(F.Dialoge.Vorschlaege.size(), 1);
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+};
+
+QTEST_MAIN(DateienTest)
+#include "dateien_test.moc"

@@ -1,0 +1,117 @@
+// The window under test: a TForm1 whose dialogs are a recorder, and the
+// controls the tests reach for by name.
+#pragma once
+
+#include <QAction>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTableWidget>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+#include "ui/TForm1.h"
+#include "ui/dialoge.h"
+
+namespace graphen::test {
+
+/// Stands in for the modal dialogs: records every message and error box,
+/// and answers each file dialog with the next planned answer.
+class Aufzeichner final : public IDialoge {
+ public:
+  using Antwort = std::function<bool(QFileDialog&)>;
+
+  QStringList Meldungen;
+  QStringList Fehler;
+  /// What each file dialog proposed when it opened: file and filter.
+  QStringList Vorschlaege;
+  QStringList VorschlagFilter;
+  QList<const QFileDialog*> Geoeffnet;
+  std::deque<Antwort> Antworten;
+  int Unerwartet = 0;
+
+  void ShowMessage(QWidget& /*Fenster*/, const QString& Text) override { Meldungen << Text; }
+  void ShowError(QWidget& /*Fenster*/, const QString& Text) override { Fehler << Text; }
+  bool Execute(QFileDialog& Dialog) override {
+    Vorschlaege << Dialog.selectedFiles().value(0);
+    VorschlagFilter << Dialog.selectedNameFilter();
+    Geoeffnet << &Dialog;
+    if (Antworten.empty()) {
+      ++Unerwartet;
+      return false;
+    }
+    const Antwort A = std::move(Antworten.front());
+    Antworten.pop_front();
+    return A(Dialog);
+  }
+};
+
+/// The user picks Datei and confirms.
+inline Aufzeichner::Antwort Waehle(const QString& Datei) {
+  return [Datei](QFileDialog& Dialog) {
+    Dialog.selectFile(Datei);
+    return true;
+  };
+}
+
+/// The user cancels at once.
+inline Aufzeichner::Antwort Abbrechen() {
+  return [](QFileDialog&) { return false; };
+}
+
+/// The user goes to another folder, picks the other filter, types Name
+/// there (unless it is empty) and then cancels.
+inline Aufzeichner::Antwort UmsehenUndAbbrechen(const QString& Ordner, const QString& Name) {
+  return [Ordner, Name](QFileDialog& Dialog) {
+    Dialog.setDirectory(Ordner);
+    Dialog.selectNameFilter(QStringLiteral("(Alle Dateien) (*)"));
+    if (!Name.isEmpty()) Dialog.selectFile(Name);
+    return false;
+  };
+}
+
+template <class T>
+T& Teil(const QObject& Form, const char* Name) {
+  T* Gefunden = Form.findChild<T*>(QString::fromLatin1(Name));
+  if (Gefunden == nullptr) throw std::logic_error(std::string("kein Element ") + Name);
+  return *Gefunden;
+}
+
+struct Fenster {
+  Aufzeichner Dialoge;
+  TForm1 Form{Dialoge};
+  QPlainTextEdit& Knoten = Teil<QPlainTextEdit>(Form, "M_Knoten");
+  QPlainTextEdit& Kanten = Teil<QPlainTextEdit>(Form, "M_Kanten");
+  QTableWidget& Matrix = Teil<QTableWidget>(Form, "SG_Matrix");
+
+  void Klick(const char* Eintrag) { Teil<QAction>(Form, Eintrag).trigger(); }
+
+  void Setze(const QString& KnotenText, const QString& KantenText) {
+    Knoten.setPlainText(KnotenText);
+    Kanten.setPlainText(KantenText);
+  }
+
+  /// Both lists exactly as the document holds them.
+  [[nodiscard]] QStringList Listen() const {
+    return {Knoten.document()->toRawText(), Kanten.document()->toRawText()};
+  }
+
+  /// The grid row by row, the cells of a row joined by '|'.
+  [[nodiscard]] QStringList Gitter() const {
+    QStringList Zeilen;
+    for (int r = 0; r < Matrix.rowCount(); ++r) {
+      QStringList Zellen;
+      for (int c = 0; c < Matrix.columnCount(); ++c) Zellen << Matrix.item(r, c)->text();
+      Zeilen << Zellen.join(u'|');
+    }
+    return Zeilen;
+  }
+};
+
+/// The example graph's lists as the window opens with them.
+inline const QString BeispielKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
+inline const QString BeispielKanten = QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10\n");
+
+}  // namespace graphen::test
