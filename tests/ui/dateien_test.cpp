@@ -38,21 +38,23 @@ QString FehlerZu(const QByteArray& Inhalt) {
 
 const char* DialogEintrag(bool Oeffnen) { return Oeffnen ? "MI_Oeffnen" : "MI_Speichern"; }
 
+/// One row for each of the two file dialogs.
+void BeideDialoge() {
+    QTest::addColumn<bool>("oeffnen");
+    QTest::newRow("Öffnen") << true;
+    QTest::newRow("Speichern") << false;
+}
+
 }  // namespace
 
 class DateienTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void dialogEinstellungen_data() {
-    QTest::addColumn<bool>("oeffnen");
-    QTest::newRow("Öffnen") << true;
-    QTest::newRow("Speichern") << false;
-  }
+  void dialogEinstellungen_data() { BeideDialoge(); }
 
   void dialogEinstellungen() {
     QFETCH(bool, oeffnen);
-    QTemporaryDir Ordner;
     Fenster F;
     F.Dialoge.Antworten.push_back(Abbrechen());
     F.Klick(DialogEintrag(oeffnen));
@@ -243,11 +245,7 @@ class DateienTest : public QObject {
     QCOMPARE(F.Dialoge.Fehler, QStringList());
   }
 
-  void zweitesOeffnenSchlaegtDateiVor_data() {
-    QTest::addColumn<bool>("oeffnen");
-    QTest::newRow("Öffnen") << true;
-    QTest::newRow("Speichern") << false;
-  }
+  void zweitesOeffnenSchlaegtDateiVor_data() { BeideDialoge(); }
 
   void zweitesOeffnenSchlaegtDateiVor() {
     QFETCH(bool, oeffnen);
