@@ -1,16 +1,61 @@
 // graphen: the workbench window.
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "ui/TForm1.h"
 #include "ui/dialoge.h"
 
+#ifndef GRAPHEN_VERSION
+#define GRAPHEN_VERSION "0"
+#endif
+
+namespace {
+
+constexpr const char* Hilfe =
+    "Aufruf: graphen [DATEI]\n"
+    "\n"
+    "Öffnet das Fenster von Graphen, mit dem Beispielgraphen oder mit dem\n"
+    "Graphen aus DATEI.\n"
+    "\n"
+    "  --help     diese Hilfe\n"
+    "  --version  die Version\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that they need no display.
+  if (argc == 2 && (std::strcmp(argv[1], "--version") == 0)) {
+    std::printf("graphen %s\n", GRAPHEN_VERSION);
+    return 0;
+  }
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(Hilfe, stdout);
+    return 0;
+  }
+
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("graphen"));
+  QApplication::setApplicationVersion(QStringLiteral(GRAPHEN_VERSION));
   QApplication::setApplicationDisplayName(QString::fromUtf8(graphen::Anwendungstitel));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/graphen.svg")));
+
+  const QStringList Argumente = QApplication::arguments();
+  if (Argumente.size() > 2) {
+    std::fputs(Hilfe, stderr);
+    return 2;
+  }
 
   graphen::QtDialoge Dialoge;
   graphen::TForm1 Form1(Dialoge);
   Form1.show();
+  if (Argumente.size() == 2) {
+    // Once the window is on the screen, so that an error box stands over it.
+    const std::string Datei = QFile::encodeName(Argumente[1]).toStdString();
+    QTimer::singleShot(0, &Form1, [&Form1, Datei] { Form1.DateiOeffnen(Datei); });
+  }
   return QApplication::exec();
 }

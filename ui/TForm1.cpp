@@ -233,11 +233,21 @@ void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
 void TForm1::MI_OeffnenClick() {
   Rahmen([this] {
     const std::optional<std::string> Datei = DateiWaehlen(OD);
-    if (!Datei) return;
-    TGraph Graph;
-    Graph.Laden(*Datei);
-    GraphAnzeigen(Graph);
+    if (Datei) GraphLaden(*Datei);
   });
+}
+
+void TForm1::DateiOeffnen(const std::string& Datei) {
+  Rahmen([this, &Datei] {
+    OD.selectFile(QFile::decodeName(QByteArray::fromStdString(Datei)));
+    GraphLaden(Datei);
+  });
+}
+
+void TForm1::GraphLaden(const std::string& Datei) {
+  TGraph Graph;
+  Graph.Laden(Datei);
+  GraphAnzeigen(Graph);
 }
 
 void TForm1::MI_SpeichernClick() {

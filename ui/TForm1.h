@@ -39,6 +39,11 @@ class TForm1 : public QMainWindow {
   /// ended by a line break.
   void GraphAnzeigen(const TGraph& Graph);
 
+  /// Loads the graph file into the lists as "Öffnen..." does once a file is
+  /// chosen, with the same error box on failure; the open dialog then
+  /// proposes this file.
+  void DateiOeffnen(const std::string& Datei);
+
  public slots:
   void MI_OeffnenClick();
   void MI_SpeichernClick();
@@ -68,6 +73,8 @@ class TForm1 : public QMainWindow {
   /// Runs a file dialog; the chosen file's name, or nothing when cancelled.
   [[nodiscard]] std::optional<std::string> DateiWaehlen(QFileDialog& Dialog);
   void MatrixZeigen(const TMatrixZellen& Zellen);
+  /// Reads the whole file into a fresh graph, then writes it into the lists.
+  void GraphLaden(const std::string& Datei);
 
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;

@@ -272,6 +272,38 @@ class DateienTest : public QObject {
     QCOMPARE(F.Dialoge.Vorschlaege.size(), 1);
     QCOMPARE(F.Dialoge.Fehler, QStringList());
   }
+
+  // "graphen DATEI": loaded as "Öffnen..." loads a chosen file.
+  void dateiVonDerBefehlszeile_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QStringList>("fehler");
+    QTest::newRow("Graphdatei") << QByteArray("2\r\nP\r\nQ\r\n-\r\n1\r\nPQ,3\r\n") << QStringList();
+    QTest::newRow("fehlt") << QByteArray() << QStringList{QStringLiteral("File not found.")};
+    QTest::newRow("kaputt") << QByteArray("1\r\nA\r\n-\r\n1\r\nAB,x\r\n")
+                            << QStringList{QStringLiteral("'x' is not a valid integer value.")};
+  }
+
+  void dateiVonDerBefehlszeile() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QStringList, fehler);
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("graph.txt"));
+    if (!inhalt.isEmpty()) Schreiben(Datei, inhalt);
+    Fenster F;
+    const QStringList Vorher = F.Listen();
+    F.Form.DateiOeffnen(QFile::encodeName(Datei).toStdString());
+    QCOMPARE(F.Dialoge.Fehler, fehler);
+    QCOMPARE(F.Dialoge.Meldungen, QStringList());
+    if (fehler.isEmpty()) {
+      QCOMPARE(F.Knoten.toPlainText(), QStringLiteral("P\nQ\n"));
+      QCOMPARE(F.Kanten.toPlainText(), QStringLiteral("PQ,3\n"));
+    } else {
+      QCOMPARE(F.Listen(), Vorher);
+    }
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Dialoge.Vorschlaege, QStringList{Datei});
+  }
 };
 
 QTEST_MAIN(DateienTest)
