@@ -41,19 +41,30 @@ class Stuecke {
 
 }  // namespace
 
-bool TGraph::ExistiertEulerkreis() const {
-  std::array<int, 256> Enden{};
+TEulerBefund EulerBefund(const TGraph& G) {
+  TEulerBefund B;
   Stuecke S;
-  for (int k = 1; k <= AnzahlKanten; ++k) {
-    ++Enden[static_cast<std::size_t>(Code(Kanten[k].Von))];
-    ++Enden[static_cast<std::size_t>(Code(Kanten[k].Nach))];
-    S.Verbinde(Code(Kanten[k].Von), Code(Kanten[k].Nach));
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    ++B.Enden[static_cast<std::size_t>(Code(G.Kanten[k].Von))];
+    ++B.Enden[static_cast<std::size_t>(Code(G.Kanten[k].Nach))];
+    S.Verbinde(Code(G.Kanten[k].Von), Code(G.Kanten[k].Nach));
   }
-  for (const int n : Enden)
+  std::array<int, 256> Nummer{};  // piece number of a root, 0 while unseen
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    int& N = Nummer[static_cast<std::size_t>(S.Wurzel(Code(G.Kanten[k].Von)))];
+    if (N == 0) N = ++B.Stuecke;
+  }
+  for (int c = 0; c < 256; ++c)
+    if (B.Enden[static_cast<std::size_t>(c)] > 0)
+      B.Stueck[static_cast<std::size_t>(c)] = Nummer[static_cast<std::size_t>(S.Wurzel(c))];
+  return B;
+}
+
+bool TGraph::ExistiertEulerkreis() const {
+  const TEulerBefund B = EulerBefund(*this);
+  for (const int n : B.Enden)
     if (n % 2 != 0) return false;
-  for (int k = 2; k <= AnzahlKanten; ++k)
-    if (S.Wurzel(Code(Kanten[k].Von)) != S.Wurzel(Code(Kanten[1].Von))) return false;
-  return true;
+  return B.Stuecke <= 1;
 }
 
 void TGraph::FindeEulerkreis(TKantenliste& Liste) const {
