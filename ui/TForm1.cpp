@@ -55,21 +55,16 @@ QString ListenText(const std::vector<std::string>& Zeilen) {
   return Text;
 }
 
-void DialogEinrichten(QFileDialog& Dialog, QFileDialog::AcceptMode Modus) {
-  Dialog.setAcceptMode(Modus);
-  Dialog.setFileMode(QFileDialog::AnyFile);
-  Dialog.setNameFilters({QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)")});
-  Dialog.setDefaultSuffix(QStringLiteral("txt"));
-}
+const QStringList GraphdateiFilter{QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)")};
 
 }  // namespace
 
 TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
-    : QMainWindow(Parent), ui(std::make_unique<Ui::TForm1>()), Dialoge_(Dialoge), OD(this), SD(this) {
+    : QMainWindow(Parent), ui(std::make_unique<Ui::TForm1>()), Dialoge_(Dialoge),
+      OD(*this, QFileDialog::AcceptOpen, GraphdateiFilter, QStringLiteral("txt")),
+      SD(*this, QFileDialog::AcceptSave, GraphdateiFilter, QStringLiteral("txt")) {
   ui->setupUi(this);
   setWindowTitle(QString::fromUtf8(Anwendungstitel));
-  DialogEinrichten(OD, QFileDialog::AcceptOpen);
-  DialogEinrichten(SD, QFileDialog::AcceptSave);
   SchriftWaehlen();
   GitterEinrichten();
   Einpassen();
@@ -232,14 +227,14 @@ void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
 
 void TForm1::MI_OeffnenClick() {
   Rahmen([this] {
-    const std::optional<std::string> Datei = DateiWaehlen(OD);
+    const std::optional<std::string> Datei = DateiWaehlen(*OD);
     if (Datei) GraphLaden(*Datei);
   });
 }
 
 void TForm1::DateiOeffnen(const std::string& Datei) {
   Rahmen([this, &Datei] {
-    OD.selectFile(QFile::decodeName(QByteArray::fromStdString(Datei)));
+    OD->selectFile(QFile::decodeName(QByteArray::fromStdString(Datei)));
     GraphLaden(Datei);
   });
 }
@@ -252,7 +247,7 @@ void TForm1::GraphLaden(const std::string& Datei) {
 
 void TForm1::MI_SpeichernClick() {
   Rahmen([this] {
-    const std::optional<std::string> Datei = DateiWaehlen(SD);
+    const std::optional<std::string> Datei = DateiWaehlen(*SD);
     if (!Datei) return;
     GraphEinlesen().Speichern(*Datei);
   });

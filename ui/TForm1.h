@@ -12,6 +12,7 @@
 
 #include "graph/befehle.h"
 #include "graph/graph.h"
+#include "ui/dateidialog.h"
 #include "ui/dialoge.h"
 
 namespace Ui {
@@ -78,8 +79,8 @@ class TForm1 : public QMainWindow {
 
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
-  QFileDialog OD;
-  QFileDialog SD;
+  TDateiDialog OD;
+  TDateiDialog SD;
   /// The window size at which every control is visible.
   QSize Noetig_;
   bool RahmenBedacht_ = false;
