@@ -252,6 +252,9 @@ TEST(EDatei, TexteNachFehlercode) {
 }
 
 TEST_F(DateiTest, ZuVieleOffeneDateien) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' own checks need free file descriptors";
+#endif
   const fs::path Pfad = Ordner / "g.txt";
   Schreiben(Pfad, BeispielDatei);
   rlimit Alt{};
