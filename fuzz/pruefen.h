@@ -165,36 +165,42 @@ inline void PruefeDateiRundgang(const TGraph& G) {
 
 [[nodiscard]] inline int Code(char c) { return static_cast<unsigned char>(c); }
 
-/// Euler circuit exists: every edge end character has even degree (a loop
-/// counts two) and the edges form one connected piece. Found by a walk over
-/// the characters, independent of the union of pieces in the library.
-[[nodiscard]] inline bool EulerErwartet(const TGraph& G) {
-  std::array<int, 256> Grad{};
+/// The edge ends and joined pieces per character, found by a walk over the
+/// characters, independent of the union of pieces in the library: pieces
+/// numbered by the first edge that lies in them.
+[[nodiscard]] inline TEulerBefund BefundErwartet(const TGraph& G) {
+  TEulerBefund B;
   for (int k = 1; k <= G.AnzahlKanten; ++k) {
-    ++Grad[static_cast<std::size_t>(Code(G.Kanten[k].Von))];
-    ++Grad[static_cast<std::size_t>(Code(G.Kanten[k].Nach))];
+    ++B.Enden[static_cast<std::size_t>(Code(G.Kanten[k].Von))];
+    ++B.Enden[static_cast<std::size_t>(Code(G.Kanten[k].Nach))];
   }
-  if (std::any_of(Grad.begin(), Grad.end(), [](int g) { return g % 2 != 0; })) return false;
-  if (G.AnzahlKanten <= 0) return true;
-  std::array<bool, 256> Erreicht{};
-  std::vector<int> Offen{Code(G.Kanten[1].Von)};
-  Erreicht[static_cast<std::size_t>(Offen.front())] = true;
-  while (!Offen.empty()) {
-    const int c = Offen.back();
-    Offen.pop_back();
-    for (int k = 1; k <= G.AnzahlKanten; ++k) {
-      const int a = Code(G.Kanten[k].Von), b = Code(G.Kanten[k].Nach);
-      for (const auto& [Hier, Dort] : {std::pair{a, b}, std::pair{b, a}}) {
-        if (Hier == c && !Erreicht[static_cast<std::size_t>(Dort)]) {
-          Erreicht[static_cast<std::size_t>(Dort)] = true;
-          Offen.push_back(Dort);
+  for (int Erste = 1; Erste <= G.AnzahlKanten; ++Erste) {
+    const int Start = Code(G.Kanten[Erste].Von);
+    if (B.Stueck[static_cast<std::size_t>(Start)] != 0) continue;
+    const int Nummer = ++B.Stuecke;
+    B.Stueck[static_cast<std::size_t>(Start)] = Nummer;
+    std::vector<int> Offen{Start};
+    while (!Offen.empty()) {
+      const int c = Offen.back();
+      Offen.pop_back();
+      for (int k = 1; k <= G.AnzahlKanten; ++k) {
+        const int a = Code(G.Kanten[k].Von), b = Code(G.Kanten[k].Nach);
+        for (const auto& [Hier, Dort] : {std::pair{a, b}, std::pair{b, a}}) {
+          if (Hier == c && B.Stueck[static_cast<std::size_t>(Dort)] == 0) {
+            B.Stueck[static_cast<std::size_t>(Dort)] = Nummer;
+            Offen.push_back(Dort);
+          }
         }
       }
     }
   }
-  for (int c = 0; c < 256; ++c)
-    if (Grad[static_cast<std::size_t>(c)] > 0 && !Erreicht[static_cast<std::size_t>(c)]) return false;
-  return true;
+  return B;
+}
+
+/// An Euler circuit exists when every character has an even number of edge
+/// ends (a loop counts two) and the edges form at most one piece.
+[[nodiscard]] inline bool EulerErwartet(const TEulerBefund& B) {
+  return B.Stuecke <= 1 && std::all_of(B.Enden.begin(), B.Enden.end(), [](int n) { return n % 2 == 0; });
 }
 
 /// Each step of the list uses a different edge of the graph (either way round).
@@ -327,8 +333,11 @@ inline void PruefeBefehle(const TGraph& G) {
   const int n = Knotenzahl(G);
 
   const Ergebnis Existenz = Ausfuehren(Befehl::Existenz, G);
+  const TEulerBefund Befund = EulerBefund(G);
+  const TEulerBefund Erwartet = BefundErwartet(G);
+  PRUEFE(Befund.Enden == Erwartet.Enden && Befund.Stueck == Erwartet.Stueck && Befund.Stuecke == Erwartet.Stuecke);
   const bool Ja = G.ExistiertEulerkreis();
-  PRUEFE(Ja == EulerErwartet(G));
+  PRUEFE(Ja == EulerErwartet(Erwartet));
   PRUEFE(Existenz.Text == (Ja ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!"));
   PRUEFE(!Existenz.Schritte);
 
