@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QtMath>
@@ -15,21 +16,28 @@
 
 #include "graph/fehler.h"
 #include "graph/listen.h"
+#include "ui/bild.h"
 #include "ui/zeichen.h"
+#include "ui/zeichnung.h"
 #include "ui_TForm1.h"
 
 namespace graphen {
 
 namespace {
 
-/// The window's outer size and place on the screen, frame included.
+/// The window's outer size and place on the screen, frame included: the
+/// form's controls on the left, the drawing on the right.
 constexpr QPoint Ort(192, 114);
-constexpr QSize Aussenmass(536, 393);
+constexpr QSize Aussenmass(936, 393);
 
 /// Free room the fitted window keeps right of and below its controls.
 constexpr int Rand = 16;
 /// Least room between two columns of controls when a larger font widens one.
 constexpr int Abstand = 1;
+/// Room between the grid and the drawing.
+constexpr int ZeichnungsAbstand = 15;
+/// The pause after the last keystroke before the drawing follows the lists.
+constexpr int Nachlaufzeit = 250;
 
 /// The lines of a list as bytes. A line is a line of the text, however many
 /// display lines it wraps onto. The document's raw text keeps every
@@ -56,13 +64,16 @@ QString ListenText(const std::vector<std::string>& Zeilen) {
 }
 
 const QStringList GraphdateiFilter{QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)")};
+const QStringList ZeichnungsFilter{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)")};
 
 }  // namespace
 
 TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
     : QMainWindow(Parent), ui(std::make_unique<Ui::TForm1>()), Dialoge_(Dialoge),
       OD(*this, QFileDialog::AcceptOpen, GraphdateiFilter, QStringLiteral("txt")),
-      SD(*this, QFileDialog::AcceptSave, GraphdateiFilter, QStringLiteral("txt")) {
+      SD(*this, QFileDialog::AcceptSave, GraphdateiFilter, QStringLiteral("txt")),
+      ZD(*this, QFileDialog::AcceptSave, ZeichnungsFilter, QStringLiteral("png")),
+      Nachlauf_(this) {
   ui->setupUi(this);
   setWindowTitle(QString::fromUtf8(Anwendungstitel));
   SchriftWaehlen();
@@ -70,6 +81,7 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   Einpassen();
   Verbinden();
   move(Ort);
+  ZeichnungAuffrischen();
 }
 
 TForm1::~TForm1() = default;
@@ -134,10 +146,20 @@ void TForm1::Einpassen() {
   Gitter.resize(Gitter.size().expandedTo(
       QSize(Gitter.horizontalHeader()->length() + Rahmen, Gitter.verticalHeader()->length() + Rahmen)));
 
+  // The drawing fills the room right of the grid and grows with the window.
+  QRect Belegt;
+  const std::initializer_list<const QWidget*> Entwurf{ui->Label1, ui->Label2, ui->M_Knoten, ui->M_Kanten, &Gitter};
+  for (const QWidget* W : Entwurf) Belegt |= W->geometry();
+  const int Links = Belegt.right() + 1 + ZeichnungsAbstand;
+  auto* Platz = new QHBoxLayout(ui->centralwidget);
+  Platz->setContentsMargins(Links, Gitter.y(), Rand, Rand);
+  Platz->addWidget(ui->PB_Zeichnung);
+
   resize(Aussenmass);
   layout()->activate();
-  const QRect Belegt = ui->centralwidget->childrenRect();
-  Noetig_ = size() - ui->centralwidget->size() + QSize(Belegt.right() + 1 + Rand, Belegt.bottom() + 1 + Rand);
+  Noetig_ = size() - ui->centralwidget->size() +
+            QSize(Links + ui->PB_Zeichnung->minimumSizeHint().width() + Rand, Belegt.bottom() + 1 + Rand);
+  setMinimumSize(Noetig_);
   resize(Aussenmass.expandedTo(Noetig_));
 }
 
@@ -157,6 +179,7 @@ void TForm1::Verbinden() {
   const std::pair<QAction*, void (TForm1::*)()> Eintraege[] = {
       {ui->MI_Oeffnen, &TForm1::MI_OeffnenClick},
       {ui->MI_Speichern, &TForm1::MI_SpeichernClick},
+      {ui->MI_ZeichnungSpeichern, &TForm1::MI_ZeichnungSpeichernClick},
       {ui->MI_ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick},
       {ui->MI_FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick},
       {ui->MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick},
@@ -169,6 +192,13 @@ void TForm1::Verbinden() {
   };
   for (const auto& [Eintrag, Klick] : Eintraege) connect(Eintrag, &QAction::triggered, this, Klick);
   connect(ui->MI_Beenden, &QAction::triggered, this, &QWidget::close);
+
+  Nachlauf_.setObjectName(QStringLiteral("Nachlauf"));
+  Nachlauf_.setSingleShot(true);
+  Nachlauf_.setInterval(Nachlaufzeit);
+  for (const QPlainTextEdit* Liste : {ui->M_Knoten, ui->M_Kanten})
+    connect(Liste, &QPlainTextEdit::textChanged, &Nachlauf_, qOverload<>(&QTimer::start));
+  connect(&Nachlauf_, &QTimer::timeout, this, &TForm1::ZeichnungAuffrischen);
 }
 
 TGraph TForm1::GraphEinlesen() const {
@@ -186,15 +216,37 @@ void TForm1::GraphAnzeigen(const TGraph& Graph) {
 void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
   try {
     Befehl();
+    return;
   } catch (const std::exception& Fehler) {
     Dialoge_.ShowError(*this, QString::fromUtf8(MitPunkt(Fehler.what())));
   } catch (...) {
     Dialoge_.ShowError(*this, QStringLiteral("Unbekannter Fehler."));
   }
+  // The marks of an earlier result do not outlive a failed command.
+  ZeichnungAuffrischen();
 }
 
 void TForm1::Melden(Befehl B) {
-  Rahmen([this, B] { Dialoge_.ShowMessage(*this, BytesAlsText(Ausfuehren(B, GraphEinlesen()).Text)); });
+  Rahmen([this, B] {
+    const TGraph Graph = GraphEinlesen();
+    const Ergebnis E = Ausfuehren(B, Graph);
+    Nachlauf_.stop();
+    ui->PB_Zeichnung->Markiere(Graph, B, E);
+    Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
+  });
+}
+
+/// The drawing of the lists as they stand now, or, while they cannot be
+/// read, of the last graph they held, with the reason below it.
+void TForm1::ZeichnungAuffrischen() noexcept {
+  Nachlauf_.stop();
+  try {
+    ui->PB_Zeichnung->Zeige(GraphEinlesen());
+  } catch (const Fehler& F) {
+    ui->PB_Zeichnung->ZeigeFehler(ListenFehlerText(F));
+  } catch (const std::exception& F) {
+    ui->PB_Zeichnung->ZeigeFehler(QString::fromUtf8(F.what()));
+  }
 }
 
 /// A cancelled dialog keeps the folder, file and filter it had before; a
@@ -253,10 +305,28 @@ void TForm1::MI_SpeichernClick() {
   });
 }
 
+/// Saves what the drawing shows, marks included. A failed write keeps the
+/// drawing's marks: it says nothing about the graph.
+void TForm1::MI_ZeichnungSpeichernClick() {
+  Rahmen([this] {
+    if (Nachlauf_.isActive()) ZeichnungAuffrischen();
+    const std::optional<std::string> Datei = DateiWaehlen(*ZD);
+    if (!Datei) return;
+    const QString Grund = ui->PB_Zeichnung->Speichern(QFile::decodeName(QByteArray::fromStdString(*Datei)),
+                                                      ZD->selectedNameFilter());
+    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
+  });
+}
+
 void TForm1::MI_ExistenzEulerkreisClick() { Melden(Befehl::Existenz); }
 void TForm1::MI_FindeEulerkreisClick() { Melden(Befehl::Eulerkreis); }
 void TForm1::MI_AdjazenzmatrixClick() {
-  Rahmen([this] { MatrixZeigen(MatrixZellen(GraphEinlesen())); });
+  Rahmen([this] {
+    const TGraph Graph = GraphEinlesen();
+    MatrixZeigen(MatrixZellen(Graph));
+    Nachlauf_.stop();
+    ui->PB_Zeichnung->Zeige(Graph);
+  });
 }
 void TForm1::MI_AdjanzenzlisteClick() { Melden(Befehl::Adjazenzliste); }
 void TForm1::MI_TiefensucheClick() { Melden(Befehl::Tiefensuche); }

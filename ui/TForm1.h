@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,7 @@ class TForm1 : public QMainWindow {
  public slots:
   void MI_OeffnenClick();
   void MI_SpeichernClick();
+  void MI_ZeichnungSpeichernClick();
   void MI_ExistenzEulerkreisClick();
   void MI_FindeEulerkreisClick();
   void MI_AdjazenzmatrixClick();
@@ -76,11 +78,16 @@ class TForm1 : public QMainWindow {
   void MatrixZeigen(const TMatrixZellen& Zellen);
   /// Reads the whole file into a fresh graph, then writes it into the lists.
   void GraphLaden(const std::string& Datei);
+  void ZeichnungAuffrischen() noexcept;
 
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
   TDateiDialog OD;
   TDateiDialog SD;
+  TDateiDialog ZD;
+  /// Restarted by every change of a list; when it runs out, the drawing
+  /// follows the lists.
+  QTimer Nachlauf_;
   /// The window size at which every control is visible.
   QSize Noetig_;
   bool RahmenBedacht_ = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
 #include <memory>
 
@@ -17,6 +18,8 @@ class TDateiDialog {
 
   /// The dialog; the first call builds it with its settings: any file name,
   /// the filters (the first chosen), the suffix added to a name without one.
+  /// Choosing a filter that names a suffix ("*.svg") makes it the suffix
+  /// added from then on.
   QFileDialog& operator*() {
     if (!Dialog_) {
       Dialog_ = std::make_unique<QFileDialog>(&Fenster_);
@@ -24,6 +27,12 @@ class TDateiDialog {
       Dialog_->setFileMode(QFileDialog::AnyFile);
       Dialog_->setNameFilters(Filter_);
       Dialog_->setDefaultSuffix(Endung_);
+      QFileDialog* D = Dialog_.get();
+      QObject::connect(D, &QFileDialog::filterSelected, D, [D](const QString& Filter) {
+        static const QRegularExpression Muster(QStringLiteral(R"(\*\.([^\s*?()]+))"));
+        const QRegularExpressionMatch Treffer = Muster.match(Filter);
+        if (Treffer.hasMatch()) D->setDefaultSuffix(Treffer.captured(1));
+      });
     }
     return *Dialog_;
   }

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -14,6 +16,7 @@
 
 #include "ui/TForm1.h"
 #include "ui/dialoge.h"
+#include "ui/zeichnung.h"
 
 namespace graphen::test {
 
@@ -56,6 +59,16 @@ inline Aufzeichner::Antwort Waehle(const QString& Datei) {
   };
 }
 
+/// The user chooses the filter, as from the dialog's list, then picks Datei.
+inline Aufzeichner::Antwort WaehleMitFilter(const QString& Datei, const QString& Filter) {
+  return [Datei, Filter](QFileDialog& Dialog) {
+    Dialog.selectNameFilter(Filter);
+    emit Dialog.filterSelected(Filter);
+    Dialog.selectFile(Datei);
+    return true;
+  };
+}
+
 /// The user cancels at once.
 inline Aufzeichner::Antwort Abbrechen() {
   return [](QFileDialog&) { return false; };
@@ -85,6 +98,14 @@ struct Fenster {
   QPlainTextEdit& Knoten = Teil<QPlainTextEdit>(Form, "M_Knoten");
   QPlainTextEdit& Kanten = Teil<QPlainTextEdit>(Form, "M_Kanten");
   QTableWidget& Matrix = Teil<QTableWidget>(Form, "SG_Matrix");
+  TZeichnung& Zeichnung = Teil<TZeichnung>(Form, "PB_Zeichnung");
+  /// Restarted by each change of a list; the drawing follows when it runs out.
+  QTimer& Nachlauf = Teil<QTimer>(Form, "Nachlauf");
+
+  /// Waits until the drawing has followed the last change of the lists.
+  [[nodiscard]] bool Nachgelaufen() const {
+    return QTest::qWaitFor([this] { return !Nachlauf.isActive(); }, 5000);
+  }
 
   void Klick(const char* Eintrag) { Teil<QAction>(Form, Eintrag).trigger(); }
 

@@ -84,7 +84,7 @@ class FensterTest : public QObject {
     F.Form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
     QTest::qWait(20);
-    QCOMPARE(F.Form.frameGeometry(), QRect(192, 114, 536, 393));
+    QCOMPARE(F.Form.frameGeometry(), QRect(192, 114, 936, 393));
   }
 
   void steuerelemente_data() {
@@ -96,6 +96,7 @@ class FensterTest : public QObject {
     QTest::newRow("M_Knoten") << "M_Knoten" << "QPlainTextEdit" << QRect(24, 32, 81, 185);
     QTest::newRow("M_Kanten") << "M_Kanten" << "QPlainTextEdit" << QRect(136, 32, 81, 185);
     QTest::newRow("SG_Matrix") << "SG_Matrix" << "QTableWidget" << QRect(240, 16, 235, 235);
+    QTest::newRow("PB_Zeichnung") << "PB_Zeichnung" << "graphen::TZeichnung" << QRect(490, 16, 0, 0);
   }
 
   // At the test's default font (12 pixels) nothing needs to move.
@@ -159,8 +160,8 @@ class FensterTest : public QObject {
     QTest::addColumn<QStringList>("eintraege");
     QTest::addColumn<QStringList>("texte");
     QTest::newRow("Datei") << 0 << "MI_Datei" << "Datei"
-                           << QStringList{"MI_Oeffnen", "MI_Speichern", "N1", "MI_Beenden"}
-                           << QStringList{"Öffnen...", "Speichern...", "-", "Beenden"};
+                           << QStringList{"MI_Oeffnen", "MI_Speichern", "MI_ZeichnungSpeichern", "N1", "MI_Beenden"}
+                           << QStringList{"Öffnen...", "Speichern...", "Zeichnung speichern...", "-", "Beenden"};
     QTest::newRow("Eulerkreis") << 1 << "MI_Eulerkreis" << "Eulerkreis"
                                 << QStringList{"MI_ExistenzEulerkreis", "MI_FindeEulerkreis"}
                                 << QStringList{"Prüfe Existenz", "Finde Eulerkreis"};
@@ -237,7 +238,7 @@ class FensterTest : public QObject {
     QTest::qWait(20);
     QWidget& Mitte = *F.Form.centralWidget();
     const QList<QWidget*> Teile{&Teil<QWidget>(F.Form, "Label1"), &Teil<QWidget>(F.Form, "Label2"), &F.Knoten,
-                                &F.Kanten, &F.Matrix};
+                                &F.Kanten, &F.Matrix, &Teil<QWidget>(F.Form, "PB_Zeichnung")};
     for (qsizetype i = 0; i < Teile.size(); ++i) {
       QVERIFY2(Mitte.rect().contains(Teile[i]->geometry()), qPrintable(Teile[i]->objectName()));
       for (qsizetype j = i + 1; j < Teile.size(); ++j)

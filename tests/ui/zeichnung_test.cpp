@@ -1,0 +1,745 @@
+// The drawing beside the lists: where nodes and edges go, what a command
+// marks on them, how it follows the lists, how it looks and how it is saved.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <cmath>
+
+#include "fenster.h"
+#include "graph/listen.h"
+#include "ui/bild.h"
+#include "ui/zeichen.h"
+
+using namespace graphen;
+using namespace graphen::test;
+
+namespace {
+
+const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
+const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
+
+/// The graph of two lists given as text, one line per entry.
+TGraph Graph(const QString& Knoten, const QString& Kanten) {
+  std::vector<std::string> K;
+  std::vector<std::string> E;
+  for (const QString& Zeile : Knoten.split(u'\n', Qt::SkipEmptyParts))
+    K.push_back(ZeileAlsBytes(Zeile, Quelle::Knotenliste, 1));
+  for (const QString& Zeile : Kanten.split(u'\n', Qt::SkipEmptyParts))
+    E.push_back(ZeileAlsBytes(Zeile, Quelle::Kantenliste, 1));
+  return GraphAusZeilen(K, E);
+}
+
+QStringList Namen(const TBild& Bild) {
+  QStringList N;
+  for (const TBildKnoten& K : Bild.Knoten) N << K.Name;
+  return N;
+}
+
+/// The edge number each marked step runs along, in step order; 0 for a
+/// step that is on no edge or on two different ones.
+QList<int> KantenJeSchritt(const TBild& Bild) {
+  QList<int> Kanten;
+  for (const TBildKante& E : Bild.Kanten)
+    for (const int s : E.Schritte) {
+      if (Kanten.size() < s) Kanten.resize(s, -1);
+      int& Nummer = Kanten[s - 1];
+      Nummer = Nummer == -1 || Nummer == E.Nummer ? E.Nummer : 0;
+    }
+  return Kanten;
+}
+
+bool HatMarken(const TBild& Bild) {
+  for (const TBildKnoten& K : Bild.Knoten)
+    if (K.Start || K.Ungerade || K.Stueck != 0) return true;
+  for (const TBildKante& E : Bild.Kanten)
+    if (!E.Schritte.isEmpty() || E.Stueck != 0) return true;
+  return Bild.Stuecke != 0;
+}
+
+QImage Gemalt(const TZeichnung& Z) {
+  QImage Bild(Z.size(), QImage::Format_ARGB32);
+  Bild.fill(Qt::magenta);
+  QPainter Maler(&Bild);
+  Z.Malen(Maler, QRectF(QPointF(0, 0), Z.size()));
+  return Bild;
+}
+
+int Abstand(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+/// The index of the colour, among Farben, nearest to the pixel at Ort.
+int Naechste(const QImage& Bild, const QPointF& Ort, const QList<QColor>& Farben) {
+  const QColor Pixel = Bild.pixelColor(static_cast<int>(std::floor(Ort.x())), static_cast<int>(std::floor(Ort.y())));
+  int Beste = 0;
+  for (int i = 1; i < Farben.size(); ++i)
+    if (Abstand(Pixel, Farben[i]) < Abstand(Pixel, Farben[Beste])) Beste = i;
+  return Beste;
+}
+
+QColor Mitte(const QColor& a, const QColor& b) {
+  return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+/// A point inside a node's disc, below its label.
+QPointF InDerScheibe(const TLage& L, int Knoten) { return L.Knoten[Knoten] + QPointF(0, 0.7 * L.Radius); }
+
+QPalette Dunkel() {
+  QPalette P;
+  P.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+  P.setColor(QPalette::Window, QColor(0x33, 0x33, 0x38));
+  P.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+  P.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
+  P.setColor(QPalette::HighlightedText, QColor(0x10, 0x10, 0x10));
+  return P;
+}
+
+}  // namespace
+
+class ZeichnungTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  // --- geometry ---
+
+  void knotenOrte_data() {
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QList<QPointF>>("orte");
+    const qreal s36 = 0.587785;
+    const qreal c36 = 0.809017;
+    const qreal s60 = 0.866025;
+    const qreal s72 = 0.951057;
+    const qreal c72 = 0.309017;
+    QTest::newRow("1 Knoten") << 1 << QList<QPointF>{{0, 0}};
+    QTest::newRow("2 Knoten") << 2 << QList<QPointF>{{0, -1}, {0, 1}};
+    QTest::newRow("6 Knoten") << 6
+                              << QList<QPointF>{{0, -1}, {s60, -0.5}, {s60, 0.5}, {0, 1}, {-s60, 0.5}, {-s60, -0.5}};
+    QTest::newRow("10 Knoten") << 10 << QList<QPointF>{{0, -1}, {s36, -c36}, {s72, -c72}, {s72, c72},   {s36, c36},
+                                                       {0, 1},  {-s36, c36}, {-s72, c72}, {-s72, -c72}, {-s36, -c36}};
+  }
+
+  // On a circle in list order, from the top clockwise; in pixels every disc
+  // lies inside the area and apart from the others.
+  void knotenOrte() {
+    QFETCH(int, anzahl);
+    QFETCH(QList<QPointF>, orte);
+    QString Knoten;
+    for (int i = 0; i < anzahl; ++i) Knoten += QChar(u'A' + i) + QStringLiteral("\n");
+    const TBild Bild = BildAus(Graph(Knoten, QString()));
+    QCOMPARE(Bild.Knoten.size(), anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+      QCOMPARE(Bild.Knoten[i].Name, QString(QChar(u'A' + i)));
+      QVERIFY2(QLineF(Bild.Knoten[i].Ort, orte[i]).length() < 1e-5, qPrintable(QString::number(i)));
+    }
+    const QRectF Flaeche(10, 20, 400, 300);
+    const TLage L = LageBerechnen(Bild, Flaeche, QFontMetricsF(QApplication::font()));
+    QVERIFY(L.Radius >= QFontMetricsF(QApplication::font()).height() * 0.8);
+    for (int i = 0; i < anzahl; ++i) {
+      const QRectF Scheibe(L.Knoten[i] - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius));
+      QVERIFY(Flaeche.contains(Scheibe));
+      for (int j = i + 1; j < anzahl; ++j) QVERIFY(QLineF(L.Knoten[i], L.Knoten[j]).length() > 2 * L.Radius + 4);
+    }
+    if (anzahl == 1) QCOMPARE(L.Knoten[0], Flaeche.center());
+  }
+
+  // Two nodes with the same character are both drawn, and an edge to that
+  // character reaches both, as the matrix joins both.
+  void gleicheZeichen() {
+    const TBild Bild = BildAus(Graph(QStringLiteral("A\nB\nA"), QStringLiteral("AB,1\nAA,2")));
+    QCOMPARE(Namen(Bild), (QStringList{"A", "B", "A"}));
+    QList<QList<int>> Kanten;
+    for (const TBildKante& E : Bild.Kanten) Kanten << QList<int>{E.Nummer, E.Von, E.Nach, int(E.Form)};
+    const int G = int(KantenForm::Gerade);
+    const int S = int(KantenForm::Schlinge);
+    QCOMPARE(Kanten, (QList<QList<int>>{{1, 0, 1, G}, {1, 1, 2, G}, {2, 0, 0, S}, {2, 0, 2, G}, {2, 2, 2, S}}));
+    QVERIFY(Bild.Fehlende.isEmpty());
+  }
+
+  void kantenFormen_data() {
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<double>("versatz");
+    QTest::addColumn<bool>("gestrichelt");
+    QTest::addColumn<QString>("gewicht");
+    const int G = int(KantenForm::Gerade);
+    const int B = int(KantenForm::Bogen);
+    const int S = int(KantenForm::Schlinge);
+    QTest::newRow("AB,1 allein: gerade") << 1 << G << 0.0 << false << "1";
+    QTest::newRow("BC,5 erste von zweien: Bogen") << 2 << B << -0.5 << false << "5";
+    QTest::newRow("CB,6 zweite von zweien, umgekehrt: Bogen") << 3 << B << 0.5 << false << "6";
+    QTest::newRow("CD,0: gestrichelt") << 4 << G << 0.0 << true << "0";
+    QTest::newRow("DA,2147483647: gestrichelt") << 5 << G << 0.0 << true << "2147483647";
+    QTest::newRow("AA,3: Schlinge") << 6 << S << -0.5 << false << "3";
+    QTest::newRow("AA,-1: zweite Schlinge, gestrichelt") << 7 << S << 0.5 << true << "-1";
+    QTest::newRow("BD,2 erste von dreien: Bogen") << 8 << B << -1.0 << false << "2";
+    QTest::newRow("DB,3 mittlere von dreien: gerade") << 9 << G << 0.0 << false << "3";
+    QTest::newRow("BD,-4 dritte von dreien: Bogen, gestrichelt") << 10 << B << 1.0 << true << "-4";
+  }
+
+  void kantenFormen() {
+    QFETCH(int, nummer);
+    QFETCH(int, form);
+    QFETCH(double, versatz);
+    QFETCH(bool, gestrichelt);
+    QFETCH(QString, gewicht);
+    const TBild Bild = BildAus(
+        Graph(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB,1\nBC,5\nCB,6\nCD,0\nDA,2147483647\nAA,3\nAA,-1\n"
+                                                           "BD,2\nDB,3\nBD,-4\nXY,1")));
+    QCOMPARE(Bild.Kanten.size(), 10);
+    const TBildKante& E = Bild.Kanten[nummer - 1];
+    QCOMPARE(E.Nummer, nummer);
+    QCOMPARE(int(E.Form), form);
+    QCOMPARE(E.Versatz, versatz);
+    QCOMPARE(E.Gestrichelt, gestrichelt);
+    QCOMPARE(E.Gewicht, gewicht);
+    QVERIFY(E.Von <= E.Nach);
+
+    // In pixels: arcs bend to opposite sides, loops stay close to their node.
+    const TLage L = LageBerechnen(Bild, QRectF(0, 0, 500, 400), QFontMetricsF(QApplication::font()));
+    const TKantenLage& K = L.Kanten[nummer - 1];
+    const QPointF a = L.Knoten[E.Von];
+    const QPointF b = L.Knoten[E.Nach];
+    const QPointF Scheitel = K.Pfad.pointAtPercent(0.5);
+    const QLineF Sehne(a, b);
+    const qreal Seite =
+        Sehne.isNull()
+            ? 0
+            : ((b.x() - a.x()) * (Scheitel.y() - a.y()) - (b.y() - a.y()) * (Scheitel.x() - a.x())) / Sehne.length();
+    if (form == int(KantenForm::Gerade)) QVERIFY(std::abs(Seite) < 0.5);
+    if (form == int(KantenForm::Bogen)) QVERIFY2(Seite * versatz > 5, qPrintable(QString::number(Seite)));
+    if (form == int(KantenForm::Schlinge)) {
+      QVERIFY(K.Pfad.boundingRect().width() < 3 * L.Radius);
+      QVERIFY(QLineF(K.Pfad.boundingRect().center(), a).length() < 2 * L.Radius);
+    }
+    QVERIFY(!K.Gewicht.isEmpty());
+    QVERIFY(K.Schritte.isEmpty());
+  }
+
+  void fehlendeKnoten_data() {
+    QTest::addColumn<QString>("knoten");
+    QTest::addColumn<QString>("kanten");
+    QTest::addColumn<QStringList>("fehlende");
+    QTest::addColumn<int>("gezeichnet");
+    QTest::newRow("Nach fehlt") << "X"
+                                << "XY,3" << QStringList{"Kante 'XY,3': Knoten Y fehlt"} << 0;
+    QTest::newRow("Von fehlt") << "X\nY"
+                               << "XY,1\nZX,-2" << QStringList{"Kante 'ZX,-2': Knoten Z fehlt"} << 1;
+    QTest::newRow("beide fehlen") << "A"
+                                  << "XY,7" << QStringList{"Kante 'XY,7': Knoten X und Y fehlen"} << 0;
+    QTest::newRow("Schlinge ohne Knoten") << "A"
+                                          << "ZZ,1" << QStringList{"Kante 'ZZ,1': Knoten Z fehlt"} << 0;
+    QTest::newRow("wie geschrieben") << "A"
+                                     << "AQ;0000000012 Rest" << QStringList{"Kante 'AQ,12': Knoten Q fehlt"} << 0;
+    QTest::newRow("Umlaut und Euro") << "Ä"
+                                     << "Ä€,2" << QStringList{QStringLiteral("Kante 'Ä€,2': Knoten € fehlt")} << 0;
+    QTest::newRow("ohne Knotenliste") << ""
+                                      << "AB,1\nBC,2"
+                                      << QStringList{"Kante 'AB,1': Knoten A und B fehlen",
+                                                     "Kante 'BC,2': Knoten B und C fehlen"}
+                                      << 0;
+  }
+
+  void fehlendeKnoten() {
+    QFETCH(QString, knoten);
+    QFETCH(QString, kanten);
+    QFETCH(QStringList, fehlende);
+    QFETCH(int, gezeichnet);
+    const TBild Bild = BildAus(Graph(knoten, kanten));
+    QCOMPARE(Bild.Fehlende, fehlende);
+    QCOMPARE(Bild.Kanten.size(), gezeichnet);
+  }
+
+  // --- marks, through the window's commands ---
+
+  void schritte_data() {
+    QTest::addColumn<QString>("knoten");
+    QTest::addColumn<QString>("kanten");
+    QTest::addColumn<QString>("eintrag");
+    QTest::addColumn<QList<int>>("kantenJeSchritt");
+    QTest::addColumn<QString>("start");
+    const QString K = BeispielKnoten;
+    const QString E = BeispielKanten;
+    // Euler: every step an edge of its own, BC,6 before BC,5.
+    QTest::newRow("Beispiel, Finde Eulerkreis")
+        << K << E << "MI_FindeEulerkreis" << QList<int>{4, 10, 9, 3, 2, 8, 7, 6, 5, 1} << "A";
+    // The traversals and round trips run along the last edge of B and C.
+    QTest::newRow("Beispiel, Tiefensuche") << K << E << "MI_Tiefensuche" << QList<int>{1, 6, 8, 10, 9} << "A";
+    QTest::newRow("Beispiel, Tiefensuche mit Stack")
+        << K << E << "MI_Tiefensuche_mit_Stack" << QList<int>{1, 6, 8, 10, 9} << "A";
+    QTest::newRow("Beispiel, Breitensuche")
+        << K << E << "MI_Breitensuche_mit_Queue" << QList<int>{1, 2, 3, 4, 9} << "A";
+    QTest::newRow("Beispiel, Hamilton") << K << E << "MI_Hamilton" << QList<int>{3, 9, 10, 8, 6, 1} << "A";
+    QTest::newRow("Beispiel, TSP") << K << E << "MI_TSP" << QList<int>{1, 6, 8, 10, 9, 3} << "A";
+    QTest::newRow("TSP über die letzte von zwei Kanten") << "A\nB\nC"
+                                                         << "AB,1\nBC,2\nAB,5\nCA,3"
+                                                         << "MI_TSP" << QList<int>{3, 2, 4} << "A";
+    QTest::newRow("Hamilton zu zweit: hin und zurück auf einer Kante") << "A\nB"
+                                                                       << "AB,1"
+                                                                       << "MI_Hamilton" << QList<int>{1, 1} << "A";
+    QTest::newRow("Eulerkreis mit Schleife") << "A\nB"
+                                             << "AB,1\nBA,2\nAA,3"
+                                             << "MI_FindeEulerkreis" << QList<int>{3, 2, 1} << "A";
+    QTest::newRow("Eulerkreis ab dem ersten Knoten mit Kante") << "X\nA\nB\nC"
+                                                               << "AB,1\nBC,1\nCA,1"
+                                                               << "MI_FindeEulerkreis" << QList<int>{3, 2, 1} << "A";
+    QTest::newRow("Breitensuche ohne nutzbare Kante") << "A\nB"
+                                                      << "AB,3\nAB,0"
+                                                      << "MI_Breitensuche_mit_Queue" << QList<int>{} << "";
+    QTest::newRow("kein Eulerkreis: nichts markiert") << K << "AB,1\nBC,1\nCA,1\nDE,1\nEF,1\nFD,1"
+                                                      << "MI_FindeEulerkreis" << QList<int>{} << "";
+    QTest::newRow("keine Rundreise") << "A\nB\nC"
+                                     << "AB,1\nBC,1"
+                                     << "MI_TSP" << QList<int>{} << "";
+    QTest::newRow("Adjazenzliste markiert nichts") << K << E << "MI_Adjanzenzliste" << QList<int>{} << "";
+  }
+
+  // The marked steps are the steps of the message, in its order.
+  void schritte() {
+    QFETCH(QString, knoten);
+    QFETCH(QString, kanten);
+    QFETCH(QString, eintrag);
+    QFETCH(QList<int>, kantenJeSchritt);
+    QFETCH(QString, start);
+    Fenster F;
+    F.Setze(knoten, kanten);
+    F.Klick(eintrag.toLatin1().constData());
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    QCOMPARE(F.Dialoge.Meldungen.size(), 1);
+    QVERIFY(!F.Nachlauf.isActive());
+    const TBild& Bild = F.Zeichnung.Bild();
+    QCOMPARE(KantenJeSchritt(Bild), kantenJeSchritt);
+
+    // Each marked edge joins the two nodes of the message's step.
+    if (!kantenJeSchritt.isEmpty()) {
+      const QStringList Schritte =
+          F.Dialoge.Meldungen[0].split(QRegularExpression(QStringLiteral("-|, ")), Qt::SkipEmptyParts);
+      QCOMPARE(Schritte.size(), kantenJeSchritt.size());
+      for (const TBildKante& E : Bild.Kanten)
+        for (const int s : E.Schritte) {
+          const QString Enden = Bild.Knoten[E.Von].Name + Bild.Knoten[E.Nach].Name;
+          QVERIFY2(Enden == Schritte[s - 1] || Enden == QString(Schritte[s - 1].back()) + Schritte[s - 1].front(),
+                   qPrintable(Enden + u' ' + Schritte[s - 1]));
+        }
+    }
+    QStringList Starts;
+    for (const TBildKnoten& K : Bild.Knoten)
+      if (K.Start) Starts << K.Name;
+    QCOMPARE(Starts.join(u'|'), start);
+    for (const TBildKnoten& K : Bild.Knoten) QVERIFY(!K.Ungerade && K.Stueck == 0);
+  }
+
+  void existenz_data() {
+    QTest::addColumn<QString>("knoten");
+    QTest::addColumn<QString>("kanten");
+    QTest::addColumn<QString>("ungerade");
+    QTest::addColumn<QStringList>("stuecke");
+    QTest::newRow("zwei Dreiecke und ein Anhang") << "A\nB\nC\nD\nE\nF\nG"
+                                                  << "AB,1\nBC,1\nCA,1\nDE,1\nEF,1\nFD,1\nCG,1"
+                                                  << "CG" << QStringList{"ABCG", "DEF"};
+    QTest::newRow("Beispiel: ein Eulerkreis") << BeispielKnoten << BeispielKanten << "" << QStringList{};
+    QTest::newRow("Beispiel ohne BC,6: ein Stück")
+        << BeispielKnoten << QString(BeispielKanten).remove(QStringLiteral("BC,6\n")) << "BC" << QStringList{};
+    QTest::newRow("Knoten ohne Kante bleibt ungetönt") << "A\nB\nC\nD\nE"
+                                                       << "AB,1\nBA,1\nCD,1\nDC,1"
+                                                       << "" << QStringList{"AB", "CD"};
+  }
+
+  void existenz() {
+    QFETCH(QString, knoten);
+    QFETCH(QString, kanten);
+    QFETCH(QString, ungerade);
+    QFETCH(QStringList, stuecke);
+    Fenster F;
+    F.Setze(knoten, kanten);
+    F.Klick("MI_ExistenzEulerkreis");
+    const TBild& Bild = F.Zeichnung.Bild();
+    QString Ungerade;
+    QStringList Stuecke(Bild.Stuecke);
+    for (const TBildKnoten& K : Bild.Knoten) {
+      QVERIFY(!K.Start);
+      if (K.Ungerade) Ungerade += K.Name;
+      if (K.Stueck > 0) Stuecke[K.Stueck - 1] += K.Name;
+    }
+    QCOMPARE(Ungerade, ungerade);
+    QCOMPARE(Stuecke, stuecke);
+    for (const TBildKante& E : Bild.Kanten) {
+      QVERIFY(E.Schritte.isEmpty());
+      QCOMPARE(E.Stueck, Bild.Knoten[E.Von].Stueck);
+      QCOMPARE(E.Stueck, Bild.Knoten[E.Nach].Stueck);
+    }
+  }
+
+  // While the lists cannot be read the last graph stays, greyed, with the
+  // list and line at fault below it; the commands still show their error.
+  void unlesbar_data() {
+    QTest::addColumn<QString>("knoten");
+    QTest::addColumn<QString>("kanten");
+    QTest::addColumn<QString>("hinweis");
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("Gewicht x") << "P\nQ"
+                               << "PQ,4\nPQ,x"
+                               << "Kantenliste, Zeile 2: 'x' is not a valid integer value"
+                               << "'x' is not a valid integer value.";
+    QTest::newRow("nach einer Leerzeile") << "P\nQ"
+                                          << "PQ,4\n\nQP,"
+                                          << "Kantenliste, Zeile 3: '' is not a valid integer value"
+                                          << "'' is not a valid integer value.";
+    QTest::newRow("elf Knoten") << "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK"
+                                << "PQ,4"
+                                << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten"
+                                << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten.";
+    const QString Zeichen = "Knotenliste, Zeile 2: Das Zeichen „" + Emoji + "“ (U+1F600) gibt es in Windows-1252 nicht";
+    QTest::newRow("Emoji") << "P\n" + Emoji << "PQ,4" << Zeichen << Zeichen + u'.';
+  }
+
+  void unlesbar() {
+    QFETCH(QString, knoten);
+    QFETCH(QString, kanten);
+    QFETCH(QString, hinweis);
+    QFETCH(QString, fehler);
+    Fenster F;
+    F.Setze(QStringLiteral("P\nQ"), QStringLiteral("PQ,4\nQR,1"));
+    F.Klick("MI_TSP");
+    QVERIFY(HatMarken(F.Zeichnung.Bild()));
+
+    F.Setze(knoten, kanten);
+    QVERIFY(F.Nachgelaufen());
+    const TBild& Bild = F.Zeichnung.Bild();
+    QVERIFY(F.Zeichnung.IstVeraltet());
+    QCOMPARE(Namen(Bild), (QStringList{"P", "Q"}));
+    QCOMPARE(Bild.Kanten.size(), 1);
+    QVERIFY(!HatMarken(Bild));
+    QCOMPARE(F.Zeichnung.Hinweise(), (QStringList{hinweis, "Kante 'QR,1': Knoten R fehlt"}));
+
+    F.Klick("MI_Hamilton");
+    QCOMPARE(F.Dialoge.Fehler, QStringList{fehler});
+    QVERIFY(F.Zeichnung.IstVeraltet());
+    QCOMPARE(F.Zeichnung.Hinweise().value(0), hinweis);
+
+    F.Setze(QStringLiteral("P\nQ\nR"), QStringLiteral("PQ,4"));
+    QVERIFY(F.Nachgelaufen());
+    QVERIFY(!F.Zeichnung.IstVeraltet());
+    QCOMPARE(Namen(F.Zeichnung.Bild()), (QStringList{"P", "Q", "R"}));
+    QCOMPARE(F.Zeichnung.Hinweise(), QStringList());
+  }
+
+  // The drawing follows a pause after the last change, not each keystroke.
+  void nachlauf() {
+    Fenster F;
+    QVERIFY(F.Nachlauf.isSingleShot());
+    QCOMPARE(F.Nachlauf.interval(), 250);
+    QVERIFY(!F.Nachlauf.isActive());
+    QCOMPARE(Namen(F.Zeichnung.Bild()), (QStringList{"A", "B", "C", "D", "E", "F"}));
+
+    F.Knoten.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&F.Knoten, QStringLiteral("G"));
+    QVERIFY(F.Nachlauf.isActive());
+    QCOMPARE(F.Zeichnung.Bild().Knoten.size(), 6);
+    QTest::qWait(100);
+    QTest::keyClick(&F.Knoten, Qt::Key_Return);
+    QTest::keyClicks(&F.Knoten, QStringLiteral("H"));
+    // Restarted by the last keystroke.
+    QVERIFY(F.Nachlauf.isActive());
+    QVERIFY(F.Nachlauf.remainingTime() > 150);
+    QCOMPARE(F.Zeichnung.Bild().Knoten.size(), 6);
+
+    QTRY_COMPARE(Namen(F.Zeichnung.Bild()), (QStringList{"A", "B", "C", "D", "E", "F", "G", "H"}));
+    QVERIFY(!F.Nachlauf.isActive());
+  }
+
+  void markenBleibenOderGehen_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<bool>("bleiben");
+    QTest::newRow("Kantenliste geändert") << "Kante anfügen" << false;
+    QTest::newRow("Knotenliste geändert") << "Knoten anfügen" << false;
+    QTest::newRow("Adjazenzmatrix") << "MI_Adjazenzmatrix" << false;
+    QTest::newRow("Adjazenzliste") << "MI_Adjanzenzliste" << false;
+    QTest::newRow("Öffnen einer fehlenden Datei") << "fehlende Datei öffnen" << false;
+    QTest::newRow("Öffnen abgebrochen") << "MI_Oeffnen" << true;
+    QTest::newRow("Speichern") << "MI_Speichern" << true;
+    QTest::newRow("Zeichnung speichern") << "MI_ZeichnungSpeichern" << true;
+    QTest::newRow("Zeichnung speichern scheitert") << "Zeichnung in fehlenden Ordner" << true;
+  }
+
+  // The marks stay until the lists change or another command runs; a
+  // command that fails clears them.
+  void markenBleibenOderGehen() {
+    QFETCH(QString, aktion);
+    QFETCH(bool, bleiben);
+    QTemporaryDir Ordner;
+    Fenster F;
+    F.Klick("MI_TSP");
+    const QList<int> Marken = KantenJeSchritt(F.Zeichnung.Bild());
+    QCOMPARE(Marken.size(), 6);
+    if (aktion == QStringLiteral("Kante anfügen")) {
+      F.Kanten.appendPlainText(QStringLiteral("AF,1"));
+    } else if (aktion == QStringLiteral("Knoten anfügen")) {
+      F.Knoten.appendPlainText(QStringLiteral("G"));
+    } else if (aktion == QStringLiteral("fehlende Datei öffnen")) {
+      F.Dialoge.Antworten.push_back(Waehle(Ordner.filePath(QStringLiteral("fehlt.txt"))));
+      F.Klick("MI_Oeffnen");
+      QCOMPARE(F.Dialoge.Fehler, QStringList{"File not found."});
+    } else if (aktion == QStringLiteral("Zeichnung in fehlenden Ordner")) {
+      F.Dialoge.Antworten.push_back(Waehle(Ordner.filePath(QStringLiteral("fehlt/bild.png"))));
+      F.Klick("MI_ZeichnungSpeichern");
+      QCOMPARE(F.Dialoge.Fehler.size(), 1);
+    } else {
+      if (aktion != QStringLiteral("MI_Oeffnen"))
+        F.Dialoge.Antworten.push_back(Waehle(Ordner.filePath(QStringLiteral("datei"))));
+      F.Klick(aktion.toLatin1().constData());
+    }
+    QVERIFY(F.Nachgelaufen());
+    QCOMPARE(KantenJeSchritt(F.Zeichnung.Bild()), bleiben ? Marken : QList<int>{});
+    QCOMPARE(HatMarken(F.Zeichnung.Bild()), bleiben);
+    QVERIFY(!F.Zeichnung.IstVeraltet());
+  }
+
+  // --- pixels ---
+
+  void farben_data() {
+    QTest::addColumn<bool>("dunkel");
+    QTest::newRow("helle Farben") << false;
+    QTest::newRow("dunkle Farben") << true;
+  }
+
+  // Background, discs and lines in the palette's colours; a marked path in
+  // the highlight colour, its start node filled and ringed.
+  void farben() {
+    QFETCH(bool, dunkel);
+    TZeichnung Z;
+    if (dunkel) Z.setPalette(Dunkel());
+    Z.resize(300, 320);
+    const QPalette& P = Z.palette();
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Window), P.color(QPalette::Text),
+                               P.color(QPalette::Highlight)};
+    enum { Grund, Fuellung, Text, Mark };
+    const TGraph G = Graph(QStringLiteral("A\nB"), QStringLiteral("AB,1"));
+    Z.Zeige(G);
+    TLage L = Z.Lage();
+    QImage Bild = Gemalt(Z);
+    QCOMPARE(Bild.pixelColor(1, 1), Farben[Grund]);
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 0), Farben), int(Fuellung));
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 1), Farben), int(Fuellung));
+    QCOMPARE(Naechste(Bild, L.Kanten[0].Frei, Farben), int(Text));
+    QCOMPARE(Naechste(Bild, L.Kanten[0].Frei + QPointF(12, 0), Farben), int(Grund));
+
+    Z.Markiere(G, Befehl::Hamilton, Ausfuehren(Befehl::Hamilton, G));
+    L = Z.Lage();
+    Bild = Gemalt(Z);
+    QCOMPARE(Naechste(Bild, L.Kanten[0].Frei, Farben), int(Mark));
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 0), Farben), int(Mark));
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 1), Farben), int(Fuellung));
+    const qreal Ring = L.Radius + 2.5 * std::max<qreal>(2, L.Radius / 7);
+    QCOMPARE(Naechste(Bild, L.Knoten[0] + QPointF(Ring, 0), Farben), int(Mark));
+    QCOMPARE(Naechste(Bild, L.Knoten[1] + QPointF(Ring, 0), Farben), int(Grund));
+    QCOMPARE(Naechste(Bild, L.Kanten[0].Schritte.center() + QPointF(L.Kanten[0].Schritte.width() / 2 - 1, 0), Farben),
+             int(Mark));
+  }
+
+  // An edge the traversals ignore is dashed, in a grey halfway between the
+  // text and the background.
+  void gestrichelt() {
+    TZeichnung Z;
+    Z.resize(300, 320);
+    Z.Zeige(Graph(QStringLiteral("A\nB"), QStringLiteral("AB,0")));
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Text),
+                               Mitte(P.color(QPalette::Text), P.color(QPalette::Base))};
+    int Grau = 0;
+    int Luecke = 0;
+    const QPointF a = L.Knoten[0];
+    const QPointF b = L.Knoten[1];
+    for (qreal y = a.y() + L.Radius + 3; y < b.y() - L.Radius - 3; y += 1) {
+      const QPointF Ort(a.x(), y);
+      if (L.Kanten[0].Gewicht.adjusted(-2, -2, 2, 2).contains(Ort)) continue;
+      const int i = Naechste(Bild, Ort, Farben);
+      QVERIFY(i != 1);
+      (i == 2 ? Grau : Luecke) += 1;
+    }
+    QVERIFY2(Grau > 10 && Luecke > 10, qPrintable(QStringLiteral("%1 %2").arg(Grau).arg(Luecke)));
+  }
+
+  // After "Prüfe Existenz" on two pieces: each piece in its own tint, the
+  // odd nodes filled with the highlight colour.
+  void existenzFarben() {
+    TZeichnung Z;
+    Z.resize(400, 400);
+    const TGraph G =
+        Graph(QStringLiteral("A\nB\nC\nD\nE\nF\nG"), QStringLiteral("AB,1\nBC,1\nCA,1\nDE,1\nEF,1\nFD,1\nCG,1"));
+    Z.Markiere(G, Befehl::Existenz, Ausfuehren(Befehl::Existenz, G));
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QList<QColor> Farben{P.color(QPalette::Base),      P.color(QPalette::Window), P.color(QPalette::Text),
+                               P.color(QPalette::Highlight), TZeichnung::Toenung(1),    TZeichnung::Toenung(2)};
+    QVERIFY(Abstand(TZeichnung::Toenung(1), TZeichnung::Toenung(2)) > 100);
+    const TBild& B = Z.Bild();
+    for (qsizetype e = 0; e < B.Kanten.size(); ++e)
+      QCOMPARE(Naechste(Bild, L.Kanten[e].Frei, Farben), 3 + B.Kanten[e].Stueck);
+    for (qsizetype i = 0; i < B.Knoten.size(); ++i)
+      QCOMPARE(Naechste(Bild, InDerScheibe(L, int(i)), Farben), B.Knoten[i].Ungerade ? 3 : 1);
+  }
+
+  // Greyed while the lists cannot be read: lines no longer in the text colour.
+  void veraltetGrau() {
+    TZeichnung Z;
+    Z.resize(300, 320);
+    Z.Zeige(Graph(QStringLiteral("A\nB"), QStringLiteral("AB,1")));
+    Z.ZeigeFehler(QStringLiteral("Kantenliste, Zeile 2: 'x' is not a valid integer value"));
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Text),
+                               Mitte(P.color(QPalette::Text), P.color(QPalette::Base))};
+    QCOMPARE(Naechste(Bild, L.Kanten[0].Frei, Farben), 2);
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 0), Farben), 0);
+    // The reason takes room below the graph.
+    QVERIFY(L.Knoten[1].y() + L.Radius < Z.height() - QFontMetricsF(Z.font()).height());
+  }
+
+  // --- the window ---
+
+  void zeichnungFuelltDenRest() {
+    Fenster F;
+    F.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    QTest::qWait(20);
+    QWidget& Mitte = *F.Form.centralWidget();
+    QCOMPARE(F.Zeichnung.geometry(), QRect(490, 16, Mitte.width() - 490 - 16, Mitte.height() - 32));
+    QVERIFY(F.Zeichnung.width() >= 400);
+    const QRect Gitter = F.Matrix.geometry();
+    const QRect Kanten = F.Kanten.geometry();
+    F.Form.resize(F.Form.size() + QSize(300, 200));
+    QTRY_COMPARE(F.Zeichnung.geometry(), QRect(490, 16, Mitte.width() - 490 - 16, Mitte.height() - 32));
+    QCOMPARE(F.Zeichnung.width(), Mitte.width() - 506);
+    QCOMPARE(F.Matrix.geometry(), Gitter);
+    QCOMPARE(F.Kanten.geometry(), Kanten);
+    // It cannot be made so small that a control is cut off.
+    F.Form.resize(100, 100);
+    QTRY_VERIFY(Mitte.rect().contains(Gitter));
+    QVERIFY(F.Zeichnung.width() >= F.Zeichnung.minimumSizeHint().width());
+  }
+
+  void zeichnungsDialog() {
+    Fenster F;
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_ZeichnungSpeichern");
+    QCOMPARE(F.Dialoge.Geoeffnet.size(), 1);
+    const QFileDialog& D = *F.Dialoge.Geoeffnet[0];
+    QCOMPARE(D.parent(), &F.Form);
+    QCOMPARE(D.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(D.nameFilters(), (QStringList{PngFilter, SvgFilter}));
+    QCOMPARE(F.Dialoge.VorschlagFilter, QStringList{PngFilter});
+    QCOMPARE(D.defaultSuffix(), QStringLiteral("png"));
+    QVERIFY(!D.testOption(QFileDialog::DontConfirmOverwrite));
+
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("bild.svg"));
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_ZeichnungSpeichern");
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_ZeichnungSpeichern");
+    QCOMPARE(F.Dialoge.Geoeffnet[2], &D);
+    QCOMPARE(F.Dialoge.Vorschlaege[2], Datei);
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_Speichern");
+    QVERIFY(F.Dialoge.Geoeffnet[3] != &D);
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  void zeichnungSpeichern_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("svg");
+    QTest::newRow("PNG") << "bild.png"
+                         << ""
+                         << "bild.png" << false;
+    QTest::newRow("SVG nach der Endung") << "bild.svg"
+                                         << ""
+                                         << "bild.svg" << true;
+    QTest::newRow("Endung in Großbuchstaben") << "BILD.SVG"
+                                              << ""
+                                              << "BILD.SVG" << true;
+    QTest::newRow("ohne Endung: PNG") << "bild"
+                                      << ""
+                                      << "bild.png" << false;
+    QTest::newRow("SVG nach dem Filter") << "bild" << SvgFilter << "bild.svg" << true;
+    QTest::newRow("die Endung geht dem Filter vor") << "bild.png" << SvgFilter << "bild.png" << false;
+    QTest::newRow("fremde Endung: nach dem Filter") << "bild.v2" << SvgFilter << "bild.v2" << true;
+  }
+
+  void zeichnungSpeichern() {
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, datei);
+    QFETCH(bool, svg);
+    QTemporaryDir Ordner;
+    Fenster F;
+    F.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    F.Klick("MI_TSP");
+    F.Dialoge.Antworten.push_back(filter.isEmpty() ? Waehle(Ordner.filePath(name))
+                                                   : WaehleMitFilter(Ordner.filePath(name), filter));
+    F.Klick("MI_ZeichnungSpeichern");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{datei});
+    QFile Datei(Ordner.filePath(datei));
+    QVERIFY(Datei.open(QIODevice::ReadOnly));
+    const QByteArray Inhalt = Datei.readAll();
+    if (svg) {
+      QXmlStreamReader Xml(Inhalt);
+      QVERIFY(Xml.readNextStartElement());
+      QCOMPARE(Xml.name().toString(), QStringLiteral("svg"));
+      while (!Xml.atEnd()) Xml.readNext();
+      QVERIFY2(!Xml.hasError(), qPrintable(Xml.errorString()));
+    } else {
+      QImage Bild;
+      QVERIFY(Bild.loadFromData(Inhalt, "PNG"));
+      QCOMPARE(Bild.deviceIndependentSize().toSize(), F.Zeichnung.size());
+      // What the window shows, marks included.
+      const TLage L = F.Zeichnung.Lage();
+      const qreal Dichte = F.Zeichnung.devicePixelRatioF();
+      const QPalette& P = F.Zeichnung.palette();
+      QCOMPARE(Bild.pixelColor(1, 1), P.color(QPalette::Base));
+      QCOMPARE(Naechste(Bild, InDerScheibe(L, 0) * Dichte,
+                        {P.color(QPalette::Base), P.color(QPalette::Window), P.color(QPalette::Highlight)}),
+               2);
+    }
+  }
+
+  void zeichnungSpeichernScheitert() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("fehlt/bild.png"));
+    Fenster F;
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_ZeichnungSpeichern");
+    QCOMPARE(F.Dialoge.Fehler.size(), 1);
+    const QString Meldung = F.Dialoge.Fehler[0];
+    QVERIFY2(Meldung.startsWith(QStringLiteral("Die Zeichnung lässt sich nicht als „") +
+                                QDir::toNativeSeparators(Datei) + QStringLiteral("“ speichern")),
+             qPrintable(Meldung));
+    QVERIFY(Meldung.endsWith(u'.'));
+    QVERIFY(!QFile::exists(Datei));
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_ZeichnungSpeichern");
+    QCOMPARE(F.Dialoge.Fehler.size(), 1);
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+  }
+};
+
+QTEST_MAIN(ZeichnungTest)
+#include "zeichnung_test.moc"

@@ -1,0 +1,107 @@
+// The drawing of a graph as geometry: which nodes and edges are drawn, in
+// which form, with which marks of the last command, and where they land on
+// a surface of a given size. Nothing here paints; TZeichnung does.
+#pragma once
+
+#include <QFontMetricsF>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include "graph/befehle.h"
+#include "graph/fehler.h"
+#include "graph/graph.h"
+
+namespace graphen {
+
+enum class KantenForm {
+  Gerade,    // a straight line between two nodes
+  Bogen,     // one of several edges between the same two nodes
+  Schlinge,  // an edge from a node to itself
+};
+
+struct TBildKnoten {
+  QString Name;
+  /// On the circle of radius 1 around (0, 0), y pointing down: the first
+  /// node at the top, the others clockwise; a single node in the centre.
+  QPointF Ort;
+  /// The marked path's first step leaves from here.
+  bool Start = false;
+  /// After "Prüfe Existenz": an odd number of edge ends meets this node.
+  bool Ungerade = false;
+  /// After "Prüfe Existenz" on edges that fall apart: the node's piece
+  /// (1, 2, ...); 0 when untinted.
+  int Stueck = 0;
+};
+
+struct TBildKante {
+  /// The edge's number in the graph (1-based, its place in the edge list).
+  int Nummer = 0;
+  /// Indices into TBild::Knoten; Von <= Nach.
+  int Von = 0;
+  int Nach = 0;
+  QString Gewicht;
+  KantenForm Form = KantenForm::Gerade;
+  /// The edge's place among the edges between the same two nodes (or among
+  /// the loops of its node), symmetric around 0: -0.5 and 0.5 for two,
+  /// -1, 0 and 1 for three. A straight edge has 0.
+  double Versatz = 0;
+  /// Ignored by the traversals and round trips: drawn dashed and grey.
+  bool Gestrichelt = false;
+  /// The numbers of the marked steps that run along this edge, ascending.
+  QList<int> Schritte;
+  int Stueck = 0;
+};
+
+struct TBild {
+  QList<TBildKnoten> Knoten;
+  /// Each edge once per pair of listed nodes it joins: twice when one end's
+  /// character names two nodes, not at all when an end names none.
+  QList<TBildKante> Kanten;
+  /// One line per edge whose end names no listed node.
+  QStringList Fehlende;
+  /// The number of tinted pieces: 0 unless the edges fall apart.
+  int Stuecke = 0;
+};
+
+/// The drawing of a graph as the lists hold it, without marks.
+[[nodiscard]] TBild BildAus(const TGraph& G);
+/// The drawing of the graph a command ran on, with the marks of its result:
+/// the steps of a path command (all but a failed Euler walk) with the start
+/// node, or after "Prüfe Existenz" the odd nodes and the pieces.
+[[nodiscard]] TBild BildAus(const TGraph& G, Befehl B, const Ergebnis& E);
+
+/// What the drawing says while the lists cannot be read: the list, the
+/// line when there is one, and the reason.
+[[nodiscard]] QString ListenFehlerText(const Fehler& F);
+
+/// The text of a label with step numbers: "3" or "1, 4".
+[[nodiscard]] QString SchrittText(const QList<int>& Schritte);
+
+/// Where one edge lands on the surface.
+struct TKantenLage {
+  QPainterPath Pfad;
+  /// The box of the weight label, centred on the line.
+  QRectF Gewicht;
+  /// The box of the step numbers; empty without steps.
+  QRectF Schritte;
+  /// A point on the line that no node and no label covers (when there is
+  /// one), where the line's own colour shows.
+  QPointF Frei;
+};
+
+struct TLage {
+  /// The radius of every node disc.
+  qreal Radius = 0;
+  QList<QPointF> Knoten;
+  QList<TKantenLage> Kanten;
+};
+
+/// Places the drawing in Flaeche, with labels as large as Masse makes them:
+/// the circle fills the area's shorter side less a margin for loops.
+[[nodiscard]] TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetricsF& Masse);
+
+}  // namespace graphen
