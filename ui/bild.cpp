@@ -87,6 +87,20 @@ void ExistenzMarkieren(const TGraph& G, TBild& Bild) {
   }
   if (Getoent)
     for (TBildKante& E : Bild.Kanten) E.Stueck = Befund.Stueck[Code(G.Kanten[E.Nummer].Von)];
+
+  // The odd characters in list order, then those no node names.
+  QStringList Ungerade;
+  std::array<bool, 256> Genannt{};
+  for (int i = 1; i <= G.AnzahlKnoten; ++i) {
+    const std::size_t c = Code(G.Knoten[i]);
+    if (Befund.Enden[c] % 2 != 0 && !Genannt[c]) Ungerade << Zeichen(G.Knoten[i]);
+    Genannt[c] = true;
+  }
+  for (std::size_t c = 0; c < Genannt.size(); ++c)
+    if (Befund.Enden[c] % 2 != 0 && !Genannt[c]) Ungerade << Zeichen(static_cast<char>(c));
+  if (!Ungerade.isEmpty())
+    Bild.Erklaerung << QStringLiteral("Ungerade Anzahl von Kantenenden: %1").arg(Ungerade.join(QStringLiteral(", ")));
+  if (Getoent) Bild.Erklaerung << QStringLiteral("Die Kanten bilden %1 getrennte Stücke").arg(Befund.Stuecke);
 }
 
 // --- pixels ---
@@ -103,18 +117,23 @@ void ExistenzMarkieren(const TGraph& G, TBild& Bild) {
   return {Mitte - QPointF(Groesse.width() / 2, Groesse.height() / 2), Groesse};
 }
 
-/// Puts labels where they cover the fewest other labels and nodes.
+/// Puts labels where they cover the fewest other labels, nodes and lines.
 class Beschrifter {
  public:
-  Beschrifter(const QRectF& Flaeche, const QList<QPointF>& Knoten, qreal Radius)
-      : Flaeche_(Flaeche), Knoten_(Knoten), Radius_(Radius) {}
+  Beschrifter(const QRectF& Flaeche, const QList<QPointF>& Knoten, qreal Radius, const QList<QPainterPath>& Linien)
+      : Flaeche_(Flaeche), Knoten_(Knoten), Radius_(Radius) {
+    QPainterPathStroker Stift;
+    Stift.setWidth(2);
+    for (const QPainterPath& Linie : Linien) Linien_ << Stift.createStroke(Linie);
+  }
 
-  QRectF Setze(const QSizeF& Groesse, const QList<QPointF>& Orte) {
+  /// The best of Orte for a label of edge Eigene.
+  QRectF Setze(const QSizeF& Groesse, const QList<QPointF>& Orte, qsizetype Eigene) {
     QRectF Beste;
     qreal Wenigste = std::numeric_limits<qreal>::max();
     for (const QPointF& Ort : Orte) {
       const QRectF R = UmMitte(Ort, Groesse);
-      const qreal k = Kosten(R);
+      const qreal k = Kosten(R, Eigene);
       if (k < Wenigste) {
         Wenigste = k;
         Beste = R;
@@ -124,27 +143,35 @@ class Beschrifter {
     return Beste;
   }
 
-  /// True when no label and no node covers the point's surroundings.
-  [[nodiscard]] bool IstFrei(const QPointF& Ort) const {
+  /// True when no label, no node and no other line covers the
+  /// surroundings of a point of edge Eigene.
+  [[nodiscard]] bool IstFrei(const QPointF& Ort, qsizetype Eigene) const {
     const QRectF Umgebung = UmMitte(Ort, QSizeF(7, 7));
     for (const QRectF& B : Belegt_)
       if (B.intersects(Umgebung)) return false;
+    for (qsizetype e = 0; e < Linien_.size(); ++e)
+      if (e != Eigene && Linien_[e].intersects(Umgebung)) return false;
     for (const QPointF& K : Knoten_)
       if (QLineF(K, Ort).length() < Radius_ + 5) return false;
     return Flaeche_.contains(Umgebung);
   }
 
  private:
-  [[nodiscard]] qreal Kosten(const QRectF& R) const {
+  [[nodiscard]] qreal Kosten(const QRectF& R, qsizetype Eigene) const {
     qreal k = 0;
     for (const QRectF& B : Belegt_) k += Flaecheninhalt(R & B);
-    for (const QPointF& K : Knoten_) k += 2 * Flaecheninhalt(R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_)));
+    // A label on a crossing is hard to tell apart from the other line's.
+    for (qsizetype e = 0; e < Linien_.size(); ++e)
+      if (e != Eigene && Linien_[e].intersects(R)) k += Flaecheninhalt(R) / 4;
+    for (const QPointF& K : Knoten_)
+      k += 2 * Flaecheninhalt(R & UmMitte(K, QSizeF(2 * Radius_ + 10, 2 * Radius_ + 10)));
     return k + 4 * (Flaecheninhalt(R) - Flaecheninhalt(R & Flaeche_));
   }
 
   QRectF Flaeche_;
   QList<QPointF> Knoten_;
   qreal Radius_;
+  QList<QPainterPath> Linien_;
   QList<QRectF> Belegt_;
 };
 
@@ -232,9 +259,17 @@ TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetrics
   const qreal r = Lage.Radius;
 
   // A loop is a circle of radius rs whose centre lies r + rs/2 out from its
-  // node; its label sits on its far side.
+  // node; its label sits on its far side. Neighbouring arcs lie Abstand
+  // apart at their middle. The margin leaves room for the loops and arcs
+  // that bulge out of the circle.
   const qreal rs = 0.75 * r;
-  const qreal Rand = r + 1.5 * rs + 0.6 * Zeile;
+  const qreal Abstand = 1.6 * Zeile;
+  qreal Ausbuchtung = 0;
+  for (const TBildKante& E : Bild.Kanten)
+    Ausbuchtung = std::max(Ausbuchtung, E.Form == KantenForm::Schlinge ? 1.5 * rs
+                                        : E.Form == KantenForm::Bogen  ? std::abs(E.Versatz) * Abstand
+                                                                       : 0);
+  const qreal Rand = r + 0.6 * Zeile + std::min(Ausbuchtung, 3 * Zeile);
   const qreal Kreis = std::max<qreal>(0, Kurz / 2 - Rand);
   const QPointF Mitte = Flaeche.center();
   for (const TBildKnoten& K : Bild.Knoten) Lage.Knoten << Mitte + Kreis * K.Ort;
@@ -267,10 +302,9 @@ TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetrics
       if (E.Form == KantenForm::Bogen && Laenge > 0) {
         // A quadratic curve runs half as far out as its control point.
         const QPointF Normale = QPointF(-(b - a).y(), (b - a).x()) / Laenge;
-        qreal Abstand = 1.6 * Zeile;
         const double Aussen = Aeusserster.value({E.Von, E.Nach});
-        if (Aussen * Abstand > 0.4 * Laenge) Abstand = 0.4 * Laenge / Aussen;
-        V.Pfad.quadTo((a + b) / 2 + Normale * (2 * E.Versatz * Abstand), b);
+        const qreal Weite = std::min(Abstand, 0.4 * Laenge / Aussen);
+        V.Pfad.quadTo((a + b) / 2 + Normale * (2 * E.Versatz * Weite), b);
       } else {
         V.Pfad.lineTo(b);
       }
@@ -281,7 +315,9 @@ TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetrics
   }
 
   // Step numbers first: they matter more than a weight when space is short.
-  Beschrifter Schilder(Flaeche, Lage.Knoten, r);
+  QList<QPainterPath> Linien;
+  for (const Verlauf& V : Verlaeufe) Linien << V.Pfad;
+  Beschrifter Schilder(Flaeche, Lage.Knoten, r, Linien);
   const qreal Polster = 3;
   QList<QRectF> SchrittOrte;
   for (qsizetype e = 0; e < Bild.Kanten.size(); ++e) {
@@ -290,19 +326,19 @@ TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetrics
                         ? QRectF()
                         : Schilder.Setze(
                               QSizeF(Masse.horizontalAdvance(SchrittText(Schritte)) + 2 * Polster + 2, Zeile),
-                              Verlaeufe[e].Beschriftung));
+                              Verlaeufe[e].Beschriftung, e));
   }
   for (qsizetype e = 0; e < Bild.Kanten.size(); ++e) {
     TKantenLage K;
     K.Pfad = Verlaeufe[e].Pfad;
     K.Schritte = SchrittOrte[e];
     K.Gewicht = Schilder.Setze(QSizeF(Masse.horizontalAdvance(Bild.Kanten[e].Gewicht) + 2 * Polster, Zeile),
-                               Verlaeufe[e].Beschriftung);
+                               Verlaeufe[e].Beschriftung, e);
     Lage.Kanten << K;
   }
   for (qsizetype e = 0; e < Bild.Kanten.size(); ++e) {
     const QList<QPointF>& Orte = Verlaeufe[e].Frei;
-    const auto Frei = std::find_if(Orte.begin(), Orte.end(), [&](const QPointF& p) { return Schilder.IstFrei(p); });
+    const auto Frei = std::find_if(Orte.begin(), Orte.end(), [&](const QPointF& p) { return Schilder.IstFrei(p, e); });
     Lage.Kanten[e].Frei = Frei != Orte.end() ? *Frei : Orte.front();
   }
   return Lage;

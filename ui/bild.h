@@ -63,6 +63,8 @@ struct TBild {
   QList<TBildKante> Kanten;
   /// One line per edge whose end names no listed node.
   QStringList Fehlende;
+  /// What the marks of "Prüfe Existenz" stand for, one line each.
+  QStringList Erklaerung;
   /// The number of tinted pieces: 0 unless the edges fall apart.
   int Stuecke = 0;
 };

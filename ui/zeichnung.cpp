@@ -100,29 +100,21 @@ TZeichnung::TZeichnung(QWidget* Parent) : QWidget(Parent) {
 }
 
 void TZeichnung::Zeige(const TGraph& G) {
+  Graph_ = G;
   Bild_ = BildAus(G);
   Grund_.clear();
   update();
 }
 
 void TZeichnung::Markiere(const TGraph& G, Befehl B, const Ergebnis& E) {
+  Graph_ = G;
   Bild_ = BildAus(G, B, E);
   Grund_.clear();
   update();
 }
 
 void TZeichnung::ZeigeFehler(const QString& Grund) {
-  // The graph stays as it was last read, without the marks of a result.
-  TBild Blass;
-  Blass.Knoten = Bild_.Knoten;
-  Blass.Kanten = Bild_.Kanten;
-  Blass.Fehlende = Bild_.Fehlende;
-  for (TBildKnoten& K : Blass.Knoten) K = TBildKnoten{K.Name, K.Ort, false, false, 0};
-  for (TBildKante& K : Blass.Kanten) {
-    K.Schritte.clear();
-    K.Stueck = 0;
-  }
-  Bild_ = Blass;
+  Bild_ = BildAus(Graph_);
   Grund_ = Grund;
   update();
 }
@@ -130,7 +122,7 @@ void TZeichnung::ZeigeFehler(const QString& Grund) {
 QStringList TZeichnung::Hinweise() const {
   QStringList Zeilen;
   if (!Grund_.isEmpty()) Zeilen << Grund_;
-  return Zeilen + Bild_.Fehlende;
+  return Zeilen + Bild_.Erklaerung + Bild_.Fehlende;
 }
 
 TLage TZeichnung::Lage() const {

@@ -33,7 +33,7 @@ class TZeichnung : public QWidget {
   /// True while the drawing shows a graph the lists no longer hold.
   [[nodiscard]] bool IstVeraltet() const { return !Grund_.isEmpty(); }
   /// The lines below the graph: the reason the lists cannot be read, if
-  /// any, then one line per edge with a missing node.
+  /// any, what the marks mean, then one line per edge with a missing node.
   [[nodiscard]] QStringList Hinweise() const;
   /// Where the graph lands at the widget's present size.
   [[nodiscard]] TLage Lage() const;
@@ -56,6 +56,8 @@ class TZeichnung : public QWidget {
   void paintEvent(QPaintEvent* Ereignis) override;
 
  private:
+  /// The graph last read from the lists or run on by a command.
+  TGraph Graph_;
   TBild Bild_;
   QString Grund_;
 };

@@ -342,15 +342,24 @@ class ZeichnungTest : public QObject {
     QTest::addColumn<QString>("kanten");
     QTest::addColumn<QString>("ungerade");
     QTest::addColumn<QStringList>("stuecke");
-    QTest::newRow("zwei Dreiecke und ein Anhang") << "A\nB\nC\nD\nE\nF\nG"
-                                                  << "AB,1\nBC,1\nCA,1\nDE,1\nEF,1\nFD,1\nCG,1"
-                                                  << "CG" << QStringList{"ABCG", "DEF"};
-    QTest::newRow("Beispiel: ein Eulerkreis") << BeispielKnoten << BeispielKanten << "" << QStringList{};
+    QTest::addColumn<QStringList>("erklaerung");
+    const QString Zwei = QStringLiteral("Die Kanten bilden 2 getrennte Stücke");
+    QTest::newRow("zwei Dreiecke und ein Anhang")
+        << "A\nB\nC\nD\nE\nF\nG"
+        << "AB,1\nBC,1\nCA,1\nDE,1\nEF,1\nFD,1\nCG,1"
+        << "CG" << QStringList{"ABCG", "DEF"} << QStringList{"Ungerade Anzahl von Kantenenden: C, G", Zwei};
+    QTest::newRow("Beispiel: ein Eulerkreis")
+        << BeispielKnoten << BeispielKanten << "" << QStringList{} << QStringList{};
     QTest::newRow("Beispiel ohne BC,6: ein Stück")
-        << BeispielKnoten << QString(BeispielKanten).remove(QStringLiteral("BC,6\n")) << "BC" << QStringList{};
+        << BeispielKnoten << QString(BeispielKanten).remove(QStringLiteral("BC,6\n")) << "BC" << QStringList{}
+        << QStringList{"Ungerade Anzahl von Kantenenden: B, C"};
     QTest::newRow("Knoten ohne Kante bleibt ungetönt") << "A\nB\nC\nD\nE"
                                                        << "AB,1\nBA,1\nCD,1\nDC,1"
-                                                       << "" << QStringList{"AB", "CD"};
+                                                       << "" << QStringList{"AB", "CD"} << QStringList{Zwei};
+    QTest::newRow("ungerade ohne Knoten: genannt, nicht gezeichnet")
+        << "B\nA"
+        << "AB,1\nBZ,1\nZA,1\nAY,1"
+        << "A" << QStringList{} << QStringList{"Ungerade Anzahl von Kantenenden: A, Y"};
   }
 
   void existenz() {
@@ -358,9 +367,12 @@ class ZeichnungTest : public QObject {
     QFETCH(QString, kanten);
     QFETCH(QString, ungerade);
     QFETCH(QStringList, stuecke);
+    QFETCH(QStringList, erklaerung);
     Fenster F;
     F.Setze(knoten, kanten);
     F.Klick("MI_ExistenzEulerkreis");
+    QCOMPARE(F.Zeichnung.Bild().Erklaerung, erklaerung);
+    QCOMPARE(F.Zeichnung.Hinweise(), erklaerung + F.Zeichnung.Bild().Fehlende);
     const TBild& Bild = F.Zeichnung.Bild();
     QString Ungerade;
     QStringList Stuecke(Bild.Stuecke);
