@@ -258,15 +258,15 @@ TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetrics
   Lage.Radius = std::clamp(Kurz / 20, Grund, Grund * 1.5);
   const qreal r = Lage.Radius;
 
-  // A loop is a circle of radius rs whose centre lies r + rs/2 out from its
+  // A loop is a circle of radius rs whose centre lies r + 0.6 rs out from its
   // node; its label sits on its far side. Neighbouring arcs lie Abstand
   // apart at their middle. The margin leaves room for the loops and arcs
   // that bulge out of the circle.
-  const qreal rs = 0.75 * r;
+  const qreal rs = 0.8 * r;
   const qreal Abstand = 1.6 * Zeile;
   qreal Ausbuchtung = 0;
   for (const TBildKante& E : Bild.Kanten)
-    Ausbuchtung = std::max(Ausbuchtung, E.Form == KantenForm::Schlinge ? 1.5 * rs
+    Ausbuchtung = std::max(Ausbuchtung, E.Form == KantenForm::Schlinge ? 1.6 * rs
                                         : E.Form == KantenForm::Bogen  ? std::abs(E.Versatz) * Abstand
                                                                        : 0);
   const qreal Rand = r + 0.6 * Zeile + std::min(Ausbuchtung, 3 * Zeile);
@@ -289,8 +289,8 @@ TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetrics
       QPointF Aussen = a - Mitte;
       const qreal Laenge = std::hypot(Aussen.x(), Aussen.y());
       Aussen = Laenge > 0.5 ? Aussen / Laenge : QPointF(0, -1);
-      const QPointF Richtung = Gedreht(Aussen, qDegreesToRadians(55.0 * E.Versatz));
-      const QPointF Zentrum = a + Richtung * (r + rs / 2);
+      const QPointF Richtung = Gedreht(Aussen, qDegreesToRadians(70.0 * E.Versatz));
+      const QPointF Zentrum = a + Richtung * (r + 0.6 * rs);
       V.Pfad.addEllipse(Zentrum, rs, rs);
       for (const qreal Grad : {0.0, 60.0, -60.0, 110.0, -110.0})
         V.Beschriftung << Zentrum + Gedreht(Richtung, qDegreesToRadians(Grad)) * rs;
