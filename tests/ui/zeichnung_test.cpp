@@ -620,6 +620,19 @@ class ZeichnungTest : public QObject {
     QVERIFY(L.Knoten[1].y() + L.Radius < Z.height() - QFontMetricsF(Z.font()).height());
   }
 
+  // A hundred edges without nodes leave the graph most of the room.
+  void vieleHinweise() {
+    TZeichnung Z;
+    Z.resize(300, 300);
+    QString Kanten;
+    for (int i = 0; i < MaxKanten; ++i) Kanten += QStringLiteral("XY,%1\n").arg(i);
+    Z.Zeige(Graph(QStringLiteral("A"), Kanten));
+    QCOMPARE(Z.Hinweise().size(), MaxKanten);
+    const TLage L = Z.Lage();
+    QVERIFY2(L.Knoten[0].y() > 0.28 * Z.height(), qPrintable(QString::number(L.Knoten[0].y())));
+    QVERIFY(L.Knoten[0].y() - L.Radius > 0);
+  }
+
   // --- the window ---
 
   void zeichnungFuelltDenRest() {
