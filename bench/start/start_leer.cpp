@@ -1,7 +1,7 @@
 // A bare Qt window with the same widgets as the Graphen window (two
-// labels, two plain-text lists with the example graph, an 11 x 11 table and
-// the same menus), built in code without anything of Graphen, ending at
-// the first painted frame.
+// labels, two plain-text lists with the example graph, an 11 x 11 table, a
+// plain widget where the drawing stands, and the same menus), built in code
+// without anything of Graphen, ending at the first painted frame.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -31,17 +31,21 @@ int main(int argc, char** argv) {
   for (int r = 0; r < 11; ++r)
     for (int c = 0; c < 11; ++c) Matrix->setItem(r, c, new QTableWidgetItem);
 
-  const char* Menues[][4] = {{"Datei", "Öffnen...", "Speichern...", "Beenden"},
-                             {"Eulerkreis", "Prüfe Existenz", "Finde Eulerkreis", nullptr},
-                             {"Darstellung als...", "Adjazenzmatrix", "Adjazenzliste", nullptr},
-                             {"Traversierung", "Tiefensuche", "Tiefensuche mit Stack", "Breitensuche mit Queue"},
-                             {"Rundreiseproblem", "Hamilton", "TSP", nullptr}};
+  auto* Zeichnung = new QWidget(Mitte);
+  Zeichnung->setGeometry(490, 16, 430, 340);
+  Zeichnung->setAutoFillBackground(true);
+
+  const char* Menues[][5] = {{"Datei", "Öffnen...", "Speichern...", "Zeichnung speichern...", "Beenden"},
+                             {"Eulerkreis", "Prüfe Existenz", "Finde Eulerkreis", nullptr, nullptr},
+                             {"Darstellung als...", "Adjazenzmatrix", "Adjazenzliste", nullptr, nullptr},
+                             {"Traversierung", "Tiefensuche", "Tiefensuche mit Stack", "Breitensuche mit Queue", nullptr},
+                             {"Rundreiseproblem", "Hamilton", "TSP", nullptr, nullptr}};
   for (const auto& Menue : Menues) {
     QMenu* M = Fenster.menuBar()->addMenu(QString::fromUtf8(Menue[0]));
-    for (int e = 1; e < 4 && Menue[e] != nullptr; ++e) M->addAction(QString::fromUtf8(Menue[e]));
+    for (int e = 1; e < 5 && Menue[e] != nullptr; ++e) M->addAction(QString::fromUtf8(Menue[e]));
   }
 
-  Fenster.setGeometry(192, 114, 536, 393);
+  Fenster.setGeometry(192, 114, 936, 393);
   BeiErstemBild Ende(Fenster);
   Fenster.show();
   return QApplication::exec();
