@@ -1,6 +1,7 @@
 // The main window: its form, the conversion between the lists and a graph,
 // the message commands, the matrix grid and the command frame's errors.
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -361,6 +362,45 @@ class FensterTest : public QObject {
       QCOMPARE(F.Gitter(), Gitter);
       QVERIFY(!QFile::exists(Datei));
     }
+  }
+
+  // Large and broken text pasted into a list: the command ends with its
+  // message, and the list keeps what was pasted.
+  void eingefuegt_data() {
+    QTest::addColumn<bool>("knotenliste");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("1 MB in einer Kantenzeile")
+        << false << "AB," + QString(1 << 20, u'7') << "'7777777777' is not a valid integer value.";
+    QString Zeilen;
+    for (int i = 0; i < 95326; ++i) Zeilen += QStringLiteral("AB,1234567\n");
+    QTest::newRow("1 MB in Kantenzeilen") << false << Zeilen
+                                           << "Kantenliste: 95326 Zeilen, ein Graph hat höchstens 100 Kanten.";
+    QTest::newRow("1 MB in einer Knotenzeile") << true << QString(1 << 20, u'\u00E4') << "";
+    QTest::newRow("ungültiges UTF-8") << false << QString::fromUtf8("AB,\xFF\xFE")
+                                      << "Kantenliste, Zeile 1: Das Zeichen „\uFFFD“ (U+FFFD) gibt es in "
+                                         "Windows-1252 nicht.";
+    QTest::newRow("einzelnes Surrogat") << true << QStringLiteral("A") + QChar(0xD800)
+                                        << "Knotenliste, Zeile 1: Das Zeichen „\uFFFD“ (U+FFFD) gibt es in "
+                                           "Windows-1252 nicht.";
+  }
+
+  void eingefuegt() {
+    QFETCH(bool, knotenliste);
+    QFETCH(QString, text);
+    QFETCH(QString, fehler);
+    Fenster F;
+    F.Form.show();  // shown, so that the lists lay out and wrap their text
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    QPlainTextEdit& Liste = knotenliste ? F.Knoten : F.Kanten;
+    Liste.clear();
+    QApplication::clipboard()->setText(text);
+    Liste.paste();
+    QCOMPARE(Liste.document()->characterCount() - 1, text.size());
+    F.Klick("MI_TSP");
+    QCOMPARE(F.Dialoge.Fehler, fehler.isEmpty() ? QStringList() : QStringList{fehler});
+    if (fehler.isEmpty()) QCOMPARE(F.Dialoge.Meldungen, QStringList{QStringLiteral("Es gibt keine Rundreise")});
+    QCOMPARE(Liste.document()->characterCount() - 1, text.size());
   }
 
   void graphEinlesen_data() {
