@@ -109,33 +109,26 @@ inline void PruefeGelesen(const TGraph& G) {
   return true;
 }
 
-/// A folder of this process for saved files, removed at exit.
-class Arbeitsordner {
- public:
-  Arbeitsordner() {
-    const std::filesystem::path Basis =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    Pfad_ = Basis / ("graphen-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Pfad_);
-  }
-  Arbeitsordner(const Arbeitsordner&) = delete;
-  Arbeitsordner& operator=(const Arbeitsordner&) = delete;
-  ~Arbeitsordner() {
-    std::error_code Egal;
-    std::filesystem::remove_all(Pfad_, Egal);
-  }
-  [[nodiscard]] const std::filesystem::path& Pfad() const { return Pfad_; }
-
- private:
-  std::filesystem::path Pfad_;
-};
+/// A folder of this process for saved files, in $GRAPHEN_FUZZ_ORDNER (fuzz/run
+/// sets it and removes it afterwards: libFuzzer ends without destructors),
+/// else in /dev/shm or the temporary folder.
+[[nodiscard]] inline std::filesystem::path Arbeitsordner() {
+  namespace fs = std::filesystem;
+  const char* Vorgabe = std::getenv("GRAPHEN_FUZZ_ORDNER");
+  const fs::path Basis = Vorgabe != nullptr && *Vorgabe != '\0' ? fs::path(Vorgabe)
+                         : fs::is_directory("/dev/shm")          ? fs::path("/dev/shm")
+                                                                 : fs::temp_directory_path();
+  fs::path Ordner = Basis / ("graphen-fuzz-" + std::to_string(::getpid()));
+  fs::create_directories(Ordner);
+  return Ordner;
+}
 
 /// Saved and loaded again, through DateiText and through a real file, the
 /// graph comes back; a graph the file cannot hold is refused and nothing
 /// is written.
 inline void PruefeDateiRundgang(const TGraph& G) {
-  static const Arbeitsordner Ordner;
-  const std::filesystem::path Datei = Ordner.Pfad() / "g.txt";
+  static const std::filesystem::path Ordner = Arbeitsordner();
+  const std::filesystem::path Datei = Ordner / "g.txt";
   std::filesystem::remove(Datei);
   if (!Speicherbar(G)) {
     try {
@@ -144,7 +137,7 @@ inline void PruefeDateiRundgang(const TGraph& G) {
     } catch (const EFormat& F) {
       PruefeFehler(F);
     }
-    PRUEFE(std::filesystem::is_empty(Ordner.Pfad()));
+    PRUEFE(std::filesystem::is_empty(Ordner));
     return;
   }
   const TGraph Erwartet = WieZurueckgelesen(G);
