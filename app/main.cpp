@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "ui/TForm1.h"
 #include "ui/dialoge.h"
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
   Form1.show();
   if (Argumente.size() == 2) {
     // Once the window is on the screen, so that an error box stands over it.
-    const std::string Datei = QFile::encodeName(Argumente[1]).toStdString();
+    const QString Datei = Argumente[1];
     QTimer::singleShot(0, &Form1, [&Form1, Datei] { Form1.DateiOeffnen(Datei); });
   }
   return QApplication::exec();

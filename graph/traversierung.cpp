@@ -16,10 +16,13 @@ struct Durchlauf {
     G.BildeAdjazenzmatrix(M);
   }
 
-  /// The lowest-numbered unmarked node joined to a by a usable entry, 0 if none.
+  /// True when j is not marked and joined to a by a usable entry.
+  [[nodiscard]] bool Frei(int a, int j) const { return !Markiert[static_cast<std::size_t>(j)] && IstNutzbar(M[a][j]); }
+
+  /// The lowest-numbered free neighbour of a, 0 if none.
   [[nodiscard]] int NaechsterNachbar(int a) const {
     for (int j = 1; j <= G.AnzahlKnoten; ++j)
-      if (!Markiert[static_cast<std::size_t>(j)] && IstNutzbar(M[a][j])) return j;
+      if (Frei(a, j)) return j;
     return 0;
   }
 
@@ -31,7 +34,7 @@ struct Durchlauf {
 
   void Besuche(int a) {
     for (int j = 1; j <= G.AnzahlKnoten; ++j) {
-      if (!Markiert[static_cast<std::size_t>(j)] && IstNutzbar(M[a][j])) {
+      if (Frei(a, j)) {
         Entdecke(a, j);
         Besuche(j);
       }

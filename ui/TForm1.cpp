@@ -66,6 +66,10 @@ QString ListenText(const std::vector<std::string>& Zeilen) {
 const QStringList GraphdateiFilter{QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)")};
 const QStringList ZeichnungsFilter{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)")};
 
+/// A path as the file functions of the graph take it: the bytes the
+/// operating system knows the file by.
+[[nodiscard]] std::string Dateiname(const QString& Pfad) { return QFile::encodeName(Pfad).toStdString(); }
+
 }  // namespace
 
 TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
@@ -251,7 +255,7 @@ void TForm1::ZeichnungAuffrischen() noexcept {
 
 /// A cancelled dialog keeps the folder, file and filter it had before; a
 /// confirmed one proposes the chosen file at its next opening.
-std::optional<std::string> TForm1::DateiWaehlen(QFileDialog& Dialog) {
+std::optional<QString> TForm1::DateiWaehlen(QFileDialog& Dialog) {
   const QString Ordner = Dialog.directory().absolutePath();
   const QString Filter = Dialog.selectedNameFilter();
   const QString Vorher = Dialog.selectedFiles().value(0);
@@ -263,7 +267,7 @@ std::optional<std::string> TForm1::DateiWaehlen(QFileDialog& Dialog) {
   }
   const QString Datei = Dialog.selectedFiles().value(0);
   Dialog.selectFile(Datei);
-  return QFile::encodeName(Datei).toStdString();
+  return Datei;
 }
 
 void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
@@ -279,29 +283,29 @@ void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
 
 void TForm1::MI_OeffnenClick() {
   Rahmen([this] {
-    const std::optional<std::string> Datei = DateiWaehlen(*OD);
+    const std::optional<QString> Datei = DateiWaehlen(*OD);
     if (Datei) GraphLaden(*Datei);
   });
 }
 
-void TForm1::DateiOeffnen(const std::string& Datei) {
+void TForm1::DateiOeffnen(const QString& Datei) {
   Rahmen([this, &Datei] {
-    OD->selectFile(QFile::decodeName(QByteArray::fromStdString(Datei)));
+    OD->selectFile(Datei);
     GraphLaden(Datei);
   });
 }
 
-void TForm1::GraphLaden(const std::string& Datei) {
+void TForm1::GraphLaden(const QString& Datei) {
   TGraph Graph;
-  Graph.Laden(Datei);
+  Graph.Laden(Dateiname(Datei));
   GraphAnzeigen(Graph);
 }
 
 void TForm1::MI_SpeichernClick() {
   Rahmen([this] {
-    const std::optional<std::string> Datei = DateiWaehlen(*SD);
+    const std::optional<QString> Datei = DateiWaehlen(*SD);
     if (!Datei) return;
-    GraphEinlesen().Speichern(*Datei);
+    GraphEinlesen().Speichern(Dateiname(*Datei));
   });
 }
 
@@ -310,10 +314,9 @@ void TForm1::MI_SpeichernClick() {
 void TForm1::MI_ZeichnungSpeichernClick() {
   Rahmen([this] {
     if (Nachlauf_.isActive()) ZeichnungAuffrischen();
-    const std::optional<std::string> Datei = DateiWaehlen(*ZD);
+    const std::optional<QString> Datei = DateiWaehlen(*ZD);
     if (!Datei) return;
-    const QString Grund = ui->PB_Zeichnung->Speichern(QFile::decodeName(QByteArray::fromStdString(*Datei)),
-                                                      ZD->selectedNameFilter());
+    const QString Grund = ui->PB_Zeichnung->Speichern(*Datei, ZD->selectedNameFilter());
     if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
   });
 }

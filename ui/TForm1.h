@@ -44,7 +44,7 @@ class TForm1 : public QMainWindow {
   /// Loads the graph file into the lists as "Öffnen..." does once a file is
   /// chosen, with the same error box on failure; the open dialog then
   /// proposes this file.
-  void DateiOeffnen(const std::string& Datei);
+  void DateiOeffnen(const QString& Datei);
 
  public slots:
   void MI_OeffnenClick();
@@ -74,10 +74,10 @@ class TForm1 : public QMainWindow {
   /// The frame of a command that shows its result as a message.
   void Melden(Befehl B);
   /// Runs a file dialog; the chosen file's name, or nothing when cancelled.
-  [[nodiscard]] std::optional<std::string> DateiWaehlen(QFileDialog& Dialog);
+  [[nodiscard]] std::optional<QString> DateiWaehlen(QFileDialog& Dialog);
   void MatrixZeigen(const TMatrixZellen& Zellen);
   /// Reads the whole file into a fresh graph, then writes it into the lists.
-  void GraphLaden(const std::string& Datei);
+  void GraphLaden(const QString& Datei);
   void ZeichnungAuffrischen() noexcept;
 
   std::unique_ptr<Ui::TForm1> ui;

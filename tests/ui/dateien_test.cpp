@@ -291,7 +291,7 @@ class DateienTest : public QObject {
     if (!inhalt.isEmpty()) Schreiben(Datei, inhalt);
     Fenster F;
     const QStringList Vorher = F.Listen();
-    F.Form.DateiOeffnen(QFile::encodeName(Datei).toStdString());
+    F.Form.DateiOeffnen(Datei);
     QCOMPARE(F.Dialoge.Fehler, fehler);
     QCOMPARE(F.Dialoge.Meldungen, QStringList());
     if (fehler.isEmpty()) {
