@@ -123,6 +123,9 @@ int main(int argc, char** argv) {
 
   try {
     return Ausfuehren(*Gefunden, argc > 2 ? argv[2] : "-");
+  } catch (const graphen::Fehler& F) {
+    std::cerr << graphen::Fehlertext(F, graphen::Anzeige::Meldung) << '\n';
+    return 1;
   } catch (const std::exception& F) {
     std::cerr << graphen::MitPunkt(F.what()) << '\n';
     return 1;

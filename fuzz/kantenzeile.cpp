@@ -69,8 +69,9 @@ std::optional<std::int32_t> PruefeStrToInt(std::string_view Text) {
     const std::int32_t Wert = StrToInt(Text);
     PRUEFE(Soll && *Soll == Wert);
     return Wert;
-  } catch (const EKonvertierung& F) {
+  } catch (const Fehler& F) {
     PRUEFE(!Soll);
+    PRUEFE(F.Art() == Fehlerart::Konvertierung);
     PRUEFE(std::string(F.what()) == KonvertierungsText(Text));
     fuzz::PruefeFehler(F);
     return std::nullopt;
@@ -96,8 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     PRUEFE(Zurueck.Von == K.Von && Zurueck.Nach == K.Nach);
     PRUEFE(Zurueck.Gewicht == fuzz::GewichtZurueck(K.Gewicht));
     PRUEFE(Geschrieben.size() > KantenZeileGelesen || Zurueck == K);
-  } catch (const EKonvertierung& F) {
+  } catch (const Fehler& F) {
     PRUEFE(!Soll);
+    PRUEFE(F.Art() == Fehlerart::Konvertierung);
     PRUEFE(std::string(F.what()) == KonvertierungsText(Gewicht));
   }
 

@@ -21,14 +21,12 @@ namespace {
 
 using namespace graphen;
 
-enum class Art { Keiner, Datei, Format, Konvertierung };
-
 struct Gelesen {
   TGraph Graph;
-  Art Fehlerart = Art::Keiner;
+  std::optional<Fehlerart> Art;  // nothing: the graph was read
   std::string Fehlertext;
-  std::string Meldung;  // of EFormat, without the line
-  int Zeile = 0;
+  std::string Meldung;  // without the line
+  std::int64_t Zeile = 0;
   friend bool operator==(const Gelesen&, const Gelesen&) = default;
 };
 
@@ -37,15 +35,9 @@ Gelesen Lies(Lesen&& L) {
   Gelesen E;
   try {
     L(E.Graph);
-  } catch (const EFormat& F) {
+  } catch (const Fehler& F) {
     fuzz::PruefeFehler(F);
-    E = {E.Graph, Art::Format, F.what(), F.Meldung(), F.Zeile()};
-  } catch (const EKonvertierung& F) {
-    fuzz::PruefeFehler(F);
-    E = {E.Graph, Art::Konvertierung, F.what(), "", F.Zeile()};
-  } catch (const EDatei& F) {
-    fuzz::PruefeFehler(F);
-    E = {E.Graph, Art::Datei, F.what(), "", F.Zeile()};
+    E = {E.Graph, F.Art(), F.what(), F.Meldung(), F.Zeile()};
   }
   return E;
 }
@@ -82,20 +74,20 @@ std::string_view ErsterLauf(std::string_view Zeile) {
 void PruefeFehlerzeile(const Gelesen& E, const std::vector<std::string>& Z) {
   PRUEFE(E.Zeile >= 1 && static_cast<std::size_t>(E.Zeile) <= Z.size());
   const std::string& Zeile = Z[static_cast<std::size_t>(E.Zeile - 1)];
-  switch (E.Fehlerart) {
-    case Art::Konvertierung:
+  switch (*E.Art) {
+    case Fehlerart::Konvertierung:
       try {
         (void)KanteLesen(std::string_view(OhneCr(Zeile)).substr(0, KantenZeileGelesen));
         PRUEFE(!"the line named holds a bad weight");
-      } catch (const EKonvertierung& F) {
-        PRUEFE(F.what() == E.Fehlertext);
+      } catch (const Fehler& F) {
+        PRUEFE(F.Art() == Fehlerart::Konvertierung && F.what() == E.Fehlertext);
       }
       return;
-    case Art::Datei:  // the count that is no number starts in the line named
+    case Fehlerart::Zahl:  // the count that is no number starts in the line named
       PRUEFE(E.Fehlertext == "Invalid numeric input");
       PRUEFE(!ErsterLauf(Zeile).empty() && !ZahlLesen(ErsterLauf(Zeile)));
       return;
-    case Art::Format:
+    case Fehlerart::Inhalt:
       if (E.Meldung.starts_with("Leere Zeile"))
         PRUEFE(OhneCr(Zeile).empty());
       else if (E.Meldung.starts_with("Die Datei endet"))
@@ -103,7 +95,8 @@ void PruefeFehlerzeile(const Gelesen& E, const std::vector<std::string>& Z) {
       else
         PRUEFE(ZahlLesen(ErsterLauf(Zeile)) > (E.Meldung.find("Knoten") != std::string::npos ? MaxKnoten : MaxKanten));
       return;
-    case Art::Keiner:
+    case Fehlerart::System:
+      PRUEFE(!"reading bytes fails only for what they hold");
       return;
   }
 }
@@ -139,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   PRUEFE(AusStrom == Puffer);
   PRUEFE(AusDatei == Puffer);
 
-  if (Puffer.Fehlerart != Art::Keiner) {
+  if (Puffer.Art) {
     PruefeFehlerzeile(Puffer, Zeilen(Text));
     return 0;
   }

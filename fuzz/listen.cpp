@@ -38,13 +38,13 @@ void PruefeAbgelehnt(const Fehler& F, const std::vector<std::string>& Knoten, co
   fuzz::PruefeFehler(F);
   const bool ZuVieleKnoten = Belegte(Knoten).size() > MaxKnoten;
   const bool ZuVieleKanten = Belegte(Kanten).size() > MaxKanten;
-  if (dynamic_cast<const EFormat*>(&F) != nullptr) {
+  if (F.Art() == Fehlerart::Inhalt) {
     PRUEFE(F.Zeile() == 0);
     PRUEFE(F.Herkunft() == (ZuVieleKnoten ? Quelle::Knotenliste : Quelle::Kantenliste));
     PRUEFE(ZuVieleKnoten || ZuVieleKanten);
     return;
   }
-  PRUEFE(dynamic_cast<const EKonvertierung*>(&F) != nullptr);
+  PRUEFE(F.Art() == Fehlerart::Konvertierung);
   PRUEFE(!ZuVieleKnoten && !ZuVieleKanten);
   PRUEFE(F.Herkunft() == Quelle::Kantenliste);
   PRUEFE(F.Zeile() >= 1 && static_cast<std::size_t>(F.Zeile()) <= Kanten.size());
@@ -53,7 +53,7 @@ void PruefeAbgelehnt(const Fehler& F, const std::vector<std::string>& Knoten, co
     bool Gelesen = true;
     try {
       if (!Kanten[z].empty()) (void)KanteLesen(Kanten[z]);
-    } catch (const EKonvertierung&) {
+    } catch (const Fehler&) {
       Gelesen = false;
     }
     PRUEFE(Gelesen == (z + 1 < static_cast<std::size_t>(F.Zeile())));

@@ -134,7 +134,8 @@ inline void PruefeDateiRundgang(const TGraph& G) {
     try {
       G.Speichern(Datei.string());
       PRUEFE(!"Speichern refuses the graph");
-    } catch (const EFormat& F) {
+    } catch (const Fehler& F) {
+      PRUEFE(F.Art() == Fehlerart::Inhalt);
       PruefeFehler(F);
     }
     PRUEFE(std::filesystem::is_empty(Ordner));

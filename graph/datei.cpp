@@ -28,7 +28,7 @@ constexpr std::size_t ZahlHoechstens = 32;
 class Bytequelle {
  public:
   virtual ~Bytequelle() = default;
-  /// Fills up to Groesse bytes; 0 at the end. Throws EDatei on failure.
+  /// Fills up to Groesse bytes; 0 at the end. Throws a System error on failure.
   virtual std::size_t Fuellen(char* Puffer, std::size_t Groesse) = 0;
 };
 
@@ -50,7 +50,7 @@ class StromQuelle final : public Bytequelle {
   explicit StromQuelle(std::istream& Strom) : Strom_(Strom) {}
   std::size_t Fuellen(char* Puffer, std::size_t Groesse) override {
     Strom_.read(Puffer, static_cast<std::streamsize>(Groesse));
-    if (Strom_.bad()) throw EDatei::AusErrno(EIO);
+    if (Strom_.bad()) throw Fehler::AusErrno(EIO);
     return static_cast<std::size_t>(Strom_.gcount());
   }
 
@@ -86,7 +86,7 @@ class DateiQuelle final : public Bytequelle {
     for (;;) {
       const ssize_t n = ::read(Fd_, Puffer, Groesse);
       if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno != EINTR) throw EDatei::AusErrno(errno);
+      if (errno != EINTR) throw Fehler::AusErrno(errno);
     }
   }
 
@@ -138,7 +138,7 @@ class Leser {
     if (c != Zeilenende) ZeileUeberspringen();
     else ++Zeile_;
     const auto Wert = ZahlLesen(Lauf);
-    if (!Wert) throw EDatei::UngueltigeZahl();
+    if (!Wert) throw Fehler::UngueltigeZahl();
     return *Wert;
   }
 
@@ -170,12 +170,6 @@ class Leser {
   int Ort_ = 1;
 };
 
-void Begrenzen(std::int32_t Anzahl, int Hoechstens, const char* Was) {
-  if (Anzahl > Hoechstens)
-    throw EFormat(std::to_string(Anzahl) + " " + Was + " angegeben, ein Graph hat höchstens " +
-                  std::to_string(Hoechstens) + " " + Was);
-}
-
 std::string FehltText(const char* Was, int Nummer, std::int32_t Anzahl, bool Leer) {
   const std::string Welche = std::string(Was) + " " + std::to_string(Nummer) + " von " + std::to_string(Anzahl);
   return Leer ? "Leere Zeile statt " + Welche : "Die Datei endet vor " + Welche;
@@ -184,8 +178,8 @@ std::string FehltText(const char* Was, int Nummer, std::int32_t Anzahl, bool Lee
 /// The next node or edge line, which must be there and not be empty.
 std::string InhaltLesen(Leser& L, std::size_t Behalten, const char* Was, int Nummer, std::int32_t Anzahl) {
   auto Text = L.ZeileLesen(Behalten);
-  if (!Text) throw EFormat(FehltText(Was, Nummer, Anzahl, false));
-  if (Text->empty()) throw EFormat(FehltText(Was, Nummer, Anzahl, true));
+  if (!Text) throw Fehler::Inhalt(FehltText(Was, Nummer, Anzahl, false));
+  if (Text->empty()) throw Fehler::Inhalt(FehltText(Was, Nummer, Anzahl, true));
   return *std::move(Text);
 }
 
@@ -194,18 +188,18 @@ void Lesen(TGraph& G, Bytequelle& Q) {
   // Every error of the contents learns its line here, in one place.
   try {
     G.AnzahlKnoten = L.AnzahlLesen();
-    Begrenzen(G.AnzahlKnoten, MaxKnoten, "Knoten");
+    Begrenzen(G.AnzahlKnoten, "Knoten angegeben", MaxKnoten, "Knoten");
     for (int i = 1; i <= G.AnzahlKnoten; ++i) {
       G.Knoten[i] = InhaltLesen(L, 1, "Knoten", i, G.AnzahlKnoten).front();
     }
     L.ZeileUeberspringen();
     G.AnzahlKanten = L.AnzahlLesen();
-    Begrenzen(G.AnzahlKanten, MaxKanten, "Kanten");
+    Begrenzen(G.AnzahlKanten, "Kanten angegeben", MaxKanten, "Kanten");
     for (int k = 1; k <= G.AnzahlKanten; ++k) {
       G.Kanten[k] = KanteLesen(InhaltLesen(L, KantenZeileGelesen, "Kante", k, G.AnzahlKanten));
     }
   } catch (Fehler& F) {
-    if (F.Zeile() == 0) F.SetzeOrt(Quelle::Datei, L.Ort());
+    if (F.Zeile() == 0) F.Ort(Quelle::Datei, L.Ort());
     throw;
   }
 }
@@ -218,9 +212,9 @@ void Lesen(TGraph& G, Bytequelle& Q) {
   return ::stat(Ordner.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode);
 }
 
-[[nodiscard]] EDatei OeffnenFehler(const std::string& Pfad, int Code) {
-  if (Code == ENOENT && OrdnerFehlt(Pfad)) return EDatei::AusErrno(ENOTDIR);
-  return EDatei::AusErrno(Code);
+[[nodiscard]] Fehler OeffnenFehler(const std::string& Pfad, int Code) {
+  if (Code == ENOENT && OrdnerFehlt(Pfad)) return Fehler::AusErrno(ENOTDIR);
+  return Fehler::AusErrno(Code);
 }
 
 /// The file that a save really replaces: a link's target, not the link.
@@ -240,7 +234,7 @@ void Lesen(TGraph& G, Bytequelle& Q) {
 /// line or vanish from it when the file is read, Ctrl+Z ends the file.
 void SpeicherbarPruefen(char Zeichen, const std::string& Was) {
   if (Zeichen != '\n' && Zeichen != Wagenruecklauf && Zeichen != DateiEnde) return;
-  throw EFormat(Was + " enthält ein Steuerzeichen (Code " + std::to_string(static_cast<unsigned char>(Zeichen)) +
+  throw Fehler::Inhalt(Was + " enthält ein Steuerzeichen (Code " + std::to_string(static_cast<unsigned char>(Zeichen)) +
                 "), das eine Graphdatei nicht aufnehmen kann");
 }
 
@@ -271,13 +265,13 @@ void TGraph::Laden(const std::string& FileName) {
   Deskriptor Datei(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (Datei.Fd() < 0) throw OeffnenFehler(FileName, errno);
   struct stat Info {};
-  if (::fstat(Datei.Fd(), &Info) != 0) throw EDatei::AusErrno(errno);
+  if (::fstat(Datei.Fd(), &Info) != 0) throw Fehler::AusErrno(errno);
   // Devices and pipes could deliver bytes for ever; folders are refused too.
-  if (!S_ISREG(Info.st_mode)) throw EDatei::AusErrno(EACCES);
+  if (!S_ISREG(Info.st_mode)) throw Fehler::AusErrno(EACCES);
   ::fcntl(Datei.Fd(), F_SETFL, ::fcntl(Datei.Fd(), F_GETFL) & ~O_NONBLOCK);
   DateiQuelle Q(Datei.Fd());
   Lesen(*this, Q);
-  if (Datei.Schliessen() != 0) throw EDatei::AusErrno(errno);
+  if (Datei.Schliessen() != 0) throw Fehler::AusErrno(errno);
 }
 
 void TGraph::Laden(std::istream& Eingabe) {
@@ -319,7 +313,7 @@ void SpeichernMit(const TGraph& Graph, const std::string& FileName, const Schrei
   struct stat Alt {};
   const bool Vorhanden = ::stat(Pfad.c_str(), &Alt) == 0;
   if (Vorhanden && (!S_ISREG(Alt.st_mode) || ::access(Pfad.c_str(), W_OK) != 0))
-    throw EDatei::AusErrno(EACCES);
+    throw Fehler::AusErrno(EACCES);
 
   std::string Temporaer;
   Deskriptor Datei(TemporaerAnlegen(Pfad, Temporaer));
@@ -328,7 +322,7 @@ void SpeichernMit(const TGraph& Graph, const std::string& FileName, const Schrei
   const auto Scheitern = [&](int Code) {
     if (Datei.Fd() >= 0) (void)Datei.Schliessen();
     ::unlink(Temporaer.c_str());
-    throw EDatei::AusErrno(Code);
+    throw Fehler::AusErrno(Code);
   };
 
   std::size_t Geschrieben = 0;

@@ -8,7 +8,7 @@ namespace graphen {
 
 namespace {
 
-[[nodiscard]] std::string KonvertierungsText(const std::string& Wert) {
+[[nodiscard]] std::string KonvertierungsText(std::string_view Wert) {
   std::string Text = "'";
   for (const char c : AlsUtf8(Wert)) {
     // what() ends at a NUL: show it as U+2400 SYMBOL FOR NULL instead
@@ -21,46 +21,9 @@ namespace {
   return Text;
 }
 
-}  // namespace
-
-EKonvertierung::EKonvertierung(const std::string& Wert) : Fehler(KonvertierungsText(Wert)) {}
-
-EDatei EDatei::AusErrno(int Code) {
-  switch (Code) {
-    case ENOENT:
-      return EDatei("File not found");
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return EDatei("Invalid filename");
-    case EMFILE:
-    case ENFILE:
-      return EDatei("Too many open files");
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-      return EDatei("File access denied");
-    default:
-      return EDatei("I/O error " + std::to_string(Code));
-  }
-}
-
-EDatei EDatei::UngueltigeZahl() { return EDatei("Invalid numeric input"); }
-
-void EFormat::SetzeOrt(graphen::Quelle Q, int Zeile) {
-  Fehler::SetzeOrt(Q, Zeile);
-  const std::string Ort = OrtsText(Q, Zeile);
-  Text_ = Ort.empty() ? Meldung_ : Ort + ": " + Meldung_;
-}
-
-std::string MitPunkt(const std::string& Meldung) {
-  if (Meldung.empty()) return Meldung;
-  const auto Letztes = static_cast<unsigned char>(Meldung.back());
-  if (Letztes <= static_cast<unsigned char>('.')) return Meldung;
-  return Meldung + ".";
-}
-
-std::string OrtsText(graphen::Quelle Q, int Zeile) {
+/// "Knotenliste", "Kantenliste, Zeile 3", "Zeile 5" (a file's messages
+/// name only the line), or nothing.
+[[nodiscard]] std::string OrtsText(Quelle Q, std::int64_t Zeile) {
   std::string Ort;
   switch (Q) {
     case Quelle::Knotenliste:
@@ -69,12 +32,82 @@ std::string OrtsText(graphen::Quelle Q, int Zeile) {
     case Quelle::Kantenliste:
       Ort = "Kantenliste";
       break;
-    case Quelle::Datei:  // a file's messages name only the line
+    case Quelle::Datei:
     case Quelle::Unbekannt:
       break;
   }
   if (Zeile > 0) Ort += (Ort.empty() ? "Zeile " : ", Zeile ") + std::to_string(Zeile);
   return Ort;
+}
+
+[[nodiscard]] std::string MitOrt(const Fehler& F) {
+  const std::string Ort = OrtsText(F.Herkunft(), F.Zeile());
+  return Ort.empty() ? F.Meldung() : Ort + ": " + F.Meldung();
+}
+
+/// The box's text before the period rule: the library's texts stand alone.
+[[nodiscard]] std::string Kasten(const Fehler& F) { return F.Art() == Fehlerart::Inhalt ? MitOrt(F) : F.Meldung(); }
+
+}  // namespace
+
+Fehler::Fehler(Fehlerart Art, std::string Meldung, int Systemcode)
+    : Art_(Art), Meldung_(std::move(Meldung)), Systemcode_(Systemcode), Text_(Kasten(*this)) {}
+
+Fehler Fehler::Konvertierung(std::string_view Wert) { return {Fehlerart::Konvertierung, KonvertierungsText(Wert)}; }
+
+Fehler Fehler::UngueltigeZahl() { return {Fehlerart::Zahl, "Invalid numeric input"}; }
+
+Fehler Fehler::Inhalt(std::string Meldung) { return {Fehlerart::Inhalt, std::move(Meldung)}; }
+
+Fehler Fehler::AusErrno(int Code) {
+  const auto System = [Code](const char* Text) { return Fehler(Fehlerart::System, Text, Code); };
+  switch (Code) {
+    case ENOENT:
+      return System("File not found");
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return System("Invalid filename");
+    case EMFILE:
+    case ENFILE:
+      return System("Too many open files");
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+      return System("File access denied");
+    default:
+      return {Fehlerart::System, "I/O error " + std::to_string(Code), Code};
+  }
+}
+
+Fehler& Fehler::Ort(Quelle Q, std::int64_t Zeile) {
+  Quelle_ = Q;
+  Zeile_ = Zeile;
+  Text_ = Kasten(*this);
+  return *this;
+}
+
+std::string Fehlertext(const Fehler& F, Anzeige A) {
+  switch (A) {
+    case Anzeige::Meldung:
+      return MitPunkt(Kasten(F));
+    case Anzeige::Hinweis:
+      return MitOrt(F);
+  }
+  return F.what();
+}
+
+void Begrenzen(std::int64_t Anzahl, std::string_view Gezaehlt, int Hoechstens, std::string_view Was) {
+  if (Anzahl <= Hoechstens) return;
+  throw Fehler::Inhalt(std::to_string(Anzahl) + " " + std::string(Gezaehlt) + ", ein Graph hat höchstens " +
+                       std::to_string(Hoechstens) + " " + std::string(Was));
+}
+
+std::string MitPunkt(const std::string& Meldung) {
+  if (Meldung.empty()) return Meldung;
+  const auto Letztes = static_cast<unsigned char>(Meldung.back());
+  if (Letztes <= static_cast<unsigned char>('.')) return Meldung;
+  return Meldung + ".";
 }
 
 }  // namespace graphen

@@ -1,72 +1,84 @@
-// The errors that end a command. Each carries the exact text the user sees,
-// in UTF-8; where it came from (which list or file line) travels beside it.
+// The one error that ends a command: what kind of fault it is, its message,
+// and where the faulty line stands. Fehlertext composes what the user sees
+// from it, for the error box, graphen-cli and the line under the drawing.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace graphen {
 
 /// Where a faulty line stands: in the graph file or in one of the two lists.
 enum class Quelle { Unbekannt, Datei, Knotenliste, Kantenliste };
 
+/// The kind of fault. The first three speak with the run-time library's
+/// fixed English texts, the last with our own German messages.
+enum class Fehlerart {
+  Konvertierung,  // "'%s' is not a valid integer value": a weight that is no integer
+  Zahl,           // "Invalid numeric input": a count in a file that is no number
+  System,         // the operating system refused: "File not found", "I/O error 28", ...
+  Inhalt,         // a German message about the contents of a list or a file
+};
+
 class Fehler : public std::exception {
  public:
-  explicit Fehler(std::string Text) : Text_(std::move(Text)) {}
+  Fehler(Fehlerart Art, std::string Meldung, int Systemcode = 0);
+
+  /// A weight text that does not convert; Wert as the graph holds it
+  /// (Windows-1252 bytes).
+  [[nodiscard]] static Fehler Konvertierung(std::string_view Wert);
+  /// A count that is not a number.
+  [[nodiscard]] static Fehler UngueltigeZahl();
+  /// The text for an errno value of a failed open, read, write or close.
+  [[nodiscard]] static Fehler AusErrno(int Code);
+  /// One of our own messages about what a list or file holds.
+  [[nodiscard]] static Fehler Inhalt(std::string Meldung);
+
+  /// Records where the faulty line stands (Zeile 1-based, 0 when the whole
+  /// list or file is meant).
+  Fehler& Ort(Quelle Q, std::int64_t Zeile);
+
+  [[nodiscard]] Fehlerart Art() const noexcept { return Art_; }
+  /// The message alone, without its place.
+  [[nodiscard]] const std::string& Meldung() const noexcept { return Meldung_; }
+  [[nodiscard]] Quelle Herkunft() const noexcept { return Quelle_; }
+  /// The line (1-based) that caused the error, 0 when unknown.
+  [[nodiscard]] std::int64_t Zeile() const noexcept { return Zeile_; }
+  /// The operating system's error code of a System error, else 0.
+  [[nodiscard]] int Systemcode() const noexcept { return Systemcode_; }
+
+  /// The error box's text without its closing period.
   [[nodiscard]] const char* what() const noexcept override { return Text_.c_str(); }
 
-  /// The line (1-based) that caused the error, 0 when unknown.
-  [[nodiscard]] int Zeile() const noexcept { return Zeile_; }
-  [[nodiscard]] graphen::Quelle Herkunft() const noexcept { return Quelle_; }
-
-  /// Records the place of the error. Set once, by the loop that reads lines.
-  virtual void SetzeOrt(graphen::Quelle Q, int Zeile) {
-    Quelle_ = Q;
-    Zeile_ = Zeile;
-  }
-
- protected:
-  std::string Text_;
-
  private:
-  int Zeile_ = 0;
-  graphen::Quelle Quelle_ = graphen::Quelle::Unbekannt;
-};
-
-/// "'%s' is not a valid integer value": a weight text that is no integer.
-class EKonvertierung : public Fehler {
- public:
-  /// Wert is the text as the graph holds it (Windows-1252 bytes).
-  explicit EKonvertierung(const std::string& Wert);
-};
-
-/// A failure of the operating system or the file's number syntax, with the
-/// texts of the run-time library ("File not found", "I/O error 28", ...).
-class EDatei : public Fehler {
- public:
-  using Fehler::Fehler;
-  /// The text for an errno value of a failed open, read, write or close.
-  [[nodiscard]] static EDatei AusErrno(int Code);
-  [[nodiscard]] static EDatei UngueltigeZahl();
-};
-
-/// Our own German message about the contents of a file or a list. Once the
-/// reader knows the line, the text starts with where it is.
-class EFormat : public Fehler {
- public:
-  explicit EFormat(std::string Meldung) : Fehler(Meldung), Meldung_(std::move(Meldung)) {}
-  void SetzeOrt(graphen::Quelle Q, int Zeile) override;
-  [[nodiscard]] const std::string& Meldung() const noexcept { return Meldung_; }
-
- private:
+  Fehlerart Art_;
   std::string Meldung_;
+  int Systemcode_;
+  Quelle Quelle_ = Quelle::Unbekannt;
+  std::int64_t Zeile_ = 0;
+  std::string Text_;
 };
+
+/// Where a text about an error is shown.
+enum class Anzeige {
+  /// The error box and graphen-cli: the library's texts as they are, our
+  /// own messages after their place; a period appended (MitPunkt).
+  Meldung,
+  /// The line under the drawing: the place, then the message.
+  Hinweis,
+};
+
+/// The one composition of an error's text.
+[[nodiscard]] std::string Fehlertext(const Fehler& F, Anzeige A);
+
+/// Refuses a list or file that holds more than a graph can:
+/// "<Anzahl> <Gezaehlt>, ein Graph hat höchstens <Hoechstens> <Was>".
+void Begrenzen(std::int64_t Anzahl, std::string_view Gezaehlt, int Hoechstens, std::string_view Was);
 
 /// The text an error box shows: the message with a period appended unless
 /// it already ends with a period or a character of a lower code.
 [[nodiscard]] std::string MitPunkt(const std::string& Meldung);
-
-/// "Knotenliste", "Kantenliste" or "Datei" for messages that name a place.
-[[nodiscard]] std::string OrtsText(graphen::Quelle Q, int Zeile);
 
 }  // namespace graphen

@@ -74,8 +74,8 @@ class TGraph {
   // --- graph file (datei.cpp) ---
 
   /// Reads the graph file at FileName into this (freshly created) graph.
-  /// Throws EDatei for the file's failures and EFormat / EKonvertierung for
-  /// its contents; the file is closed on every path.
+  /// Throws a Fehler for the file's failures and for its contents, with the
+  /// line; the file is closed on every path.
   void Laden(const std::string& FileName);
   /// Reads graph file text from a stream (same rules as Laden).
   void Laden(std::istream& Eingabe);
@@ -85,7 +85,7 @@ class TGraph {
   /// Writes the graph file to FileName. The lines go to a temporary file
   /// beside it, which replaces FileName only once everything is written.
   /// A node or edge character LF, CR or Ctrl+Z, which the file cannot hold,
-  /// throws EFormat before anything is written.
+  /// is refused before anything is written.
   void Speichern(const std::string& FileName) const;
   /// The bytes that Speichern writes: counts, node lines, separator and
   /// edge lines, each line ended by CR LF.

@@ -15,12 +15,13 @@ namespace {
   return Nummern;
 }
 
-void Begrenzen(const std::vector<int>& Nummern, int Hoechstens, Quelle Liste, const char* Was) {
-  if (static_cast<int>(Nummern.size()) <= Hoechstens) return;
-  EFormat F(std::to_string(Nummern.size()) + " Zeilen, ein Graph hat höchstens " + std::to_string(Hoechstens) +
-            " " + Was);
-  F.SetzeOrt(Liste, 0);
-  throw F;
+void ZeilenBegrenzen(const std::vector<int>& Nummern, int Hoechstens, Quelle Liste, const char* Was) {
+  try {
+    Begrenzen(static_cast<std::int64_t>(Nummern.size()), "Zeilen", Hoechstens, Was);
+  } catch (Fehler& F) {
+    F.Ort(Liste, 0);
+    throw;
+  }
 }
 
 }  // namespace
@@ -28,8 +29,8 @@ void Begrenzen(const std::vector<int>& Nummern, int Hoechstens, Quelle Liste, co
 TGraph GraphAusZeilen(const std::vector<std::string>& KnotenText, const std::vector<std::string>& KantenText) {
   const std::vector<int> KnotenNr = Belegt(KnotenText);
   const std::vector<int> KantenNr = Belegt(KantenText);
-  Begrenzen(KnotenNr, MaxKnoten, Quelle::Knotenliste, "Knoten");
-  Begrenzen(KantenNr, MaxKanten, Quelle::Kantenliste, "Kanten");
+  ZeilenBegrenzen(KnotenNr, MaxKnoten, Quelle::Knotenliste, "Knoten");
+  ZeilenBegrenzen(KantenNr, MaxKanten, Quelle::Kantenliste, "Kanten");
 
   TGraph G;
   G.AnzahlKnoten = static_cast<std::int32_t>(KnotenNr.size());
@@ -41,7 +42,7 @@ TGraph GraphAusZeilen(const std::vector<std::string>& KnotenText, const std::vec
     try {
       G.Kanten[k] = KanteLesen(KantenText[static_cast<std::size_t>(Zeile - 1)]);
     } catch (Fehler& F) {
-      F.SetzeOrt(Quelle::Kantenliste, Zeile);
+      F.Ort(Quelle::Kantenliste, Zeile);
       throw;
     }
   }

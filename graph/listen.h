@@ -11,8 +11,8 @@ namespace graphen {
 
 /// Builds a graph from the lines of the node list and the edge list. Empty
 /// lines are left out; a list with more than MaxKnoten or MaxKanten lines
-/// is refused (EFormat). A weight that does not convert throws
-/// EKonvertierung; either error knows its list and line.
+/// is refused. A weight that does not convert is refused with the
+/// conversion error; either error knows its list and line.
 [[nodiscard]] TGraph GraphAusZeilen(const std::vector<std::string>& KnotenZeilen,
                                     const std::vector<std::string>& KantenZeilen);
 

@@ -57,7 +57,7 @@ std::int32_t StrToInt(std::string_view Text) {
   std::string_view Rest = Text;
   while (!Rest.empty() && Rest.front() == ' ') Rest.remove_prefix(1);
   if (const auto Wert = ZahlLesen(Rest)) return *Wert;
-  throw EKonvertierung(std::string(Text));
+  throw Fehler::Konvertierung(Text);
 }
 
 std::string IntToStr(std::int32_t Wert) { return std::to_string(Wert); }

@@ -17,7 +17,7 @@ namespace graphen {
 [[nodiscard]] std::optional<std::int32_t> ZahlLesen(std::string_view Text);
 
 /// StrToInt: ZahlLesen after leading blanks (code 32 only); throws
-/// EKonvertierung with the whole text when it does not convert.
+/// Fehler::Konvertierung with the whole text when it does not convert.
 [[nodiscard]] std::int32_t StrToInt(std::string_view Text);
 
 /// IntToStr: signed decimal, a minus sign before negative numbers.

@@ -221,8 +221,10 @@ void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
   try {
     Befehl();
     return;
-  } catch (const std::exception& Fehler) {
-    Dialoge_.ShowError(*this, QString::fromUtf8(MitPunkt(Fehler.what())));
+  } catch (const Fehler& F) {
+    Dialoge_.ShowError(*this, QString::fromUtf8(Fehlertext(F, Anzeige::Meldung)));
+  } catch (const std::exception& F) {
+    Dialoge_.ShowError(*this, QString::fromUtf8(MitPunkt(F.what())));
   } catch (...) {
     Dialoge_.ShowError(*this, QStringLiteral("Unbekannter Fehler."));
   }
@@ -247,7 +249,7 @@ void TForm1::ZeichnungAuffrischen() noexcept {
   try {
     ui->PB_Zeichnung->Zeige(GraphEinlesen());
   } catch (const Fehler& F) {
-    ui->PB_Zeichnung->ZeigeFehler(ListenFehlerText(F));
+    ui->PB_Zeichnung->ZeigeFehler(QString::fromUtf8(Fehlertext(F, Anzeige::Hinweis)));
   } catch (const std::exception& F) {
     ui->PB_Zeichnung->ZeigeFehler(QString::fromUtf8(F.what()));
   }

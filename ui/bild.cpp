@@ -236,13 +236,6 @@ TBild BildAus(const TGraph& G, Befehl B, const Ergebnis& E) {
   return Bild;
 }
 
-QString ListenFehlerText(const Fehler& F) {
-  const auto* Format = dynamic_cast<const EFormat*>(&F);
-  const std::string Grund = Format != nullptr ? Format->Meldung() : std::string(F.what());
-  const std::string Ort = OrtsText(F.Herkunft(), F.Zeile());
-  return QString::fromUtf8(Ort.empty() ? Grund : Ort + ": " + Grund);
-}
-
 QString SchrittText(const QList<int>& Schritte) {
   QStringList Zahlen;
   for (const int s : Schritte) Zahlen << QString::number(s);

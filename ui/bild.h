@@ -76,10 +76,6 @@ struct TBild {
 /// node, or after "Prüfe Existenz" the odd nodes and the pieces.
 [[nodiscard]] TBild BildAus(const TGraph& G, Befehl B, const Ergebnis& E);
 
-/// What the drawing says while the lists cannot be read: the list, the
-/// line when there is one, and the reason.
-[[nodiscard]] QString ListenFehlerText(const Fehler& F);
-
 /// The text of a label with step numbers: "3" or "1, 4".
 [[nodiscard]] QString SchrittText(const QList<int>& Schritte);
 

@@ -12,9 +12,7 @@ namespace {
   const QString Code = QString::number(static_cast<uint>(Zeichen), 16).toUpper().rightJustified(4, u'0');
   const QString Text = QStringLiteral("Das Zeichen \u201E%1\u201C (U+%2) gibt es in Windows-1252 nicht")
                            .arg(QString::fromUcs4(&Zeichen, 1), Code);
-  EFormat F(Text.toStdString());
-  F.SetzeOrt(Liste, Nummer);
-  throw F;
+  throw Fehler::Inhalt(Text.toStdString()).Ort(Liste, Nummer);
 }
 
 }  // namespace

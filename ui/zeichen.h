@@ -11,7 +11,7 @@
 namespace graphen {
 
 /// The bytes of line Nummer (1-based) of a list. A character that has no
-/// Windows-1252 form throws EFormat naming the list, the line and the
+/// Windows-1252 form is refused, naming the list, the line and the
 /// character.
 [[nodiscard]] std::string ZeileAlsBytes(const QString& Zeile, Quelle Liste, int Nummer);
 

@@ -202,19 +202,19 @@ TEST_F(DateiTest, LadenFehlendeDatei) {
       {
         try {
           G.Laden((Ordner / "fehlt.txt").string());
-        } catch (const EDatei& E) {
+        } catch (const Fehler& E) {
           EXPECT_STREQ(E.what(), "File not found");
           throw;
         }
       },
-      EDatei);
+      Fehler);
 }
 
 void ErwarteDateiFehler(const std::function<void()>& Tat, const char* Meldung) {
   try {
     Tat();
     ADD_FAILURE() << "no error, expected " << Meldung;
-  } catch (const EDatei& E) {
+  } catch (const Fehler& E) {
     EXPECT_STREQ(E.what(), Meldung);
   }
 }
@@ -243,12 +243,12 @@ TEST_F(DateiTest, OhneRechteZugriffVerweigert) {
   fs::permissions(Gesperrt, fs::perms::owner_all);
 }
 
-TEST(EDatei, TexteNachFehlercode) {
+TEST(Fehler, TexteNachFehlercode) {
   const std::pair<int, const char*> Faelle[] = {
       {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},   {EMFILE, "Too many open files"},
       {ENFILE, "Too many open files"}, {EACCES, "File access denied"}, {EPERM, "File access denied"},
       {EISDIR, "File access denied"},  {EIO, "I/O error 5"},           {ENOSPC, "I/O error 28"}};
-  for (const auto& [Code, Text] : Faelle) EXPECT_STREQ(EDatei::AusErrno(Code).what(), Text) << Code;
+  for (const auto& [Code, Text] : Faelle) EXPECT_STREQ(Fehler::AusErrno(Code).what(), Text) << Code;
 }
 
 TEST_F(DateiTest, ZuVieleOffeneDateien) {

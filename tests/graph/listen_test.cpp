@@ -22,14 +22,14 @@ TEST(GraphAusZeilen, ZuVieleZeilenWerdenAbgelehnt) {
   try {
     (void)GraphAusZeilen(std::vector<std::string>(11, "A"), {});
     FAIL();
-  } catch (const EFormat& F) {
+  } catch (const Fehler& F) {
     EXPECT_STREQ(F.what(), "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten");
     EXPECT_EQ(F.Herkunft(), Quelle::Knotenliste);
   }
   try {
     (void)GraphAusZeilen({}, std::vector<std::string>(101, "AB,1"));
     FAIL();
-  } catch (const EFormat& F) {
+  } catch (const Fehler& F) {
     EXPECT_STREQ(F.what(), "Kantenliste: 101 Zeilen, ein Graph hat höchstens 100 Kanten");
   }
   EXPECT_EQ(GraphAusZeilen(std::vector<std::string>(10, "A"), std::vector<std::string>(100, "AB,1")).AnzahlKanten, 100);
@@ -39,7 +39,7 @@ TEST(GraphAusZeilen, KonvertierungsfehlerKenntSeineZeile) {
   try {
     (void)GraphAusZeilen({"A"}, {"AB,1", "", "AB,x"});
     FAIL();
-  } catch (const EKonvertierung& F) {
+  } catch (const Fehler& F) {
     EXPECT_STREQ(F.what(), "'x' is not a valid integer value");
     EXPECT_EQ(F.Herkunft(), Quelle::Kantenliste);
     EXPECT_EQ(F.Zeile(), 3);

@@ -112,7 +112,7 @@ TEST(KanteLesen, NulImGewichtWirdSichtbarGemeldet) {
   try {
     (void)KanteLesen(std::string("AB,\0" "12", 6));
     FAIL() << "no error";
-  } catch (const EKonvertierung& E) {
+  } catch (const Fehler& E) {
     EXPECT_STREQ(E.what(), "'\u240012' is not a valid integer value");
   }
 }
@@ -130,7 +130,7 @@ TEST_P(VerschwundeneDatei, MeldetUndLaesstDenGraphenLeer) {
   try {
     G.Laden(Pfad.string());
     ADD_FAILURE() << "loaded";
-  } catch (const EDatei& E) {
+  } catch (const Fehler& E) {
     EXPECT_STREQ(E.what(), F.Meldung);
   }
   EXPECT_EQ(G, TGraph());
@@ -157,7 +157,7 @@ TEST_P(Unspeicherbar, WirdAbgelehntUndDieAlteDateiBleibt) {
   try {
     G.Speichern(Pfad.string());
     ADD_FAILURE() << "saved";
-  } catch (const EFormat& E) {
+  } catch (const Fehler& E) {
     EXPECT_STREQ(E.what(), F.Meldung);
   }
   EXPECT_EQ(Lesen(Pfad), Beispiel);

@@ -24,7 +24,7 @@ TEST_P(StrToIntTest, KonvertiertOderMeldet) {
     try {
       (void)StrToInt(F.Text);
       FAIL() << "no error for '" << F.Text << "'";
-    } catch (const EKonvertierung& E) {
+    } catch (const Fehler& E) {
       EXPECT_EQ(std::string(E.what()), "'" + std::string(F.Text) + "' is not a valid integer value");
     }
   }
@@ -98,7 +98,7 @@ TEST_P(KanteFehlerTest, MeldetDenGewichtstext) {
   try {
     (void)KanteLesen(GetParam().Zeile);
     FAIL() << "no error";
-  } catch (const EKonvertierung& E) {
+  } catch (const Fehler& E) {
     EXPECT_STREQ(E.what(), GetParam().Meldung);
   }
 }
