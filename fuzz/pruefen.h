@@ -14,11 +14,13 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "graph/befehle.h"
+#include "graph/ergebnis.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
+#include "graph/katalog.h"
 #include "graph/textform.h"
 #include "graph/zeichensatz.h"
 
@@ -318,65 +320,108 @@ inline void PruefeRundreise(const TGraph& G, const TKantenliste& L) {
 /// search over every order of the nodes.
 inline constexpr int VollSucheBis = 8;
 
-/// Runs every command on G, as the window and graphen-cli do, and checks
-/// what must hold of its result.
+/// What every result must hold, whichever command gave it: it carries what
+/// its catalogue row says, its text is readable, and each step runs along
+/// an edge between its two characters and between its two nodes.
+inline void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E) {
+  PRUEFE(IstUtf8(AlsUtf8(E.Text)));
+  PRUEFE(E.HatSchritte == ((B.Inhalt & TraegtSchritte) != 0));
+  PRUEFE(E.Befund.has_value() == ((B.Inhalt & TraegtBefund) != 0));
+  PRUEFE(E.Zellen.has_value() == ((B.Inhalt & TraegtZellen) != 0));
+  PRUEFE(!E.Laenge || (B.Inhalt & TraegtLaenge) != 0);
+  PRUEFE(E.Neuanfaenge.empty() || (B.Inhalt & TraegtNeuanfaenge) != 0);
+  PRUEFE(E.HatSchritte || E.Schritte.empty());
+  for (const TSchritt& S : E.Schritte) {
+    PRUEFE(S.Kante >= 1 && S.Kante <= G.AnzahlKanten);
+    const TKante& K = G.Kanten[S.Kante];
+    PRUEFE((K.Von == S.Von && K.Nach == S.Nach) || (K.Von == S.Nach && K.Nach == S.Von));
+    PRUEFE(S.VonKnoten == 0 || G.Knoten[S.VonKnoten] == S.Von);
+    PRUEFE(S.NachKnoten == 0 || G.Knoten[S.NachKnoten] == S.Nach);
+  }
+}
+
+[[nodiscard]] inline Ergebnis Lauf(const TGraph& G, std::string_view Wort) {
+  const TBefehl& B = Befehl(Wort);
+  Ergebnis E = B.Ausfuehren(G);
+  PruefeErgebnis(G, B, E);
+  return E;
+}
+
+/// Runs every command of the catalogue on G, as the window and graphen-cli
+/// do, and checks what must hold of its result.
 inline void PruefeBefehle(const TGraph& G) {
   PRUEFE(G.AnzahlKnoten <= MaxKnoten && G.AnzahlKanten <= MaxKanten);
+  for (const TBefehl& B : Befehle())
+    if (B.LiestGraph) PruefeErgebnis(G, B, B.Ausfuehren(G));
+
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);
   const int n = Knotenzahl(G);
 
-  const Ergebnis Existenz = Ausfuehren(Befehl::Existenz, G);
-  const TEulerBefund Befund = EulerBefund(G);
+  const Ergebnis Existenz = Lauf(G, "existenz");
+  const TEulerBefund& Befund = *Existenz.Befund;
   const TEulerBefund Erwartet = BefundErwartet(G);
   PRUEFE(Befund.Enden == Erwartet.Enden && Befund.Stueck == Erwartet.Stueck && Befund.Stuecke == Erwartet.Stuecke);
   const bool Ja = G.ExistiertEulerkreis();
   PRUEFE(Ja == EulerErwartet(Erwartet));
   PRUEFE(Existenz.Text == (Ja ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!"));
-  PRUEFE(!Existenz.Schritte);
 
-  const Ergebnis Euler = Ausfuehren(Befehl::Eulerkreis, G);
-  PRUEFE(Euler.Schritte);
-  const TKantenliste& E = *Euler.Schritte;
+  const Ergebnis Euler = Lauf(G, "eulerkreis");
+  const TKantenliste E = AlsKantenliste(Euler.Schritte);
+  TKantenliste Entwurf;
+  G.FindeEulerkreis(Entwurf);
+  PRUEFE(GleicheSchritte(E, Entwurf));
   PRUEFE(E.Anzahl >= 0 && E.Anzahl <= std::max(G.AnzahlKanten, 0));
   PRUEFE(JederSchrittEineEigeneKante(G, E));
+  std::array<bool, MaxKanten + 1> Vergeben{};  // each step along an edge of its own
+  for (const TSchritt& S : Euler.Schritte) PRUEFE(!std::exchange(Vergeben[static_cast<std::size_t>(S.Kante)], true));
   if (G.AnzahlKanten > 0) {
-    PRUEFE(IstEulerkreis(G, E) == Ja);
+    PRUEFE(IstEulerkreis(G, E) == Ja && Euler.Gueltig == Ja);
     PRUEFE(Euler.Text == (Ja ? SchrittListenText(E, "-") : "Nein, es gibt keinen Eulerkreis!"));
   } else {
     PRUEFE(E.Anzahl == 0 && Euler.Text.empty());
   }
 
-  const Ergebnis Tiefe = Ausfuehren(Befehl::Tiefensuche, G);
-  const Ergebnis Stapel = Ausfuehren(Befehl::TiefensucheMitStack, G);
-  const Ergebnis Breite = Ausfuehren(Befehl::Breitensuche, G);
+  const Ergebnis Tiefe = Lauf(G, "tiefensuche");
+  const Ergebnis Stapel = Lauf(G, "tiefensuche-stack");
+  const Ergebnis Breite = Lauf(G, "breitensuche");
   for (const Ergebnis* D : {&Tiefe, &Stapel, &Breite}) {
-    PRUEFE(D->Schritte);
-    PruefeDurchlauf(G, M, *D->Schritte);
-    PRUEFE(D->Text == SchrittListenText(*D->Schritte, ", "));
+    const TKantenliste L = AlsKantenliste(D->Schritte);
+    PruefeDurchlauf(G, M, L);
+    PRUEFE(D->Text == SchrittListenText(L, ", "));
+    // a new start for every piece after the first, before its steps
+    PRUEFE(static_cast<int>(D->Neuanfaenge.size()) == std::max(Stueckzahl(M, n) - 1, 0));
+    for (const TNeuanfang& A : D->Neuanfaenge) PRUEFE(A.Knoten >= 2 && A.Knoten <= n && A.Schritt >= 1);
+    for (const TSchritt& S : D->Schritte) PRUEFE(S.Kante == LetzteKante(G, S.Von, S.Nach));
   }
-  PRUEFE(GleicheSchritte(*Tiefe.Schritte, *Stapel.Schritte));
+  PRUEFE(Tiefe.Schritte == Stapel.Schritte && Tiefe.Neuanfaenge == Stapel.Neuanfaenge);
 
-  const Ergebnis Hamilton = Ausfuehren(Befehl::Hamilton, G);
-  const Ergebnis Tsp = Ausfuehren(Befehl::TSP, G);
-  PRUEFE(Hamilton.Schritte && Tsp.Schritte);
-  PruefeRundreise(G, *Hamilton.Schritte);
-  PruefeRundreise(G, *Tsp.Schritte);
-  PRUEFE((Hamilton.Schritte->Anzahl == 0) == (Tsp.Schritte->Anzahl == 0));
-  PRUEFE(Hamilton.Text ==
-         (Hamilton.Schritte->Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : SchrittListenText(*Hamilton.Schritte, "-")));
-  PRUEFE(Tsp.Text == (Tsp.Schritte->Anzahl == 0 ? "Es gibt keine Rundreise" : SchrittListenText(*Tsp.Schritte, "-")));
+  const Ergebnis Hamilton = Lauf(G, "hamilton");
+  const Ergebnis Tsp = Lauf(G, "tsp");
+  const TKantenliste H = AlsKantenliste(Hamilton.Schritte);
+  const TKantenliste T = AlsKantenliste(Tsp.Schritte);
+  PruefeRundreise(G, H);
+  PruefeRundreise(G, T);
+  PRUEFE((H.Anzahl == 0) == (T.Anzahl == 0));
+  PRUEFE(Hamilton.Text == (H.Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : SchrittListenText(H, "-")));
+  PRUEFE(Tsp.Text == (T.Anzahl == 0 ? "Es gibt keine Rundreise" : SchrittListenText(T, "-")));
+  for (const Ergebnis* R : {&Hamilton, &Tsp}) {
+    PRUEFE(R->Laenge.has_value() == !R->Schritte.empty());
+    std::int64_t Summe = 0;
+    for (const TSchritt& S : R->Schritte) Summe += M[S.VonKnoten][S.NachKnoten];
+    PRUEFE(!R->Laenge || *R->Laenge == Summe);
+  }
+  PRUEFE(!Tsp.Laenge || *Tsp.Laenge <= *Hamilton.Laenge);
   if (n <= VollSucheBis) {
     const Rundreisen R = AlleRundreisen(M, std::max(n, 1));
-    PRUEFE(SchritteSind(G, *Hamilton.Schritte, R.Letzte));
-    PRUEFE(SchritteSind(G, *Tsp.Schritte, R.Kuerzeste));
+    PRUEFE(SchritteSind(G, H, R.Letzte));
+    PRUEFE(SchritteSind(G, T, R.Kuerzeste));
   }
 
-  const Ergebnis Liste = Ausfuehren(Befehl::Adjazenzliste, G);
-  PRUEFE(!Liste.Schritte);
+  const Ergebnis Liste = Lauf(G, "adjazenzliste");
   PRUEFE(n == 0 ? Liste.Text.empty() : Liste.Text.front() == G.Knoten[1]);
 
-  const TMatrixZellen Z = MatrixZellen(G);
+  const TMatrixZellen& Z = *Lauf(G, "adjazenzmatrix").Zellen;
   PRUEFE(Z[0][0].empty());
   for (std::size_t c = 1; c <= MaxKnoten; ++c) {
     PRUEFE(Z[c][0] == std::string(1, G.Knoten[static_cast<int>(c)]) && Z[0][c] == Z[c][0]);
@@ -388,9 +433,6 @@ inline void PruefeBefehle(const TGraph& G) {
         PRUEFE(Z[c][r] == (M[i][j] == Unendlich ? "---" : IntToStr(M[i][j])) && Z[c][r] == Z[r][c]);
     }
   }
-
-  for (const Ergebnis* R : {&Existenz, &Euler, &Tiefe, &Stapel, &Breite, &Hamilton, &Tsp, &Liste})
-    PRUEFE(IstUtf8(AlsUtf8(R->Text)));
 }
 
 }  // namespace graphen::fuzz

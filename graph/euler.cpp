@@ -1,27 +1,13 @@
+// "Finde Eulerkreis": a walk over every edge, built step by step from the
+// start node, rotated when it gets stuck.
 #include <array>
-#include <numeric>
 
+#include "ergebnis.h"
 #include "graph.h"
 
 namespace graphen {
 
 namespace {
-
-[[nodiscard]] int Code(char c) { return static_cast<unsigned char>(c); }
-
-/// Joins the characters that edges connect; Wurzel finds a piece's root.
-class Stuecke {
- public:
-  Stuecke() { std::iota(Eltern_.begin(), Eltern_.end(), 0); }
-  int Wurzel(int c) {
-    while (Eltern_[static_cast<std::size_t>(c)] != c) c = Eltern_[static_cast<std::size_t>(c)];
-    return c;
-  }
-  void Verbinde(int a, int b) { Eltern_[static_cast<std::size_t>(Wurzel(a))] = Wurzel(b); }
-
- private:
-  std::array<int, 256> Eltern_{};
-};
 
 [[nodiscard]] bool Trifft(const TKante& Kante, char Knoten) { return Kante.Von == Knoten || Kante.Nach == Knoten; }
 
@@ -31,60 +17,27 @@ class Stuecke {
   return false;
 }
 
-/// Knoten[1] when an edge meets it, else the first listed node an edge
-/// meets, else the first end of edge 1.
-[[nodiscard]] char StartKnoten(const TGraph& G) {
-  for (int i = 1; i <= G.AnzahlKnoten; ++i)
-    if (HatKante(G, G.Knoten[i])) return G.Knoten[i];
-  return G.Kanten[1].Von;
-}
-
-}  // namespace
-
-TEulerBefund EulerBefund(const TGraph& G) {
-  TEulerBefund B;
-  Stuecke S;
-  for (int k = 1; k <= G.AnzahlKanten; ++k) {
-    ++B.Enden[static_cast<std::size_t>(Code(G.Kanten[k].Von))];
-    ++B.Enden[static_cast<std::size_t>(Code(G.Kanten[k].Nach))];
-    S.Verbinde(Code(G.Kanten[k].Von), Code(G.Kanten[k].Nach));
-  }
-  std::array<int, 256> Nummer{};  // piece number of a root, 0 while unseen
-  for (int k = 1; k <= G.AnzahlKanten; ++k) {
-    int& N = Nummer[static_cast<std::size_t>(S.Wurzel(Code(G.Kanten[k].Von)))];
-    if (N == 0) N = ++B.Stuecke;
-  }
-  for (int c = 0; c < 256; ++c)
-    if (B.Enden[static_cast<std::size_t>(c)] > 0)
-      B.Stueck[static_cast<std::size_t>(c)] = Nummer[static_cast<std::size_t>(S.Wurzel(c))];
-  return B;
-}
-
-bool TGraph::ExistiertEulerkreis() const {
-  const TEulerBefund B = EulerBefund(*this);
-  for (const int n : B.Enden)
-    if (n % 2 != 0) return false;
-  return B.Stuecke <= 1;
-}
-
-void TGraph::FindeEulerkreis(TKantenliste& Liste) const {
+/// The construction. Nummern, when given, receives for each step the edge
+/// it walks and is rotated with the steps.
+void Konstruiere(const TGraph& G, TKantenliste& Liste, Feld<int, MaxKanten>* Nummern) {
   Liste.Anzahl = 0;
   std::array<bool, MaxKanten + 1> Benutzt{};
-  if (AnzahlKanten <= 0) return;
+  if (G.AnzahlKanten <= 0) return;
 
-  char Aktuell = StartKnoten(*this);
-  int Unbenutzt = AnzahlKanten;
+  char Aktuell = EulerStartKnoten(G);
+  int Unbenutzt = G.AnzahlKanten;
   int DrehungenOhneSchritt = 0;
   while (Unbenutzt > 0) {
     int Gewaehlt = 0;
-    for (int k = 1; k <= AnzahlKanten; ++k)
-      if (!Benutzt[static_cast<std::size_t>(k)] && Trifft(Kanten[k], Aktuell)) Gewaehlt = k;
+    for (int k = 1; k <= G.AnzahlKanten; ++k)
+      if (!Benutzt[static_cast<std::size_t>(k)] && Trifft(G.Kanten[k], Aktuell)) Gewaehlt = k;
 
     if (Gewaehlt != 0) {
-      const TKante& Kante = Kanten[Gewaehlt];
+      const TKante& Kante = G.Kanten[Gewaehlt];
       const char Ende = Kante.Nach == Aktuell ? Kante.Von : Kante.Nach;
       ++Liste.Anzahl;
       Liste.Kanten[Liste.Anzahl] = TKante{Aktuell, Ende, 0};
+      if (Nummern != nullptr) (*Nummern)[Liste.Anzahl] = Gewaehlt;
       Benutzt[static_cast<std::size_t>(Gewaehlt)] = true;
       --Unbenutzt;
       Aktuell = Ende;
@@ -97,9 +50,45 @@ void TGraph::FindeEulerkreis(TKantenliste& Liste) const {
     const TKante Erster = Liste.Kanten[1];
     for (int i = 1; i < Liste.Anzahl; ++i) Liste.Kanten[i] = Liste.Kanten[i + 1];
     Liste.Kanten[Liste.Anzahl] = Erster;
+    if (Nummern != nullptr) {
+      const int ErsteNummer = (*Nummern)[1];
+      for (int i = 1; i < Liste.Anzahl; ++i) (*Nummern)[i] = (*Nummern)[i + 1];
+      (*Nummern)[Liste.Anzahl] = ErsteNummer;
+    }
     Aktuell = Erster.Nach;
     ++DrehungenOhneSchritt;
   }
+}
+
+}  // namespace
+
+char EulerStartKnoten(const TGraph& G) {
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (HatKante(G, G.Knoten[i])) return G.Knoten[i];
+  return G.Kanten[1].Von;
+}
+
+void TGraph::FindeEulerkreis(TKantenliste& Liste) const { Konstruiere(*this, Liste, nullptr); }
+
+bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste) {
+  if (Liste.Anzahl != G.AnzahlKanten || Liste.Anzahl < 1) return false;
+  for (int k = 1; k < Liste.Anzahl; ++k)
+    if (Liste.Kanten[k].Nach != Liste.Kanten[k + 1].Von) return false;
+  return Liste.Kanten[Liste.Anzahl].Nach == Liste.Kanten[1].Von;
+}
+
+/// The steps when they form an Euler circuit, else "Nein, ...". A graph
+/// without edges has the empty circuit.
+Ergebnis EulerkreisBefehl(const TGraph& G) {
+  TKantenliste Liste;
+  Feld<int, MaxKanten> Nummern{};
+  Konstruiere(G, Liste, &Nummern);
+  Ergebnis E;
+  E.HatSchritte = true;
+  E.Schritte = SchritteNachZeichen(G, Liste, Nummern);
+  E.Gueltig = G.AnzahlKanten <= 0 || IstEulerkreis(G, Liste);
+  E.Text = E.Gueltig ? SchrittListenText(Liste, "-") : "Nein, es gibt keinen Eulerkreis!";
+  return E;
 }
 
 }  // namespace graphen

@@ -97,7 +97,7 @@ class TGraph {
   /// weight of the last edge joining the two node characters.
   void BildeAdjazenzmatrix(TAdjazenzmatrix& M) const;
 
-  // --- Euler circuit (euler.cpp) ---
+  // --- Euler circuit (existenz.cpp, euler.cpp) ---
 
   /// True when every character that ends an edge has an even number of edge
   /// ends (a loop counts two) and all edges form one connected piece.
@@ -107,7 +107,7 @@ class TGraph {
   /// Stops when every edge is used or when the walk can no longer grow.
   void FindeEulerkreis(TKantenliste& Liste) const;
 
-  // --- traversals (traversierung.cpp) ---
+  // --- traversals (tiefensuche.cpp, tiefensuche_stack.cpp, breitensuche.cpp) ---
 
   /// Depth-first by recursion: the steps by which each node is discovered,
   /// node numbers ascending as start order and neighbour order.
@@ -117,7 +117,7 @@ class TGraph {
   /// Breadth-first with a TQueue.
   void BreitensucheMitQueue(TKantenliste& Liste) const;
 
-  // --- round trips (rundreise.cpp) ---
+  // --- round trips (hamilton.cpp, tsp.cpp) ---
 
   /// Exhaustive search from node 1; delivers the last round trip it meets.
   void Hamiltonkreis(TKantenliste& Liste) const;
@@ -137,7 +137,21 @@ struct TEulerBefund {
   int Stuecke = 0;
 };
 
-/// The ends and pieces of the graph's edges (euler.cpp).
+/// The ends and pieces of the graph's edges (existenz.cpp).
 [[nodiscard]] TEulerBefund EulerBefund(const TGraph& G);
+
+/// Where FindeEulerkreis starts: the first listed node that an edge meets,
+/// else the first end of edge 1 (euler.cpp).
+[[nodiscard]] char EulerStartKnoten(const TGraph& G);
+
+/// For a list built by FindeEulerkreis (each step a different edge): true
+/// when it has a step for every edge, each step starting where the one
+/// before ended and the last ending where the first began (euler.cpp).
+[[nodiscard]] bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste);
+
+/// The edge whose weight the matrix holds between two node characters: the
+/// last edge of the list that joins them, in either orientation; 0 when no
+/// edge does (matrix.cpp).
+[[nodiscard]] int LetzteKante(const TGraph& G, char a, char b);
 
 }  // namespace graphen

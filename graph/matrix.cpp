@@ -1,4 +1,8 @@
+// The adjacency matrix, the rule of which edge it holds between two nodes,
+// and "Adjazenzmatrix", which shows it in the grid.
+#include "ergebnis.h"
 #include "graph.h"
+#include "textform.h"
 
 namespace graphen {
 
@@ -20,6 +24,50 @@ void TGraph::BildeAdjazenzmatrix(TAdjazenzmatrix& M) const {
       }
     }
   }
+}
+
+int LetzteKante(const TGraph& G, char a, char b) {
+  for (int k = G.AnzahlKanten; k >= 1; --k) {
+    const TKante& K = G.Kanten[k];
+    if ((K.Von == a && K.Nach == b) || (K.Von == b && K.Nach == a)) return k;
+  }
+  return 0;
+}
+
+TMatrixZellen MatrixZellen(const TGraph& G) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  TMatrixZellen Z;  // no {}: clang 14 crashes on value-initialising this array of strings
+  for (int c = 1; c <= MaxKnoten; ++c) {
+    const auto C = static_cast<std::size_t>(c);
+    Z[C][0] = std::string(1, G.Knoten[c]);
+    Z[0][C] = Z[C][0];
+    for (int r = 1; r <= MaxKnoten; ++r) {
+      auto& Zelle = Z[C][static_cast<std::size_t>(r)];
+      if (c > G.AnzahlKnoten || r > G.AnzahlKnoten)
+        Zelle.clear();
+      else
+        Zelle = M[c][r] == Unendlich ? "---" : IntToStr(M[c][r]);
+    }
+  }
+  return Z;
+}
+
+/// The grid's cells, and as text its rows 0 to the node count, the cells of
+/// a row separated by a TAB.
+Ergebnis AdjazenzmatrixBefehl(const TGraph& G) {
+  Ergebnis E;
+  E.AufMatrix = true;
+  E.Zellen = MatrixZellen(G);
+  const int n = G.AnzahlKnoten < 0 ? 0 : G.AnzahlKnoten;
+  for (int r = 0; r <= n; ++r) {
+    if (r > 0) E.Text += '\n';
+    for (int c = 0; c <= n; ++c) {
+      if (c > 0) E.Text += '\t';
+      E.Text += (*E.Zellen)[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    }
+  }
+  return E;
 }
 
 }  // namespace graphen

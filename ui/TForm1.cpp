@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtMath>
 #include <QShowEvent>
 #include <QTimer>
@@ -180,22 +182,16 @@ void TForm1::showEvent(QShowEvent* Ereignis) {
 }
 
 void TForm1::Verbinden() {
-  const std::pair<QAction*, void (TForm1::*)()> Eintraege[] = {
-      {ui->MI_Oeffnen, &TForm1::MI_OeffnenClick},
-      {ui->MI_Speichern, &TForm1::MI_SpeichernClick},
-      {ui->MI_ZeichnungSpeichern, &TForm1::MI_ZeichnungSpeichernClick},
-      {ui->MI_ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick},
-      {ui->MI_FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick},
-      {ui->MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick},
-      {ui->MI_Adjanzenzliste, &TForm1::MI_AdjanzenzlisteClick},
-      {ui->MI_Tiefensuche, &TForm1::MI_TiefensucheClick},
-      {ui->MI_Tiefensuche_mit_Stack, &TForm1::MI_Tiefensuche_mit_StackClick},
-      {ui->MI_Breitensuche_mit_Queue, &TForm1::MI_Breitensuche_mit_QueueClick},
-      {ui->MI_Hamilton, &TForm1::MI_HamiltonClick},
-      {ui->MI_TSP, &TForm1::MI_TSPClick},
-  };
-  for (const auto& [Eintrag, Klick] : Eintraege) connect(Eintrag, &QAction::triggered, this, Klick);
+  connect(ui->MI_Oeffnen, &QAction::triggered, this, &TForm1::MI_OeffnenClick);
+  connect(ui->MI_Speichern, &QAction::triggered, this, &TForm1::MI_SpeichernClick);
+  connect(ui->MI_ZeichnungSpeichern, &QAction::triggered, this, &TForm1::MI_ZeichnungSpeichernClick);
   connect(ui->MI_Beenden, &QAction::triggered, this, &QWidget::close);
+  for (const TBefehl& B : Befehle()) {
+    if (B.Menue.empty()) continue;
+    QAction& Eintrag = Menueeintrag(B);
+    Eintrag.setProperty("Handler", QString::fromUtf8(B.Handler.data(), static_cast<qsizetype>(B.Handler.size())));
+    connect(&Eintrag, &QAction::triggered, this, [this, &B] { BefehlClick(B); });
+  }
 
   Nachlauf_.setObjectName(QStringLiteral("Nachlauf"));
   Nachlauf_.setSingleShot(true);
@@ -232,13 +228,29 @@ void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
   ZeichnungAuffrischen();
 }
 
-void TForm1::Melden(Befehl B) {
-  Rahmen([this, B] {
+QAction& TForm1::Menueeintrag(const TBefehl& B) {
+  const QString Name = QString::fromUtf8(B.Eintrag.data(), static_cast<qsizetype>(B.Eintrag.size()));
+  if (auto* Eigener = findChild<QAction*>(Name)) return *Eigener;
+  const QString Titel = QString::fromUtf8(B.Menue.data(), static_cast<qsizetype>(B.Menue.size()));
+  QMenu* Menue = nullptr;
+  for (QAction* Oben : menuBar()->actions())
+    if (Oben->menu() != nullptr && Oben->menu()->title() == Titel) Menue = Oben->menu();
+  if (Menue == nullptr) Menue = menuBar()->addMenu(Titel);
+  QAction* Neu = Menue->addAction(QString::fromUtf8(B.Titel.data(), static_cast<qsizetype>(B.Titel.size())));
+  Neu->setObjectName(Name);
+  return *Neu;
+}
+
+void TForm1::BefehlClick(const TBefehl& B) {
+  Rahmen([this, &B] {
     const TGraph Graph = GraphEinlesen();
-    const Ergebnis E = Ausfuehren(B, Graph);
+    const Ergebnis E = B.Ausfuehren(Graph);
     Nachlauf_.stop();
-    ui->PB_Zeichnung->Markiere(Graph, B, E);
-    Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
+    ui->PB_Zeichnung->Markiere(Graph, E);
+    if (B.Zeigt == Ziel::Gitter)
+      MatrixZeigen(*E.Zellen);
+    else
+      Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
   });
 }
 
@@ -323,21 +335,5 @@ void TForm1::MI_ZeichnungSpeichernClick() {
   });
 }
 
-void TForm1::MI_ExistenzEulerkreisClick() { Melden(Befehl::Existenz); }
-void TForm1::MI_FindeEulerkreisClick() { Melden(Befehl::Eulerkreis); }
-void TForm1::MI_AdjazenzmatrixClick() {
-  Rahmen([this] {
-    const TGraph Graph = GraphEinlesen();
-    MatrixZeigen(MatrixZellen(Graph));
-    Nachlauf_.stop();
-    ui->PB_Zeichnung->Zeige(Graph);
-  });
-}
-void TForm1::MI_AdjanzenzlisteClick() { Melden(Befehl::Adjazenzliste); }
-void TForm1::MI_TiefensucheClick() { Melden(Befehl::Tiefensuche); }
-void TForm1::MI_Tiefensuche_mit_StackClick() { Melden(Befehl::TiefensucheMitStack); }
-void TForm1::MI_Breitensuche_mit_QueueClick() { Melden(Befehl::Breitensuche); }
-void TForm1::MI_HamiltonClick() { Melden(Befehl::Hamilton); }
-void TForm1::MI_TSPClick() { Melden(Befehl::TSP); }
 
 }  // namespace graphen

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "graph/befehle.h"
 #include "graph/graph.h"
+#include "graph/katalog.h"
 #include "ui/dateidialog.h"
 #include "ui/dialoge.h"
 
@@ -50,15 +50,11 @@ class TForm1 : public QMainWindow {
   void MI_OeffnenClick();
   void MI_SpeichernClick();
   void MI_ZeichnungSpeichernClick();
-  void MI_ExistenzEulerkreisClick();
-  void MI_FindeEulerkreisClick();
-  void MI_AdjazenzmatrixClick();
-  void MI_AdjanzenzlisteClick();
-  void MI_TiefensucheClick();
-  void MI_Tiefensuche_mit_StackClick();
-  void MI_Breitensuche_mit_QueueClick();
-  void MI_HamiltonClick();
-  void MI_TSPClick();
+  /// The handler of every command of the catalogue ("Tiefensuche mit
+  /// Stack" and the others): reads the graph from the lists, runs the
+  /// command, marks its result in the drawing and shows it in its box or
+  /// in the grid.
+  void BefehlClick(const TBefehl& Befehl);
 
  protected:
   void showEvent(QShowEvent* Ereignis) override;
@@ -68,11 +64,12 @@ class TForm1 : public QMainWindow {
   void GitterEinrichten();
   void Einpassen();
   void Verbinden();
+  /// The menu entry of a catalogue row: the form's own, or one made for it
+  /// in the menu of its caption, after the form's menus.
+  QAction& Menueeintrag(const TBefehl& Befehl);
 
   /// Runs one command; an error ends it with nothing shown but the error box.
   void Rahmen(const std::function<void()>& Befehl) noexcept;
-  /// The frame of a command that shows its result as a message.
-  void Melden(Befehl B);
   /// Runs a file dialog; the chosen file's name, or nothing when cancelled.
   [[nodiscard]] std::optional<QString> DateiWaehlen(QFileDialog& Dialog);
   void MatrixZeigen(const TMatrixZellen& Zellen);

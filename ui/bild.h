@@ -1,18 +1,14 @@
-// The drawing of a graph as geometry: which nodes and edges are drawn, in
-// which form, with which marks of the last command, and where they land on
-// a surface of a given size. Nothing here paints; TZeichnung does.
+// The drawing of a graph as a model: which nodes and edges are drawn, in
+// which form, with which marks of the last command. ui/lage.h places it on
+// a surface; TZeichnung paints it.
 #pragma once
 
-#include <QFontMetricsF>
 #include <QList>
-#include <QPainterPath>
 #include <QPointF>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 
-#include "graph/befehle.h"
-#include "graph/fehler.h"
+#include "graph/ergebnis.h"
 #include "graph/graph.h"
 
 namespace graphen {
@@ -71,35 +67,12 @@ struct TBild {
 
 /// The drawing of a graph as the lists hold it, without marks.
 [[nodiscard]] TBild BildAus(const TGraph& G);
-/// The drawing of the graph a command ran on, with the marks of its result:
-/// the steps of a path command (all but a failed Euler walk) with the start
-/// node, or after "Prüfe Existenz" the odd nodes and the pieces.
-[[nodiscard]] TBild BildAus(const TGraph& G, Befehl B, const Ergebnis& E);
+/// The drawing of the graph a command ran on, with the marks its result
+/// carries: the steps of a walk that is what the command looks for, with
+/// its start node; the odd nodes and the pieces of Euler findings.
+[[nodiscard]] TBild BildAus(const TGraph& G, const Ergebnis& E);
 
 /// The text of a label with step numbers: "3" or "1, 4".
 [[nodiscard]] QString SchrittText(const QList<int>& Schritte);
-
-/// Where one edge lands on the surface.
-struct TKantenLage {
-  QPainterPath Pfad;
-  /// The box of the weight label, centred on the line.
-  QRectF Gewicht;
-  /// The box of the step numbers; empty without steps.
-  QRectF Schritte;
-  /// A point on the line that no node and no label covers (when there is
-  /// one), where the line's own colour shows.
-  QPointF Frei;
-};
-
-struct TLage {
-  /// The radius of every node disc.
-  qreal Radius = 0;
-  QList<QPointF> Knoten;
-  QList<TKantenLage> Kanten;
-};
-
-/// Places the drawing in Flaeche, with labels as large as Masse makes them:
-/// the circle fills the area's shorter side less a margin for loops.
-[[nodiscard]] TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetricsF& Masse);
 
 }  // namespace graphen

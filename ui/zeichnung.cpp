@@ -106,9 +106,9 @@ void TZeichnung::Zeige(const TGraph& G) {
   update();
 }
 
-void TZeichnung::Markiere(const TGraph& G, Befehl B, const Ergebnis& E) {
+void TZeichnung::Markiere(const TGraph& G, const Ergebnis& E) {
   Graph_ = G;
-  Bild_ = BildAus(G, B, E);
+  Bild_ = BildAus(G, E);
   Grund_.clear();
   update();
 }

@@ -7,9 +7,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "graph/befehle.h"
+#include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "ui/bild.h"
+#include "ui/lage.h"
 
 class QPainter;
 
@@ -24,7 +25,7 @@ class TZeichnung : public QWidget {
   /// Draws the graph as the lists hold it, without marks.
   void Zeige(const TGraph& G);
   /// Draws the graph a command ran on with the marks of its result.
-  void Markiere(const TGraph& G, Befehl B, const Ergebnis& E);
+  void Markiere(const TGraph& G, const Ergebnis& E);
   /// The lists cannot be read: the last graph stays, greyed and unmarked,
   /// with Grund below it.
   void ZeigeFehler(const QString& Grund);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graph/befehle.h"
+#include "graph/katalog.h"
 #include "graph/listen.h"
 
 namespace graphen {
@@ -23,8 +23,8 @@ class EulerTest : public testing::TestWithParam<EulerFall> {};
 TEST_P(EulerTest, ExistenzUndKreisStimmenUeberein) {
   const EulerFall& F = GetParam();
   const TGraph G = GraphAusZeilen(F.Knoten, F.Kanten);
-  EXPECT_EQ(Ausfuehren(Befehl::Existenz, G).Text, F.Existenz);
-  EXPECT_EQ(Ausfuehren(Befehl::Eulerkreis, G).Text, F.Kreis);
+  EXPECT_EQ(Befehl("existenz").Ausfuehren(G).Text, F.Existenz);
+  EXPECT_EQ(Befehl("eulerkreis").Ausfuehren(G).Text, F.Kreis);
 }
 
 const std::vector<std::string> AbisF = {"A", "B", "C", "D", "E", "F"};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graph/befehle.h"
+#include "graph/katalog.h"
 #include "graph/listen.h"
 
 namespace graphen {
@@ -136,7 +136,7 @@ struct ListenFall {
 class AdjazenzlisteTest : public testing::TestWithParam<ListenFall> {};
 
 TEST_P(AdjazenzlisteTest, EineZeileJeKnoten) {
-  EXPECT_EQ(Ausfuehren(Befehl::Adjazenzliste, GraphAusZeilen(GetParam().Knoten, GetParam().Kanten)).Text,
+  EXPECT_EQ(Befehl("adjazenzliste").Ausfuehren(GraphAusZeilen(GetParam().Knoten, GetParam().Kanten)).Text,
             GetParam().Text);
 }
 

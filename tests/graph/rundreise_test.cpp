@@ -4,7 +4,7 @@
 #include <numeric>
 #include <random>
 
-#include "graph/befehle.h"
+#include "graph/katalog.h"
 #include "graph/listen.h"
 #include "zufall.h"
 
@@ -28,8 +28,8 @@ class RundreiseTest : public testing::TestWithParam<RundFall> {};
 TEST_P(RundreiseTest, HamiltonUndTSP) {
   const RundFall& F = GetParam();
   const TGraph G = GraphAusZeilen(F.Knoten, F.Kanten);
-  EXPECT_EQ(Ausfuehren(Befehl::Hamilton, G).Text, F.Hamilton);
-  EXPECT_EQ(Ausfuehren(Befehl::TSP, G).Text, F.TSP);
+  EXPECT_EQ(Befehl("hamilton").Ausfuehren(G).Text, F.Hamilton);
+  EXPECT_EQ(Befehl("tsp").Ausfuehren(G).Text, F.TSP);
 }
 
 std::vector<std::string> Vollstaendig(int n) {
@@ -117,14 +117,14 @@ TEST(Rundreise, UeberlaufUndZehnKnoten) {
   // Checked apart from the table: the expected tours are computed here.
   const TGraph U = GraphAusZeilen(
       {"A", "B", "C", "D"}, {"AB,2147483646", "BC,2147483646", "CD,2147483646", "DA,2147483646", "AC,1", "BD,1"});
-  EXPECT_EQ(Ausfuehren(Befehl::TSP, U).Text, "AB-BD-DC-CA-");
+  EXPECT_EQ(Befehl("tsp").Ausfuehren(U).Text, "AB-BD-DC-CA-");
   const TGraph Z = GraphAusZeilen({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, Vollstaendig(10));
   const Aufzaehlung A = AlleTouren(Z);
   ASSERT_EQ(A.Touren.size(), 362880U);
   const auto Beste = std::min_element(A.Laengen.begin(), A.Laengen.end()) - A.Laengen.begin();
-  EXPECT_EQ(Ausfuehren(Befehl::TSP, Z).Text, TourText(Z, A.Touren[static_cast<std::size_t>(Beste)]));
-  EXPECT_EQ(Ausfuehren(Befehl::Hamilton, Z).Text, TourText(Z, A.Touren.back()));
-  EXPECT_EQ(Ausfuehren(Befehl::Hamilton, Z).Schritte->Anzahl, 10);
+  EXPECT_EQ(Befehl("tsp").Ausfuehren(Z).Text, TourText(Z, A.Touren[static_cast<std::size_t>(Beste)]));
+  EXPECT_EQ(Befehl("hamilton").Ausfuehren(Z).Text, TourText(Z, A.Touren.back()));
+  EXPECT_EQ(Befehl("hamilton").Ausfuehren(Z).Schritte.size(), 10U);
 }
 
 TEST(Rundreise, ZufallsgraphenWieDieAufzaehlung) {
@@ -137,8 +137,8 @@ TEST(Rundreise, ZufallsgraphenWieDieAufzaehlung) {
       for (int k = 1; k <= G.AnzahlKanten; ++k)
         if (G.Kanten[k].Gewicht > 10) G.Kanten[k].Gewicht = Unendlich - G.Kanten[k].Gewicht;
     const Aufzaehlung A = AlleTouren(G);
-    const Ergebnis H = Ausfuehren(Befehl::Hamilton, G);
-    const Ergebnis T = Ausfuehren(Befehl::TSP, G);
+    const Ergebnis H = Befehl("hamilton").Ausfuehren(G);
+    const Ergebnis T = Befehl("tsp").Ausfuehren(G);
     if (A.Touren.empty()) {
       ASSERT_EQ(H.Text, "Es gibt keinen Hamiltonkreis");
       ASSERT_EQ(T.Text, "Es gibt keine Rundreise");
@@ -148,7 +148,9 @@ TEST(Rundreise, ZufallsgraphenWieDieAufzaehlung) {
     const auto Beste = std::min_element(A.Laengen.begin(), A.Laengen.end()) - A.Laengen.begin();
     ASSERT_EQ(T.Text, TourText(G, A.Touren[static_cast<std::size_t>(Beste)]));
     ASSERT_EQ(H.Text, TourText(G, A.Touren.back()));
-    ASSERT_EQ(T.Schritte->Anzahl, std::max(G.AnzahlKnoten, 1));
+    ASSERT_EQ(T.Schritte.size(), static_cast<std::size_t>(std::max(G.AnzahlKnoten, 1)));
+    ASSERT_EQ(T.Laenge, A.Laengen[static_cast<std::size_t>(Beste)]);
+    ASSERT_EQ(H.Laenge, A.Laengen.back());
   }
   EXPECT_GT(MitTour, 300);
 }

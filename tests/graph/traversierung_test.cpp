@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "graph/befehle.h"
+#include "graph/katalog.h"
 #include "graph/listen.h"
 #include "zufall.h"
 
@@ -23,9 +23,9 @@ class DurchlaufTest : public testing::TestWithParam<DurchlaufFall> {};
 TEST_P(DurchlaufTest, SchritteInEntdeckungsfolge) {
   const DurchlaufFall& F = GetParam();
   const TGraph G = GraphAusZeilen(F.Knoten, F.Kanten);
-  EXPECT_EQ(Ausfuehren(Befehl::Tiefensuche, G).Text, F.Tief);
-  EXPECT_EQ(Ausfuehren(Befehl::TiefensucheMitStack, G).Text, F.Tief);
-  EXPECT_EQ(Ausfuehren(Befehl::Breitensuche, G).Text, F.Breit);
+  EXPECT_EQ(Befehl("tiefensuche").Ausfuehren(G).Text, F.Tief);
+  EXPECT_EQ(Befehl("tiefensuche-stack").Ausfuehren(G).Text, F.Tief);
+  EXPECT_EQ(Befehl("breitensuche").Ausfuehren(G).Text, F.Breit);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,7 +13,9 @@
 
 #include "fenster.h"
 #include "graph/listen.h"
+#include "graph/katalog.h"
 #include "ui/bild.h"
+#include "ui/lage.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -544,7 +546,7 @@ class ZeichnungTest : public QObject {
     QCOMPARE(Naechste(Bild, L.Kanten[0].Frei, Farben), int(Text));
     QCOMPARE(Naechste(Bild, L.Kanten[0].Frei + QPointF(12, 0), Farben), int(Grund));
 
-    Z.Markiere(G, Befehl::Hamilton, Ausfuehren(Befehl::Hamilton, G));
+    Z.Markiere(G, Befehl("hamilton").Ausfuehren(G));
     L = Z.Lage();
     Bild = Gemalt(Z);
     QCOMPARE(Naechste(Bild, L.Kanten[0].Frei, Farben), int(Mark));
@@ -589,7 +591,7 @@ class ZeichnungTest : public QObject {
     Z.resize(400, 400);
     const TGraph G =
         Graph(QStringLiteral("A\nB\nC\nD\nE\nF\nG"), QStringLiteral("AB,1\nBC,1\nCA,1\nDE,1\nEF,1\nFD,1\nCG,1"));
-    Z.Markiere(G, Befehl::Existenz, Ausfuehren(Befehl::Existenz, G));
+    Z.Markiere(G, Befehl("existenz").Ausfuehren(G));
     const TLage L = Z.Lage();
     const QImage Bild = Gemalt(Z);
     const QPalette& P = Z.palette();

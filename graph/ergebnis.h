@@ -1,0 +1,91 @@
+// What a command gives back: the text the user sees, and what that text
+// means, so that the drawing, the player and the tests read the meaning
+// instead of working it out a second time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graph.h"
+
+namespace graphen {
+
+/// One step of a walk, a traversal or a round trip.
+struct TSchritt {
+  /// The node characters as the text writes them, in walking direction.
+  char Von = ' ';
+  char Nach = ' ';
+  /// The edge the step runs along (1-based, its place in the edge list): for
+  /// an Euler walk its own edge, for a step on the matrix the last edge
+  /// between the two characters, whose weight the matrix holds; 0 when the
+  /// edge list has none.
+  int Kante = 0;
+  /// The node numbers (1-based) of the two ends; where a walk knows only
+  /// characters, the first node of that character; 0 when no node has it.
+  int VonKnoten = 0;
+  int NachKnoten = 0;
+
+  friend bool operator==(const TSchritt&, const TSchritt&) = default;
+};
+
+/// Where a traversal starts afresh, in a piece the walk so far did not reach.
+struct TNeuanfang {
+  int Knoten = 0;   // the node number it starts from
+  int Schritt = 0;  // the number of the first step that may follow it
+  friend bool operator==(const TNeuanfang&, const TNeuanfang&) = default;
+};
+
+/// The cells of the matrix grid, [Spalte][Zeile], 0..MaxKnoten each: the
+/// headers hold the node characters of all ten slots, the inner cells the
+/// weights ("---" for Unendlich), empty beyond the node count. [0][0] is
+/// never written and stays empty.
+using TMatrixZellen = std::array<std::array<std::string, MaxKnoten + 1>, MaxKnoten + 1>;
+[[nodiscard]] TMatrixZellen MatrixZellen(const TGraph& G);
+
+struct Ergebnis {
+  /// The text of the message box (or the file text of the example), in the
+  /// graph's 8-bit characters.
+  std::string Text;
+
+  /// True for a command whose result is a walk: Schritte holds it, also
+  /// when it is empty or the text is a fixed sentence.
+  bool HatSchritte = false;
+  std::vector<TSchritt> Schritte;
+  /// False when the steps are not what the command looks for (a walk that
+  /// is no Euler circuit): the text then says no and nothing is marked.
+  bool Gueltig = true;
+
+  /// The edge ends and pieces per character that the Euler test decides on.
+  std::optional<TEulerBefund> Befund;
+  /// The total length of the round trip found, summed in 64 bits.
+  std::optional<std::int64_t> Laenge;
+  /// The starts of a traversal after the first, in the order they happen.
+  std::vector<TNeuanfang> Neuanfaenge;
+  /// The grid's cells, for the command that shows the matrix.
+  std::optional<TMatrixZellen> Zellen;
+  /// True when the command sees the graph through the adjacency matrix, so
+  /// that of several edges between two nodes only the last one counts.
+  bool AufMatrix = false;
+};
+
+/// For each step Von, Nach and the separator, the separator also after the
+/// last step; the empty text for an empty list.
+[[nodiscard]] std::string SchrittListenText(const TKantenliste& Liste, std::string_view Trenner);
+
+/// The steps of a walk given by node characters, each along its own edge as
+/// Kanten names them (1-based edge numbers), node numbers by character.
+[[nodiscard]] std::vector<TSchritt> SchritteNachZeichen(const TGraph& G, const TKantenliste& Liste,
+                                                      const Feld<int, MaxKanten>& Kanten);
+
+/// One step on the matrix from node Von to node Nach (node numbers), along
+/// the edge whose weight the matrix holds between them.
+[[nodiscard]] TSchritt MatrixSchritt(const TGraph& G, int Von, int Nach);
+
+/// The design's steps as the record of the result list: Von and Nach.
+[[nodiscard]] TKantenliste AlsKantenliste(const std::vector<TSchritt>& Schritte);
+
+}  // namespace graphen

@@ -1,0 +1,68 @@
+#include "katalog.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace graphen {
+
+// The run functions, each defined beside its algorithm.
+Ergebnis ExistenzBefehl(const TGraph& G);
+Ergebnis EulerkreisBefehl(const TGraph& G);
+Ergebnis AdjazenzmatrixBefehl(const TGraph& G);
+Ergebnis AdjazenzlisteBefehl(const TGraph& G);
+Ergebnis TiefensucheBefehl(const TGraph& G);
+Ergebnis TiefensucheMitStackBefehl(const TGraph& G);
+Ergebnis BreitensucheBefehl(const TGraph& G);
+Ergebnis HamiltonBefehl(const TGraph& G);
+Ergebnis TspBefehl(const TGraph& G);
+Ergebnis BeispielBefehl(const TGraph& G);
+
+namespace {
+
+constexpr unsigned Pfad = TraegtSchritte;
+constexpr unsigned Rundreise = TraegtSchritte | TraegtLaenge;
+constexpr unsigned Durchlauf = TraegtSchritte | TraegtNeuanfaenge;
+
+constexpr std::array Katalog{
+    TBefehl{"existenz", "Eulerkreis", "MI_ExistenzEulerkreis", "Prüfe Existenz", "MI_ExistenzEulerkreisClick",
+            "Prüfe Existenz (Eulerkreis)", ExistenzBefehl, Ziel::Meldung, TraegtBefund},
+    TBefehl{"eulerkreis", "Eulerkreis", "MI_FindeEulerkreis", "Finde Eulerkreis", "MI_FindeEulerkreisClick",
+            "Finde Eulerkreis", EulerkreisBefehl, Ziel::Meldung, Pfad},
+    TBefehl{"adjazenzmatrix", "Darstellung als...", "MI_Adjazenzmatrix", "Adjazenzmatrix",
+            "MI_AdjazenzmatrixClick", "Adjazenzmatrix, Zellen durch Tabulatoren getrennt", AdjazenzmatrixBefehl,
+            Ziel::Gitter, TraegtZellen},
+    TBefehl{"adjazenzliste", "Darstellung als...", "MI_Adjanzenzliste", "Adjazenzliste", "MI_AdjanzenzlisteClick",
+            "Adjazenzliste", AdjazenzlisteBefehl, Ziel::Meldung, TraegtNichts},
+    TBefehl{"tiefensuche", "Traversierung", "MI_Tiefensuche", "Tiefensuche", "MI_TiefensucheClick", "Tiefensuche",
+            TiefensucheBefehl, Ziel::Meldung, Durchlauf},
+    TBefehl{"tiefensuche-stack", "Traversierung", "MI_Tiefensuche_mit_Stack", "Tiefensuche mit Stack",
+            "MI_Tiefensuche_mit_StackClick", "Tiefensuche mit Stack", TiefensucheMitStackBefehl, Ziel::Meldung,
+            Durchlauf},
+    TBefehl{"breitensuche", "Traversierung", "MI_Breitensuche_mit_Queue", "Breitensuche mit Queue",
+            "MI_Breitensuche_mit_QueueClick", "Breitensuche mit Queue", BreitensucheBefehl, Ziel::Meldung,
+            Durchlauf},
+    TBefehl{"hamilton", "Rundreiseproblem", "MI_Hamilton", "Hamilton", "MI_HamiltonClick", "Hamilton",
+            HamiltonBefehl, Ziel::Meldung, Rundreise},
+    TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)", TspBefehl,
+            Ziel::Meldung, Rundreise},
+    TBefehl{"beispiel", "", "", "", "", "schreibt den Beispielgraphen als Graphdatei", BeispielBefehl,
+            Ziel::Graphdatei, TraegtNichts, false},
+};
+
+}  // namespace
+
+std::span<const TBefehl> Befehle() { return Katalog; }
+
+const TBefehl* BefehlZumWort(std::string_view Wort) {
+  for (const TBefehl& B : Katalog)
+    if (B.Wort == Wort) return &B;
+  return nullptr;
+}
+
+const TBefehl& Befehl(std::string_view Wort) {
+  if (const TBefehl* B = BefehlZumWort(Wort)) return *B;
+  throw std::out_of_range("kein Befehl " + std::string(Wort));
+}
+
+}  // namespace graphen

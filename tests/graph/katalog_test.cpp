@@ -1,0 +1,105 @@
+// The command catalogue and what its results mean: the edges the steps
+// run along, the round trip's length, the new starts of a traversal.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "graph/katalog.h"
+#include "graph/listen.h"
+
+namespace graphen {
+namespace {
+
+TEST(Katalog, WoerterEindeutigUndMenuesInDerOrdnungDesEntwurfs) {
+  std::set<std::string_view> Woerter;
+  std::vector<std::string_view> Menues;
+  for (const TBefehl& B : Befehle()) {
+    EXPECT_TRUE(Woerter.insert(B.Wort).second) << B.Wort;
+    EXPECT_EQ(BefehlZumWort(B.Wort), &B);
+    EXPECT_FALSE(B.Hilfe.empty()) << B.Wort;
+    if (B.Menue.empty()) continue;
+    EXPECT_FALSE(B.Eintrag.empty() || B.Titel.empty() || B.Handler.empty()) << B.Wort;
+    EXPECT_EQ(B.Handler, std::string(B.Eintrag) + "Click") << B.Wort;
+    if (Menues.empty() || Menues.back() != B.Menue) Menues.push_back(B.Menue);
+  }
+  const std::vector<std::string_view> Entwurf{"Eulerkreis", "Darstellung als...", "Traversierung",
+                                              "Rundreiseproblem"};
+  ASSERT_GE(Menues.size(), Entwurf.size());
+  EXPECT_EQ(std::vector(Menues.begin(), Menues.begin() + 4), Entwurf);
+  EXPECT_EQ(BefehlZumWort("gibt-es-nicht"), nullptr);
+  EXPECT_THROW((void)Befehl("gibt-es-nicht"), std::out_of_range);
+}
+
+/// Word, then for each step "XY@k" (its characters and its edge).
+struct KantenFall {
+  const char* Name;
+  friend void PrintTo(const KantenFall& F, std::ostream* os) { *os << F.Name; }
+  std::string Wort;
+  std::vector<std::string> Knoten;
+  std::vector<std::string> Kanten;
+  std::vector<std::string> Schritte;
+};
+
+class SchrittKanten : public testing::TestWithParam<KantenFall> {};
+
+TEST_P(SchrittKanten, JederSchrittKenntSeineKante) {
+  const KantenFall& F = GetParam();
+  const Ergebnis E = Befehl(F.Wort).Ausfuehren(GraphAusZeilen(F.Knoten, F.Kanten));
+  ASSERT_TRUE(E.HatSchritte);
+  std::vector<std::string> Ist;
+  for (const TSchritt& S : E.Schritte) Ist.push_back(std::string{S.Von, S.Nach, '@'} + std::to_string(S.Kante));
+  EXPECT_EQ(Ist, F.Schritte);
+}
+
+const std::vector<std::string> BeispielKnoten{"A", "B", "C", "D", "E", "F"};
+const std::vector<std::string> BeispielKanten{"AB,1", "AC,2", "AD,3", "AE,4", "BC,5",
+                                              "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SchrittKanten,
+    testing::Values(
+        // BC,5 and BC,6: a step on the matrix runs along the later one, an
+        // Euler walk along each of them once.
+        KantenFall{"TspAufDerLetztenKante", "tsp", BeispielKnoten, BeispielKanten,
+                   {"AB@1", "BC@6", "CE@8", "EF@10", "FD@9", "DA@3"}},
+        KantenFall{"TiefensucheAufDerLetztenKante", "tiefensuche", BeispielKnoten, BeispielKanten,
+                   {"AB@1", "BC@6", "CE@8", "EF@10", "FD@9"}},
+        KantenFall{"EulerJedeKanteEinmal", "eulerkreis", BeispielKnoten, BeispielKanten,
+                   {"AE@4", "EF@10", "FD@9", "DA@3", "AC@2", "CE@8", "EB@7", "BC@6", "CB@5", "BA@1"}},
+        KantenFall{"RueckwaertsGeschrieben", "breitensuche", {"A", "B"}, {"BA,3"}, {"AB@1"}}),
+    [](const testing::TestParamInfo<KantenFall>& I) { return std::string(I.param.Name); });
+
+TEST(Ergebnis, RundreiseMitLaenge) {
+  const Ergebnis T = Befehl("tsp").Ausfuehren(BeispielGraph());
+  EXPECT_EQ(T.Laenge, 37);
+  EXPECT_EQ(Befehl("hamilton").Ausfuehren(BeispielGraph()).Laenge, 37);
+  // A round trip whose length leaves the 32-bit range.
+  const TGraph Gross = GraphAusZeilen({"A", "B", "C"}, {"AB,2147483646", "BC,2147483646", "CA,2147483646"});
+  EXPECT_EQ(Befehl("tsp").Ausfuehren(Gross).Laenge, 3 * std::int64_t{2147483646});
+  EXPECT_FALSE(Befehl("tsp").Ausfuehren(GraphAusZeilen({"A", "B", "C"}, {"AB,1"})).Laenge);
+}
+
+TEST(Ergebnis, DurchlaufNenntSeineNeuanfaenge) {
+  // A-B, C alone, D-E: the walk starts afresh at C (before step 2) and at D.
+  const TGraph G = GraphAusZeilen({"A", "B", "C", "D", "E"}, {"AB,1", "DE,1"});
+  for (const char* Wort : {"tiefensuche", "tiefensuche-stack", "breitensuche"}) {
+    const Ergebnis E = Befehl(Wort).Ausfuehren(G);
+    EXPECT_EQ(E.Neuanfaenge, (std::vector<TNeuanfang>{{3, 2}, {4, 2}})) << Wort;
+    EXPECT_EQ(E.Text, "AB, DE, ") << Wort;
+  }
+  EXPECT_TRUE(Befehl("tiefensuche").Ausfuehren(BeispielGraph()).Neuanfaenge.empty());
+}
+
+TEST(Ergebnis, EulerOhneKreisMarkiertNichts) {
+  const Ergebnis E = Befehl("eulerkreis").Ausfuehren(GraphAusZeilen({"A", "B"}, {"AB,1"}));
+  EXPECT_FALSE(E.Gueltig);
+  EXPECT_EQ(E.Text, "Nein, es gibt keinen Eulerkreis!");
+  const Ergebnis J = Befehl("existenz").Ausfuehren(GraphAusZeilen({"A", "B"}, {"AB,1"}));
+  ASSERT_TRUE(J.Befund);
+  EXPECT_EQ(J.Befund->Enden['A'], 1);
+}
+
+}  // namespace
+}  // namespace graphen
