@@ -19,6 +19,7 @@
 #include "graph/fehler.h"
 #include "graph/listen.h"
 #include "ui/bild.h"
+#include "ui/einpassung.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung.h"
 #include "ui_TForm1.h"
@@ -34,8 +35,6 @@ constexpr QSize Aussenmass(936, 393);
 
 /// Free room the fitted window keeps right of and below its controls.
 constexpr int Rand = 16;
-/// Least room between two columns of controls when a larger font widens one.
-constexpr int Abstand = 1;
 /// Room between the grid and the drawing.
 constexpr int ZeichnungsAbstand = 15;
 /// The pause after the last keystroke before the drawing follows the lists.
@@ -122,49 +121,38 @@ void TForm1::GitterEinrichten() {
     }
 }
 
-/// The form places its controls for an 11-pixel font. The headings take the
-/// size of their text; where a larger font makes them taller or wider than
-/// the form allows, the lists move down below them and the columns to the
-/// right move along, and the window grows until it holds every control.
+/// The form places its controls for an 11-pixel font; Einpassen moves them
+/// apart where the window's font needs more room, and the window grows
+/// until it holds every control. The drawing fills the room right of the
+/// grid and grows with the window.
 void TForm1::Einpassen() {
-  ui->Label1->adjustSize();
-  ui->Label2->adjustSize();
-
-  const int UnterUeberschriften = std::max(ui->Label1->geometry().bottom(), ui->Label2->geometry().bottom()) + 2;
-  for (QPlainTextEdit* Liste : {ui->M_Knoten, ui->M_Kanten}) {
-    Liste->move(Liste->x(), std::max(Liste->y(), UnterUeberschriften));
-    // Tall enough for a full node list.
-    const int Rahmen = 2 * (Liste->frameWidth() + qCeil(Liste->document()->documentMargin()));
-    Liste->resize(Liste->width(),
-                  std::max(Liste->height(), MaxKnoten * qCeil(QFontMetricsF(Liste->font()).lineSpacing()) + Rahmen));
-  }
-
-  const auto RechterRand = [](const QWidget* Oben, const QWidget* Unten) {
-    return std::max(Oben->geometry().right(), Unten->geometry().right()) + 1 + Abstand;
-  };
-  const int Verschiebung = std::max(0, RechterRand(ui->Label1, ui->M_Knoten) - ui->Label2->x());
-  for (QWidget* W : {static_cast<QWidget*>(ui->Label2), static_cast<QWidget*>(ui->M_Kanten)})
-    W->move(W->x() + Verschiebung, W->y());
   QTableWidget& Gitter = *ui->SG_Matrix;
-  Gitter.move(std::max(Gitter.x(), RechterRand(ui->Label2, ui->M_Kanten)), Gitter.y());
+  const QPlainTextEdit& Liste = *ui->M_Knoten;
+  const int ListenRahmen = 2 * (Liste.frameWidth() + qCeil(Liste.document()->documentMargin()));
+  const int GitterRahmen = 2 * Gitter.frameWidth();
+  const TBedarf Bedarf{ui->Label1->sizeHint(), ui->Label2->sizeHint(),
+                       MaxKnoten * qCeil(QFontMetricsF(Liste.font()).lineSpacing()) + ListenRahmen,
+                       QSize(Gitter.horizontalHeader()->length() + GitterRahmen,
+                             Gitter.verticalHeader()->length() + GitterRahmen)};
+  const TEntwurf Form = graphen::Einpassen({ui->Label1->geometry(), ui->Label2->geometry(), ui->M_Knoten->geometry(),
+                                            ui->M_Kanten->geometry(), Gitter.geometry()},
+                                           Bedarf);
+  ui->Label1->setGeometry(Form.Label1);
+  ui->Label2->setGeometry(Form.Label2);
+  ui->M_Knoten->setGeometry(Form.Knoten);
+  ui->M_Kanten->setGeometry(Form.Kanten);
+  Gitter.setGeometry(Form.Gitter);
 
-  const int Rahmen = 2 * Gitter.frameWidth();
-  Gitter.resize(Gitter.size().expandedTo(
-      QSize(Gitter.horizontalHeader()->length() + Rahmen, Gitter.verticalHeader()->length() + Rahmen)));
-
-  // The drawing fills the room right of the grid and grows with the window.
-  QRect Belegt;
-  const std::initializer_list<const QWidget*> Entwurf{ui->Label1, ui->Label2, ui->M_Knoten, ui->M_Kanten, &Gitter};
-  for (const QWidget* W : Entwurf) Belegt |= W->geometry();
-  const int Links = Belegt.right() + 1 + ZeichnungsAbstand;
+  const QRect Entwurf = Belegt(Form);
+  const int Links = Entwurf.right() + 1 + ZeichnungsAbstand;
   auto* Platz = new QHBoxLayout(ui->centralwidget);
-  Platz->setContentsMargins(Links, Gitter.y(), Rand, Rand);
+  Platz->setContentsMargins(Links, Form.Gitter.y(), Rand, Rand);
   Platz->addWidget(ui->PB_Zeichnung);
 
   resize(Aussenmass);
   layout()->activate();
   Noetig_ = size() - ui->centralwidget->size() +
-            QSize(Links + ui->PB_Zeichnung->minimumSizeHint().width() + Rand, Belegt.bottom() + 1 + Rand);
+            QSize(Links + ui->PB_Zeichnung->minimumSizeHint().width() + Rand, Entwurf.bottom() + 1 + Rand);
   setMinimumSize(Noetig_);
   resize(Aussenmass.expandedTo(Noetig_));
 }
