@@ -18,7 +18,9 @@
 #include <QTimer>
 
 #include "fenster.h"
+#include "graph/katalog.h"
 #include "graph/listen.h"
+#include "ui/zeichen.h"
 
 using namespace graphen;
 using namespace graphen::test;
@@ -200,6 +202,37 @@ class FensterTest : public QObject {
     }
     QCOMPARE(Namen, eintraege);
     QCOMPARE(Texte, texte);
+  }
+
+  /// Every command of the catalogue has its entry, under its caption in its
+  /// menu, bound to its own handler: it shows the command's own result.
+  void katalogEintraege() {
+    Fenster F;
+    const TGraph Graph = F.Form.GraphEinlesen();
+    for (const TBefehl& B : Befehle()) {
+      if (B.Menue.empty()) continue;
+      const QString Name = QString::fromUtf8(B.Eintrag.data(), static_cast<qsizetype>(B.Eintrag.size()));
+      QAction& Eintrag = Teil<QAction>(F.Form, Name.toLatin1().constData());
+      QCOMPARE(Eintrag.text(), QString::fromUtf8(B.Titel.data(), static_cast<qsizetype>(B.Titel.size())));
+      QCOMPARE(Eintrag.property("Handler").toString(),
+               QString::fromUtf8(B.Handler.data(), static_cast<qsizetype>(B.Handler.size())));
+      bool ImMenue = false;
+      for (QObject* Ort : Eintrag.associatedObjects())
+        if (const auto* M = qobject_cast<const QMenu*>(Ort))
+          ImMenue = ImMenue || M->title() == QString::fromUtf8(B.Menue.data(), static_cast<qsizetype>(B.Menue.size()));
+      QVERIFY2(ImMenue, B.Eintrag.data());
+
+      F.Dialoge.Meldungen.clear();
+      Eintrag.trigger();
+      const Ergebnis E = B.Ausfuehren(Graph);
+      if (B.Zeigt == Ziel::Gitter) {
+        QCOMPARE(F.Dialoge.Meldungen, QStringList());
+        QCOMPARE(F.Matrix.item(1, 2)->text(), BytesAlsText((*E.Zellen)[2][1]));
+      } else {
+        QCOMPARE(F.Dialoge.Meldungen, QStringList{BytesAlsText(E.Text)});
+      }
+    }
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
   }
 
   void tabulatorfolge() {
