@@ -76,15 +76,23 @@ std::vector<Aufruf> Aufnahme() {
   return Aufrufe;
 }
 
-TEST(CliAufnahme, JederAufrufGibtAusWasAufgenommenIst) {
+/// The calls are split into shards that ctest runs side by side.
+constexpr int Teile = 8;
+
+class CliAufnahme : public testing::TestWithParam<int> {};
+
+TEST_P(CliAufnahme, JederAufrufGibtAusWasAufgenommenIst) {
   const std::vector<Aufruf> Aufrufe = Aufnahme();
   ASSERT_GT(Aufrufe.size(), 3000U);
-  for (const Aufruf& A : Aufrufe) {
+  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < Aufrufe.size(); i += Teile) {
+    const Aufruf& A = Aufrufe[i];
     const Lauf L = Starte(A.Argumente, A.Eingabe);
     EXPECT_EQ(L.Code, A.Code) << A.Name;
     EXPECT_EQ(L.Aus, A.Aus) << A.Name;
     EXPECT_EQ(L.Fehler, A.Fehler) << A.Name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Teil, CliAufnahme, testing::Range(0, Teile));
 
 }  // namespace
