@@ -1,6 +1,7 @@
 // graphen-cli: runs the menu commands of Graphen on a graph file and prints
 // the text the window would show. Its commands and their help lines come
 // from the command catalogue.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "graph/fehler.h"
 #include "graph/graph.h"
 #include "graph/katalog.h"
+#include "graph/schritte.h"
 #include "graph/zeichensatz.h"
 
 #ifndef GRAPHEN_VERSION
@@ -22,9 +24,21 @@ using graphen::TBefehl;
 /// The column in which the help lines of the commands begin.
 constexpr std::size_t HilfeSpalte = 19;
 
+/// The commands whose steps can be shown, joined by Trenner.
+std::string MitSchritten(std::string_view Trenner) {
+  std::string Woerter;
+  for (const TBefehl& B : graphen::Befehle()) {
+    if (B.Schritte == nullptr) continue;
+    if (!Woerter.empty()) Woerter.append(Trenner);
+    Woerter.append(B.Wort);
+  }
+  return Woerter;
+}
+
 std::string Hilfe() {
   std::string Text =
       "Aufruf: graphen-cli BEFEHL [DATEI]\n"
+      "        graphen-cli schritte BEFEHL [DATEI]\n"
       "\n"
       "Liest den Graphen aus DATEI (ohne DATEI oder mit \"-\" von der\n"
       "Standardeingabe) und gibt aus, was das Fenster zeigen würde.\n"
@@ -38,6 +52,9 @@ std::string Hilfe() {
     Text += '\n';
   };
   for (const TBefehl& B : graphen::Befehle()) Zeile(B.Wort, B.Hilfe);
+  Text += '\n';
+  Zeile("schritte BEFEHL", "die Schritte von BEFEHL, einer je Zeile, danach das Ergebnis;");
+  Zeile("", "BEFEHL ist " + MitSchritten(", "));
   Text += '\n';
   Zeile("--help", "diese Hilfe");
   Zeile("--version", "die Version");
@@ -58,6 +75,32 @@ graphen::TGraph Einlesen(std::string_view Datei) {
   return G;
 }
 
+/// Prints each step as it happens: its number, its sentence and, for a
+/// command that keeps its nodes in a container, the container's contents.
+class Drucker final : public graphen::TMelder {
+ public:
+  Drucker(const graphen::TGraph& G, const graphen::TVerfahren& V) : G_(G), V_(V) {}
+  void Melde(const graphen::TEreignis& E, const graphen::TStandQuelle& Quelle) override {
+    const graphen::TZustand Z = Quelle.Stand();
+    std::cout << ++Nummer_ << ". " << V_.Satz(G_, E, Z);
+    if (!V_.Behaelter.empty()) std::cout << " [" << V_.Behaelter << ": " << graphen::Knotennamen(G_, Z.Behaelter) << ']';
+    std::cout << '\n';
+  }
+
+ private:
+  const graphen::TGraph& G_;
+  const graphen::TVerfahren& V_;
+  std::size_t Nummer_ = 0;
+};
+
+int Schritte(const TBefehl& B, std::string_view Datei) {
+  const graphen::TGraph G = Einlesen(Datei);
+  Drucker D(G, B.Verfahren());
+  B.Schritte(G, D);
+  std::cout << "Ergebnis: " << graphen::AlsUtf8(B.Ausfuehren(G).Text) << '\n' << std::flush;
+  return std::cout ? 0 : 1;
+}
+
 int Ausfuehren(const TBefehl& B, std::string_view Datei) {
   const graphen::TGraph G = B.LiestGraph ? Einlesen(Datei) : graphen::TGraph();
   const graphen::Ergebnis E = B.Ausfuehren(G);
@@ -67,6 +110,20 @@ int Ausfuehren(const TBefehl& B, std::string_view Datei) {
     std::cout << graphen::AlsUtf8(E.Text) << '\n';
   std::cout << std::flush;
   return std::cout ? 0 : 1;
+}
+
+/// Runs a command; an error ends it with its message on standard error.
+template <class Befehl>
+int Melden(Befehl&& Lauf) {
+  try {
+    return Lauf();
+  } catch (const graphen::Fehler& F) {
+    std::cerr << graphen::Fehlertext(F, graphen::Anzeige::Meldung) << '\n';
+    return 1;
+  } catch (const std::exception& F) {
+    std::cerr << graphen::MitPunkt(F.what()) << '\n';
+    return 1;
+  }
 }
 
 }  // namespace
@@ -83,18 +140,18 @@ int main(int argc, char** argv) {
     std::cout << "graphen-cli " << GRAPHEN_VERSION << '\n';
     return 0;
   }
+  if (Name == "schritte") {
+    if (argc < 3) return Falsch("schritte: Befehl fehlt");
+    if (argc > 4) return Falsch("zu viele Argumente");
+    const TBefehl* B = graphen::BefehlZumWort(argv[2]);
+    if (B == nullptr || B->Schritte == nullptr)
+      return Falsch("schritte kennt nur " + MitSchritten(", ") + ", nicht '" + std::string(argv[2]) + "'");
+    return Melden([&] { return Schritte(*B, argc > 3 ? argv[3] : "-"); });
+  }
   if (argc > 3) return Falsch("zu viele Argumente");
   const TBefehl* B = graphen::BefehlZumWort(Name);
   if (B == nullptr) return Falsch("unbekannter Befehl '" + std::string(Name) + "'");
   if (!B->LiestGraph && argc > 2) return Falsch(std::string(B->Wort) + " liest keine Datei");
 
-  try {
-    return Ausfuehren(*B, argc > 2 ? argv[2] : "-");
-  } catch (const graphen::Fehler& F) {
-    std::cerr << graphen::Fehlertext(F, graphen::Anzeige::Meldung) << '\n';
-    return 1;
-  } catch (const std::exception& F) {
-    std::cerr << graphen::MitPunkt(F.what()) << '\n';
-    return 1;
-  }
+  return Melden([&] { return Ausfuehren(*B, argc > 2 ? argv[2] : "-"); });
 }

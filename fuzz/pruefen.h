@@ -421,7 +421,8 @@ inline void PruefeBefehle(const TGraph& G) {
   const Ergebnis Liste = Lauf(G, "adjazenzliste");
   PRUEFE(n == 0 ? Liste.Text.empty() : Liste.Text.front() == G.Knoten[1]);
 
-  const TMatrixZellen& Z = *Lauf(G, "adjazenzmatrix").Zellen;
+  const Ergebnis Matrix = Lauf(G, "adjazenzmatrix");
+  const TMatrixZellen& Z = *Matrix.Zellen;
   PRUEFE(Z[0][0].empty());
   for (std::size_t c = 1; c <= MaxKnoten; ++c) {
     PRUEFE(Z[c][0] == std::string(1, G.Knoten[static_cast<int>(c)]) && Z[0][c] == Z[c][0]);

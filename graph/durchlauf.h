@@ -1,19 +1,27 @@
 // The state of one traversal, shared by the three traversal files: the
-// matrix, the marks, the caller's list and the node numbers of each step.
+// matrix, the marks, the caller's list and the node numbers of each step,
+// and, for the step protocol, the recursion and the container.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "adt/adt.h"
 #include "ergebnis.h"
 #include "graph.h"
 #include "knotenelement.h"
+#include "schritte.h"
 
 namespace graphen {
 
-struct Durchlauf {
-  Durchlauf(const TGraph& G_, TKantenliste& Liste_) : G(G_), Liste(Liste_) {
+/// Merkmal of a traversal's start: the first start, or a start in a piece
+/// the walk so far did not reach.
+enum TStartArt : std::uint8_t { ErsterStart = 1, NeuesStueck = 2 };
+
+template <class Melden = OhneMelder>
+struct Durchlauf : TStandQuelle {
+  Durchlauf(const TGraph& G_, TKantenliste& Liste_, Melden M_ = {}) : G(G_), Liste(Liste_), Melde(M_) {
     Liste.Anzahl = 0;
     G.BildeAdjazenzmatrix(M);
   }
@@ -29,10 +37,13 @@ struct Durchlauf {
   }
 
   /// Node i starts a walk: it is marked, and after the first start the walk
-  /// begins afresh in a piece not reached so far.
-  void Beginne(int i) {
+  /// begins afresh in a piece not reached so far. The kind of start, for
+  /// the protocol.
+  std::uint8_t Beginne(int i) {
     Markiert[static_cast<std::size_t>(i)] = true;
-    if (Begonnen++ > 0) Neuanfaenge[static_cast<std::size_t>(AnzahlNeuanfaenge++)] = {i, Liste.Anzahl + 1};
+    if (Begonnen++ == 0) return ErsterStart;
+    Neuanfaenge[static_cast<std::size_t>(AnzahlNeuanfaenge++)] = {i, Liste.Anzahl + 1};
+    return NeuesStueck;
   }
 
   void Entdecke(int a, int j) {
@@ -44,24 +55,30 @@ struct Durchlauf {
 
   /// Stack or queue: the element at the top or front stays until it has
   /// no unmarked neighbour left, and discovers one neighbour per pass.
+  /// Rein and Raus are what the protocol calls putting in and taking out.
   template <class Behaelter, class Hinein, class Vorne, class Hinaus>
-  void MitBehaelter(Hinein hinein, Vorne vorne, Hinaus hinaus) {
+  void MitBehaelter(Hinein hinein, Vorne vorne, Hinaus hinaus, Ereignis Rein, Ereignis Raus) {
     Behaelter B;
+    Kopf_ = &B.Head;
     for (int i = 1; i <= G.AnzahlKnoten; ++i) {
       if (Markiert[static_cast<std::size_t>(i)]) continue;
-      Beginne(i);
+      const std::uint8_t Art = Beginne(i);
       (B.*hinein)(std::make_unique<TKnotenElement>(i));
+      Melden_(TEreignis{Rein, Nr(i), 0, 0, Art, 0}, i);
       while (!B.IsEmpty()) {
         const auto* Element = dynamic_cast<const TKnotenElement*>((B.*vorne)());
         const int a = Element->Nummer;
         if (const int j = NaechsterNachbar(a); j != 0) {
           (B.*hinein)(std::make_unique<TKnotenElement>(j));
           Entdecke(a, j);
+          Melden_(TEreignis{Rein, Nr(j), Nr(a), KanteNr(a, j), 0, 0}, j);
         } else {
           (B.*hinaus)();
+          Melden_(TEreignis{Raus, Nr(a), 0, 0, 0, 0}, a);
         }
       }
     }
+    Kopf_ = nullptr;
   }
 
   /// The result of the walk for its command: the steps with their edges,
@@ -76,8 +93,34 @@ struct Durchlauf {
     return E;
   }
 
+  [[nodiscard]] TZustand Stand() const override {
+    TZustand Z;
+    Z.Aktuell = Aktuell_;
+    Z.Markiert = Markiert;
+    Z.Aufrufe = Aufrufe;
+    for (int s = 1; s <= Liste.Anzahl; ++s) Z.Schritte.push_back(MatrixSchritt(G, Wege[s].first, Wege[s].second));
+    if (Kopf_ != nullptr)
+      for (const adt::TElement* E = *Kopf_; E != nullptr; E = E->Next)
+        Z.Behaelter.Hinzu(dynamic_cast<const TKnotenElement&>(*E).Nummer);
+    return Z;
+  }
+
+  /// Reports a step whose node of interest is Aktuell.
+  void Melden_(const TEreignis& E, int Aktuell) {
+    if constexpr (Melden::An) {
+      Aktuell_ = Aktuell;
+      Melde(E, *this);
+    }
+  }
+
+  [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
+  [[nodiscard]] std::uint8_t KanteNr(int a, int j) const {
+    return static_cast<std::uint8_t>(LetzteKante(G, G.Knoten[a], G.Knoten[j]));
+  }
+
   const TGraph& G;
   TKantenliste& Liste;
+  Melden Melde;
   TAdjazenzmatrix M{};
   std::array<bool, MaxKnoten + 1> Markiert{};
   /// The node numbers of each step, a to j.
@@ -85,6 +128,13 @@ struct Durchlauf {
   int Begonnen = 0;
   std::array<TNeuanfang, MaxKnoten> Neuanfaenge{};
   int AnzahlNeuanfaenge = 0;
+  /// For the protocol: the recursion's nodes and the container's first element.
+  TKnotenfolge Aufrufe;
+  adt::TElement* const* Kopf_ = nullptr;
+  int Aktuell_ = 0;
 };
+
+/// The sentence of a traversal's start, the same in all three.
+[[nodiscard]] std::string StartSatz(const TGraph& G, int Knoten, std::uint8_t Art, std::string_view Wohin);
 
 }  // namespace graphen

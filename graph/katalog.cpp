@@ -18,6 +18,20 @@ Ergebnis HamiltonBefehl(const TGraph& G);
 Ergebnis TspBefehl(const TGraph& G);
 Ergebnis BeispielBefehl(const TGraph& G);
 
+// The step protocols, each defined beside its algorithm.
+void EulerkreisProtokoll(const TGraph& G, TMelder& M);
+void TiefensucheProtokoll(const TGraph& G, TMelder& M);
+void TiefensucheMitStackProtokoll(const TGraph& G, TMelder& M);
+void BreitensucheProtokoll(const TGraph& G, TMelder& M);
+void HamiltonProtokoll(const TGraph& G, TMelder& M);
+void TspProtokoll(const TGraph& G, TMelder& M);
+const TVerfahren& EulerkreisVerfahren();
+const TVerfahren& TiefensucheVerfahren();
+const TVerfahren& TiefensucheMitStackVerfahren();
+const TVerfahren& BreitensucheVerfahren();
+const TVerfahren& HamiltonVerfahren();
+const TVerfahren& TspVerfahren();
+
 namespace {
 
 constexpr unsigned Pfad = TraegtSchritte;
@@ -28,26 +42,26 @@ constexpr std::array Katalog{
     TBefehl{"existenz", "Eulerkreis", "MI_ExistenzEulerkreis", "Prüfe Existenz", "MI_ExistenzEulerkreisClick",
             "Prüfe Existenz (Eulerkreis)", ExistenzBefehl, Ziel::Meldung, TraegtBefund},
     TBefehl{"eulerkreis", "Eulerkreis", "MI_FindeEulerkreis", "Finde Eulerkreis", "MI_FindeEulerkreisClick",
-            "Finde Eulerkreis", EulerkreisBefehl, Ziel::Meldung, Pfad},
+            "Finde Eulerkreis", EulerkreisBefehl, Ziel::Meldung, Pfad, EulerkreisProtokoll, EulerkreisVerfahren},
     TBefehl{"adjazenzmatrix", "Darstellung als...", "MI_Adjazenzmatrix", "Adjazenzmatrix",
             "MI_AdjazenzmatrixClick", "Adjazenzmatrix, Zellen durch Tabulatoren getrennt", AdjazenzmatrixBefehl,
             Ziel::Gitter, TraegtZellen},
     TBefehl{"adjazenzliste", "Darstellung als...", "MI_Adjanzenzliste", "Adjazenzliste", "MI_AdjanzenzlisteClick",
             "Adjazenzliste", AdjazenzlisteBefehl, Ziel::Meldung, TraegtNichts},
     TBefehl{"tiefensuche", "Traversierung", "MI_Tiefensuche", "Tiefensuche", "MI_TiefensucheClick", "Tiefensuche",
-            TiefensucheBefehl, Ziel::Meldung, Durchlauf},
+            TiefensucheBefehl, Ziel::Meldung, Durchlauf, TiefensucheProtokoll, TiefensucheVerfahren},
     TBefehl{"tiefensuche-stack", "Traversierung", "MI_Tiefensuche_mit_Stack", "Tiefensuche mit Stack",
             "MI_Tiefensuche_mit_StackClick", "Tiefensuche mit Stack", TiefensucheMitStackBefehl, Ziel::Meldung,
-            Durchlauf},
+            Durchlauf, TiefensucheMitStackProtokoll, TiefensucheMitStackVerfahren},
     TBefehl{"breitensuche", "Traversierung", "MI_Breitensuche_mit_Queue", "Breitensuche mit Queue",
             "MI_Breitensuche_mit_QueueClick", "Breitensuche mit Queue", BreitensucheBefehl, Ziel::Meldung,
-            Durchlauf},
+            Durchlauf, BreitensucheProtokoll, BreitensucheVerfahren},
     TBefehl{"hamilton", "Rundreiseproblem", "MI_Hamilton", "Hamilton", "MI_HamiltonClick", "Hamilton",
-            HamiltonBefehl, Ziel::Meldung, Rundreise},
+            HamiltonBefehl, Ziel::Meldung, Rundreise, HamiltonProtokoll, HamiltonVerfahren},
     TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)", TspBefehl,
-            Ziel::Meldung, Rundreise},
+            Ziel::Meldung, Rundreise, TspProtokoll, TspVerfahren},
     TBefehl{"beispiel", "", "", "", "", "schreibt den Beispielgraphen als Graphdatei", BeispielBefehl,
-            Ziel::Graphdatei, TraegtNichts, false},
+            Ziel::Graphdatei, TraegtNichts, nullptr, nullptr, false},
 };
 
 }  // namespace
@@ -58,6 +72,12 @@ const TBefehl* BefehlZumWort(std::string_view Wort) {
   for (const TBefehl& B : Katalog)
     if (B.Wort == Wort) return &B;
   return nullptr;
+}
+
+TProtokoll Protokollieren(const TBefehl& B, const TGraph& G) {
+  TProtokoll P(G, B.Verfahren());
+  B.Schritte(G, P);
+  return P;
 }
 
 const TBefehl& Befehl(std::string_view Wort) {

@@ -7,7 +7,9 @@
 // `Ergebnis NameBefehl(const TGraph&)` in a file of its own under graph/
 // (add it to graph/CMakeLists.txt), declare the run function and add one
 // row in katalog.cpp, then its tests and its lines in README.md and the
-// manual page. A row with a menu caption that the form does not have gets
+// manual page. A command with a step protocol also has, in its file,
+// `void NameProtokoll(const TGraph&, TMelder&)` and the description of its
+// steps `const TVerfahren& NameVerfahren()` (pseudo-code, sentences). A row with a menu caption that the form does not have gets
 // its menu entry, in a menu of its own after the design's menus.
 #pragma once
 
@@ -16,6 +18,7 @@
 
 #include "ergebnis.h"
 #include "graph.h"
+#include "schritte.h"
 
 namespace graphen {
 
@@ -52,6 +55,10 @@ struct TBefehl {
   Ergebnis (*Ausfuehren)(const TGraph&);
   Ziel Zeigt = Ziel::Meldung;
   unsigned Inhalt = TraegtNichts;
+  /// The step protocol: runs the algorithm reporting every step, and what
+  /// the protocol needs to know of it; nullptr for a command without one.
+  void (*Schritte)(const TGraph&, TMelder&) = nullptr;
+  const TVerfahren& (*Verfahren)() = nullptr;
   /// False for a command that reads no graph (the example).
   bool LiestGraph = true;
 };
@@ -64,5 +71,8 @@ struct TBefehl {
 
 /// The command with this word, which must exist (std::out_of_range).
 [[nodiscard]] const TBefehl& Befehl(std::string_view Wort);
+
+/// The whole step protocol of a command that has one, kept for the player.
+[[nodiscard]] TProtokoll Protokollieren(const TBefehl& B, const TGraph& G);
 
 }  // namespace graphen

@@ -1,6 +1,8 @@
 // The search state of one round-trip call, shared by "Hamilton" and "TSP"
 // and by nothing else. Paths are kept as node numbers; the caller's list is
-// written once, at the end.
+// written once, at the end. Vollsuche is the search in the order the
+// algorithm is taught, every path to its end, which the step protocol
+// follows; the plain commands take shortcuts that keep its result.
 #pragma once
 
 #include <array>
@@ -9,6 +11,7 @@
 
 #include "ergebnis.h"
 #include "graph.h"
+#include "schritte.h"
 
 namespace graphen {
 
@@ -93,5 +96,105 @@ struct Rundsuche {
   std::int64_t Laenge = 0;
   std::int64_t BesteLaenge = 0;
 };
+
+/// The search exactly as taught: from node 1, neighbours in ascending
+/// order, every path to its end, each step reported. Kuerzeste: the first
+/// round trip of least length is kept (TSP), else the last one met
+/// (Hamilton).
+template <bool Kuerzeste, class Melden>
+struct Vollsuche : Rundsuche, TStandQuelle {
+  Vollsuche(const TGraph& G_, Melden M_) : Rundsuche(G_), Melde(M_) {
+    if constexpr (Melden::An)
+      for (int a = 1; a <= MaxKnoten; ++a)
+        for (int j = 1; j <= MaxKnoten; ++j)
+          Kanten[static_cast<std::size_t>(a)][static_cast<std::size_t>(j)] =
+              static_cast<std::uint8_t>(LetzteKante(G, G.Knoten[a], G.Knoten[j]));
+  }
+
+  void Laufe() {
+    Melden_(Ereignis::Anfang, 1, 0, 0, 0, 0);
+    (void)Suche(1);
+  }
+
+  /// Searches on from a; says why the path then goes back from a.
+  TRueckweg Suche(int a) {
+    Markiere(a);
+    TRueckweg Grund = Sackgasse;
+    if (AlleMarkiert()) {
+      Grund = OhneRueckkante;
+      if (IstNutzbar(M[a][1])) {
+        Grund = NachRundreise;
+        const std::int64_t Rund = Laenge + M[a][1];
+        ++Rundreisen;
+        const bool Besser = BesteTiefe < 0 || Rund < BesteLaenge;
+        if (!Kuerzeste) {
+          BesteLaenge = Rund;
+          Merke();
+        }
+        Melden_(Ereignis::Gefunden, a, 1, Kante(a, 1), 0, Rund);
+        if (Kuerzeste && Besser) {
+          BesteLaenge = Rund;
+          Merke();
+          Melden_(Ereignis::NeueBeste, a, 1, 0, 0, Rund);
+        }
+      }
+    } else {
+      for (int j = 1; j <= G.AnzahlKnoten; ++j) {
+        if (!IstNutzbar(M[a][j]) || (Markiert & (1U << static_cast<unsigned>(j))) != 0) continue;
+        Grund = Ausgeschoepft;
+        Weg[static_cast<std::size_t>(++Tiefe)] = j;
+        const std::int64_t Vorher = Laenge;
+        Laenge += M[a][j];
+        Melden_(Ereignis::Vor, a, j, Kante(a, j), 0, Laenge);
+        if (Kuerzeste && BesteTiefe >= 0 && Vorher < BesteLaenge && Laenge >= BesteLaenge)
+          Melden_(Ereignis::Schranke, j, 0, 0, 0, Laenge);
+        const TRueckweg Zurueck = Suche(j);
+        Laenge = Vorher;
+        --Tiefe;
+        Melden_(Ereignis::Zurueck, a, j, Kante(a, j), Zurueck, Laenge);
+      }
+    }
+    Entmarkiere(a);
+    return Grund;
+  }
+
+  [[nodiscard]] TZustand Stand() const override {
+    TZustand Z;
+    Z.Aktuell = Weg[static_cast<std::size_t>(Tiefe)];
+    for (int i = 1; i <= MaxKnoten; ++i) Z.Markiert[static_cast<std::size_t>(i)] = (Markiert >> i & 1U) != 0;
+    for (int s = 0; s <= Tiefe; ++s) Z.Pfad.Hinzu(Weg[static_cast<std::size_t>(s)]);
+    Z.Laenge = Laenge;
+    Z.HatBesten = BesteTiefe >= 0;
+    for (int s = 0; s <= BesteTiefe; ++s) Z.Bester.Hinzu(Bester[static_cast<std::size_t>(s)]);
+    Z.BesteLaenge = Z.HatBesten ? BesteLaenge : 0;
+    Z.Rundreisen = Rundreisen;
+    return Z;
+  }
+
+  Melden Melde;
+  std::int64_t Rundreisen = 0;
+
+ private:
+  /// The edge a step runs along, known beforehand for every pair of nodes.
+  [[nodiscard]] int Kante(int a, int j) const {
+    return Kanten[static_cast<std::size_t>(a)][static_cast<std::size_t>(j)];
+  }
+  std::array<std::array<std::uint8_t, MaxKnoten + 1>, MaxKnoten + 1> Kanten{};
+
+  void Melden_(Ereignis Art, int A, int B, int K, std::uint8_t Merkmal, std::int64_t Wert) {
+    if constexpr (Melden::An)
+      Melde(TEreignis{Art, static_cast<std::uint8_t>(A), static_cast<std::uint8_t>(B), static_cast<std::uint8_t>(K),
+                      Merkmal, Wert},
+            *this);
+  }
+};
+
+/// The step protocol's side shared by the two searches (rundsuche.cpp).
+/// Replays a step; Kuerzeste as in Vollsuche.
+void RundreiseAnwenden(const TEreignis& E, TZustand& Z, bool Kuerzeste);
+/// The sentence of a step both searches take (Anfang, Vor, Zurueck).
+[[nodiscard]] std::string RundreiseSatz(const TGraph& G, const TEreignis& E, const TZustand& Nachher);
+/// "A B C E F D A": the path with its way back to node 1.
+[[nodiscard]] std::string RundreiseText(const TGraph& G, const TKnotenfolge& Pfad);
 
 }  // namespace graphen

@@ -1,0 +1,86 @@
+#include "schritte.h"
+
+#include <algorithm>
+
+#include "textform.h"
+#include "zeichensatz.h"
+
+namespace graphen {
+
+namespace {
+
+/// Every this many steps a long run keeps a state; showing any step then
+/// replays fewer than this many.
+constexpr std::size_t LangerAbstand = 1024;
+
+}  // namespace
+
+TProtokoll::TProtokoll(const TGraph& G, const TVerfahren& V)
+    : Graph_(G), Verfahren_(&V), Abstand_(V.Anwenden != nullptr ? LangerAbstand : 1) {}
+
+void TProtokoll::Melde(const TEreignis& E, const TStandQuelle& Quelle) {
+  Ereignisse_.push_back(E);
+  const std::size_t k = Ereignisse_.size();
+  if (k % Abstand_ == 0) Staende_.push_back(Quelle.Stand());
+  if (E.Art == Ereignis::Gefunden) Gefunden_.push_back(k);
+  if (E.Art == Ereignis::NeueBeste) NeueBeste_.push_back(k);
+}
+
+TZustand TProtokoll::Zustand(std::size_t k) const {
+  k = std::min(k, Anzahl());
+  const std::size_t Gespeichert = k / Abstand_;
+  TZustand Z = Gespeichert == 0 ? Anfang_ : Staende_[Gespeichert - 1];
+  for (std::size_t s = Gespeichert * Abstand_ + 1; s <= k; ++s) Verfahren_->Anwenden(Graph_, Schritt(s), Z);
+  return Z;
+}
+
+std::string TProtokoll::Satz(std::size_t k) const { return Verfahren_->Satz(Graph_, Schritt(k), Zustand(k)); }
+
+const std::vector<std::size_t>* TProtokoll::Sprungziele(Ereignis Art) const {
+  if (Art == Ereignis::Gefunden) return &Gefunden_;
+  if (Art == Ereignis::NeueBeste) return &NeueBeste_;
+  return nullptr;
+}
+
+std::size_t TProtokoll::Naechster(std::size_t k, Ereignis Art) const {
+  if (const auto* Ziele = Sprungziele(Art)) {
+    const auto Es = std::upper_bound(Ziele->begin(), Ziele->end(), k);
+    return Es == Ziele->end() ? 0 : *Es;
+  }
+  for (std::size_t s = k + 1; s <= Anzahl(); ++s)
+    if (Schritt(s).Art == Art) return s;
+  return 0;
+}
+
+std::size_t TProtokoll::Voriger(std::size_t k, Ereignis Art) const {
+  if (const auto* Ziele = Sprungziele(Art)) {
+    const auto Es = std::lower_bound(Ziele->begin(), Ziele->end(), k);
+    return Es == Ziele->begin() ? 0 : *std::prev(Es);
+  }
+  for (std::size_t s = std::min(k, Anzahl() + 1); s-- > 1;)
+    if (Schritt(s).Art == Art) return s;
+  return 0;
+}
+
+std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
+
+std::string Name(const TGraph& G, int Nummer) {
+  return Nummer >= 1 && Nummer <= MaxKnoten ? Zeichen(G.Knoten[Nummer]) : "?";
+}
+
+std::string KanteMitGewicht(const TGraph& G, int Von, int Nach, int Kante) {
+  std::string Text = Name(G, Von) + Name(G, Nach);
+  if (Kante >= 1 && Kante <= G.AnzahlKanten) Text += " (Gewicht " + IntToStr(G.Kanten[Kante].Gewicht) + ")";
+  return Text;
+}
+
+std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view Trenner) {
+  std::string Text;
+  for (int i = 0; i < F.Anzahl; ++i) {
+    if (i > 0) Text += Trenner;
+    Text += Name(G, F[i]);
+  }
+  return Text;
+}
+
+}  // namespace graphen

@@ -1,0 +1,208 @@
+// The step protocol: what an algorithm does, step by step, in the order it
+// does it, with the state after each step, a German sentence and the line of
+// its pseudo-code. The algorithms report to a TMelder through the same code
+// that computes their answer; without one they pay nothing. TProtokoll
+// keeps a run for the player; graphen-cli prints one as it happens.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ergebnis.h"
+#include "graph.h"
+
+namespace graphen {
+
+/// What happened in one step. A and B name nodes: node numbers for the
+/// algorithms on the matrix, character codes for the Euler walk.
+enum class Ereignis : std::uint8_t {
+  // The Euler walk.
+  Beginn,     // the walk starts at A
+  Kante,      // the walk takes edge Kante from A to B
+  Drehung,    // stuck at A: the walk is rotated by one step
+  Halt,       // the walk stops; Wert: the unused edges
+  // The traversals. Merkmal 1 marks a start after the first: a new piece.
+  Start,      // A is marked and the walk starts there (recursion)
+  Aufruf,     // Besuche(A) begins
+  Entdeckt,   // from A, B is discovered along Kante and marked (recursion)
+  Rueckkehr,  // Besuche(A) ends; B is the caller, 0 for the outer loop
+  Push,       // A goes onto the stack (from B along Kante, or as a start)
+  Pop,        // A has no unmarked neighbour left and leaves the stack
+  Enqueue,    // A joins the queue (from B along Kante, or as a start)
+  Dequeue,    // A has no unmarked neighbour left and leaves the queue
+  // The round trips. Wert: the length of the path after the step.
+  Anfang,     // the search starts at node 1 (A)
+  Vor,        // the path grows from A to B along Kante
+  Zurueck,    // the path goes back from B to A; Merkmal: see TRueckweg
+  Gefunden,   // from A the path closes back to node 1: a round trip of length Wert
+  NeueBeste,  // that round trip is shorter than all before (TSP)
+  Schranke,   // the path to A is no shorter than the best round trip (TSP)
+};
+
+/// Why the path goes back (Merkmal of Zurueck).
+enum TRueckweg : std::uint8_t {
+  Sackgasse = 0,   // B had no unmarked usable neighbour
+  Ausgeschoepft,   // every way on from B has been tried
+  NachRundreise,   // B was the last node, and the path closed to a round trip
+  OhneRueckkante,  // B was the last node, but no usable edge leads back to node 1
+};
+
+/// One step as it is kept: 16 bytes, so that millions fit.
+struct TEreignis {
+  Ereignis Art = Ereignis::Beginn;
+  std::uint8_t A = 0;
+  std::uint8_t B = 0;
+  std::uint8_t Kante = 0;    // an edge number, 0 when none
+  std::uint8_t Merkmal = 0;  // a detail of the kind
+  std::int64_t Wert = 0;     // a length or a count
+  friend bool operator==(const TEreignis&, const TEreignis&) = default;
+};
+
+/// Up to MaxKnoten node numbers in order: a path, a stack, a queue.
+struct TKnotenfolge {
+  std::array<std::uint8_t, MaxKnoten + 1> Knoten{};
+  int Anzahl = 0;
+
+  void Hinzu(int Nummer) { Knoten[static_cast<std::size_t>(Anzahl++)] = static_cast<std::uint8_t>(Nummer); }
+  void Weg() { --Anzahl; }
+  [[nodiscard]] int operator[](int i) const { return Knoten[static_cast<std::size_t>(i)]; }
+  [[nodiscard]] int Letzter() const { return Anzahl > 0 ? Knoten[static_cast<std::size_t>(Anzahl - 1)] : 0; }
+  [[nodiscard]] std::vector<int> Liste() const { return {Knoten.begin(), Knoten.begin() + Anzahl}; }
+  friend bool operator==(const TKnotenfolge& a, const TKnotenfolge& b) { return a.Liste() == b.Liste(); }
+};
+
+/// The state of a run after a step. What an algorithm does not have stays
+/// empty.
+struct TZustand {
+  /// The node being looked at (node number), 0 when none.
+  int Aktuell = 0;
+  /// The marked (visited) nodes.
+  std::array<bool, MaxKnoten + 1> Markiert{};
+  /// The stack, top first, or the queue, front first.
+  TKnotenfolge Behaelter;
+  /// The recursion: the nodes whose Besuche runs, outermost first.
+  TKnotenfolge Aufrufe;
+  /// A round trip search's current path, from node 1, and its length.
+  TKnotenfolge Pfad;
+  std::int64_t Laenge = 0;
+  /// The best round trip so far (Hamilton: the last one found), without the
+  /// closing step, and its length; the number of round trips found.
+  TKnotenfolge Bester;
+  bool HatBesten = false;
+  std::int64_t BesteLaenge = 0;
+  std::int64_t Rundreisen = 0;
+  /// The steps so far: a traversal's discoveries, the Euler walk.
+  std::vector<TSchritt> Schritte;
+  /// The Euler walk: the node it stands at, and the unused edges (index 1..).
+  char Standort = ' ';
+  std::vector<bool> Unbenutzt;
+
+  friend bool operator==(const TZustand&, const TZustand&) = default;
+};
+
+/// What an algorithm gives its protocol at each step: the state it is in.
+class TStandQuelle {
+ public:
+  [[nodiscard]] virtual TZustand Stand() const = 0;
+
+ protected:
+  TStandQuelle() = default;
+  TStandQuelle(const TStandQuelle&) = default;
+  TStandQuelle& operator=(const TStandQuelle&) = default;
+  ~TStandQuelle() = default;
+};
+
+/// Receives the steps of a run, in order.
+class TMelder {
+ public:
+  virtual ~TMelder() = default;
+  virtual void Melde(const TEreignis& E, const TStandQuelle& Quelle) = 0;
+
+ protected:
+  TMelder() = default;
+  TMelder(const TMelder&) = default;
+  TMelder& operator=(const TMelder&) = default;
+};
+
+/// The algorithm code reports through one of these two: OhneMelder compiles
+/// every report away, MitMelder passes it on.
+struct OhneMelder {
+  static constexpr bool An = false;
+  void operator()(const TEreignis& /*E*/, const TStandQuelle& /*Q*/) const {}
+};
+struct MitMelder {
+  static constexpr bool An = true;
+  TMelder& Empfaenger;
+  void operator()(const TEreignis& E, const TStandQuelle& Q) const { Empfaenger.Melde(E, Q); }
+};
+
+/// What a protocol needs to know of the algorithm it comes from.
+struct TVerfahren {
+  /// The algorithm's pseudo-code in German, one line each.
+  std::span<const std::string_view> Pseudocode;
+  /// The line a step runs (0-based).
+  int (*Zeile)(const TEreignis& E);
+  /// The sentence that says what the step did and why, in UTF-8.
+  std::string (*Satz)(const TGraph& G, const TEreignis& E, const TZustand& Nachher);
+  /// "Stapel" or "Schlange" when the algorithm keeps its nodes in a
+  /// container; graphen-cli shows its contents after every step.
+  std::string_view Behaelter;
+  /// For long runs: applies a step to the state before it. Then only every
+  /// Abstand-th state is kept, and the others are replayed from it.
+  void (*Anwenden)(const TGraph& G, const TEreignis& E, TZustand& Z) = nullptr;
+};
+
+/// A whole run kept for the player: every step, the states at intervals and
+/// the steps that matter for jumping (round trips found, new bests).
+class TProtokoll final : public TMelder {
+ public:
+  TProtokoll(const TGraph& G, const TVerfahren& V);
+
+  void Melde(const TEreignis& E, const TStandQuelle& Quelle) override;
+
+  [[nodiscard]] std::size_t Anzahl() const { return Ereignisse_.size(); }
+  /// Step k, 1..Anzahl.
+  [[nodiscard]] const TEreignis& Schritt(std::size_t k) const { return Ereignisse_[k - 1]; }
+  /// The state after step k (0: before the first step).
+  [[nodiscard]] TZustand Zustand(std::size_t k) const;
+  [[nodiscard]] std::string Satz(std::size_t k) const;
+  [[nodiscard]] int Zeile(std::size_t k) const { return Verfahren_->Zeile(Schritt(k)); }
+  /// The first step after k, or the last before k, of this kind; 0 if none.
+  [[nodiscard]] std::size_t Naechster(std::size_t k, Ereignis Art) const;
+  [[nodiscard]] std::size_t Voriger(std::size_t k, Ereignis Art) const;
+
+  [[nodiscard]] const TGraph& Graph() const { return Graph_; }
+  [[nodiscard]] const TVerfahren& Verfahren() const { return *Verfahren_; }
+
+ private:
+  [[nodiscard]] const std::vector<std::size_t>* Sprungziele(Ereignis Art) const;
+
+  TGraph Graph_;
+  const TVerfahren* Verfahren_;
+  std::size_t Abstand_;
+  TZustand Anfang_;
+  std::vector<TEreignis> Ereignisse_;
+  /// The states after steps Abstand, 2 Abstand, ... (all of them when the
+  /// algorithm cannot replay).
+  std::vector<TZustand> Staende_;
+  std::vector<std::size_t> Gefunden_;
+  std::vector<std::size_t> NeueBeste_;
+};
+
+// The pieces of the sentences, all in UTF-8.
+
+/// The character of node Nummer.
+[[nodiscard]] std::string Name(const TGraph& G, int Nummer);
+/// A character as it stands in a sentence.
+[[nodiscard]] std::string Zeichen(char c);
+/// "BC (Gewicht 6)": a step between two nodes along edge Kante, whose weight
+/// the matrix holds between them.
+[[nodiscard]] std::string KanteMitGewicht(const TGraph& G, int Von, int Nach, int Kante);
+/// The node characters of a sequence of node numbers, joined: "A B C".
+[[nodiscard]] std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view Trenner = " ");
+
+}  // namespace graphen
