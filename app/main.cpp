@@ -11,6 +11,9 @@
 #ifndef GRAPHEN_VERSION
 #define GRAPHEN_VERSION "0"
 #endif
+#ifndef GRAPHEN_KENNUNG
+#define GRAPHEN_KENNUNG "graphen"
+#endif
 
 namespace {
 
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("graphen"));
   QApplication::setApplicationVersion(QStringLiteral(GRAPHEN_VERSION));
+  // The launcher's name, so that the desktop puts the window under its entry and icon.
+  QApplication::setDesktopFileName(QStringLiteral(GRAPHEN_KENNUNG));
   QApplication::setApplicationDisplayName(QString::fromUtf8(graphen::Anwendungstitel));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/graphen.svg")));
 

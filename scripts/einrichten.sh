@@ -2,6 +2,9 @@
 # Sourced by ./run and ./test.
 
 graphen_pakete=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils clang libclang-rt-14-dev)
+# The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
+# for its Depends line; lintian, appstreamcli and xmllint check it.
+graphen_pakete+=(dpkg-dev file lintian appstream libxml2-utils)
 
 graphen_einrichten() {
   local fehlend=()

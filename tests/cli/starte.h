@@ -30,9 +30,9 @@ inline Lauf Starte(const std::vector<std::string>& Argumente, const std::string&
 
   const pid_t Kind = ::fork();
   if (Kind == 0) {
-    (void)std::freopen(Ein.c_str(), "rb", stdin);
-    (void)std::freopen(Aus.c_str(), "wb", stdout);
-    (void)std::freopen(Err.c_str(), "wb", stderr);
+    if (!std::freopen(Ein.c_str(), "rb", stdin) || !std::freopen(Aus.c_str(), "wb", stdout) ||
+        !std::freopen(Err.c_str(), "wb", stderr))
+      std::_Exit(126);
     std::vector<char*> argv{const_cast<char*>(GRAPHEN_CLI)};
     for (const auto& A : Argumente) argv.push_back(const_cast<char*>(A.c_str()));
     argv.push_back(nullptr);

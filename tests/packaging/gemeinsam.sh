@@ -1,4 +1,4 @@
-# Checks shared by install_test.sh and deb_test.sh.
+# Checks shared by install_test.sh, deb_test.sh and lintian_test.sh.
 
 fehler() {
   echo "FEHLER: $*" >&2
@@ -10,29 +10,73 @@ starter_eintrag() {
   sed -n "s/^$1=//p" "$2" | head -n 1
 }
 
-# pruefe_baum WURZEL QUELLE BUILD VERSION MIT_FENSTER (uses the scratch folder $arbeit)
+# baue_paket CPACK BUILD VERSION (uses the scratch folder $arbeit)
+# Builds the Debian package into $arbeit/paket and sets deb to its path.
+baue_paket() {
+  local cpack=$1 build=$2 version=$3
+  "$cpack" -G DEB -B "$arbeit/paket" --config "$build/CPackConfig.cmake" >"$arbeit/cpack.log" 2>&1 \
+    || { cat "$arbeit/cpack.log"; fehler "cpack -G DEB scheitert"; }
+  local pakete=("$arbeit"/paket/graphen_"$version"_*.deb)
+  [ ${#pakete[@]} -eq 1 ] && [ -f "${pakete[0]}" ] || fehler "kein Paket graphen_${version}_*.deb gebaut"
+  deb=${pakete[0]}
+}
+
+# pruefe_gzip FILE: compressed as gzip -9n does it, with best compression
+# (XFL 2) and neither a file name nor a time stamp in the header, so that
+# two builds give the same bytes.
+pruefe_gzip() {
+  local kopf
+  kopf=$(od -An -tx1 -N10 "$1" | tr -d ' \n')
+  [ "${kopf:0:6}" = 1f8b08 ] || fehler "$1 ist nicht mit gzip gepackt"
+  [ "${kopf:6:2}" = 00 ] || fehler "$1 trägt einen Dateinamen oder Zusätze im gzip-Kopf (Kennbyte ${kopf:6:2})"
+  [ "${kopf:8:8}" = 00000000 ] || fehler "$1 trägt eine Zeit im gzip-Kopf"
+  [ "${kopf:16:2}" = 02 ] || fehler "$1 ist nicht mit gzip -9 gepackt"
+}
+
+# pruefe_gepackt FILE SOURCE: FILE is SOURCE packed with gzip -9n.
+pruefe_gepackt() {
+  [ -f "$1" ] || fehler "$1 fehlt"
+  pruefe_gzip "$1"
+  gzip -dc "$1" | cmp -s - "$2" || fehler "$1 entpackt weicht von $2 ab"
+}
+
+# pruefe_baum WURZEL QUELLE BUILD VERSION MIT_FENSTER KENNUNG (uses the scratch folder $arbeit)
 # WURZEL is an installed prefix (the folder holding bin/ and share/).
 pruefe_baum() {
-  local wurzel=$1 quelle=$2 build=$3 version=$4 mit_fenster=$5
+  local wurzel=$1 quelle=$2 build=$3 version=$4 mit_fenster=$5 kennung=$6
+  local paket=$quelle/packaging
+
+  pruefe_gepackt "$wurzel/share/man/man1/graphen-cli.1.gz" "$paket/graphen-cli.1"
+  pruefe_gepackt "$wurzel/share/doc/graphen/changelog.gz" "$paket/changelog"
+  cmp -s "$paket/copyright" "$wurzel/share/doc/graphen/copyright" \
+    || fehler "$wurzel/share/doc/graphen/copyright fehlt oder weicht von packaging/copyright ab"
 
   local paar ziel
-  for paar in applications/graphen.desktop:graphen.desktop \
-              icons/hicolor/scalable/apps/graphen.svg:graphen.svg \
-              man/man1/graphen-cli.1:graphen-cli.1; do
-    ziel=$wurzel/share/${paar%%:*}
-    [ -f "$ziel" ] || fehler "$ziel fehlt"
-    cmp -s "$quelle/packaging/${paar#*:}" "$ziel" || fehler "$ziel weicht von packaging/${paar#*:} ab"
-  done
+  local fensterdateien=(applications/"$kennung".desktop:"$kennung".desktop
+                        metainfo/"$kennung".metainfo.xml:"$kennung".metainfo.xml
+                        icons/hicolor/scalable/apps/graphen.svg:graphen.svg)
+  if [ "$mit_fenster" != 1 ]; then
+    for paar in "${fensterdateien[@]}" man/man1/graphen.1.gz:-; do
+      [ ! -e "$wurzel/share/${paar%%:*}" ] || fehler "$wurzel/share/${paar%%:*} ist ohne Fenster installiert"
+    done
+  else
+    for paar in "${fensterdateien[@]}"; do
+      ziel=$wurzel/share/${paar%%:*}
+      [ -f "$ziel" ] || fehler "$ziel fehlt"
+      cmp -s "$paket/${paar#*:}" "$ziel" || fehler "$ziel weicht von packaging/${paar#*:} ab"
+    done
+    pruefe_gepackt "$wurzel/share/man/man1/graphen.1.gz" "$paket/graphen.1"
 
-  local starter=$wurzel/share/applications/graphen.desktop
-  local symbol programm
-  symbol=$(starter_eintrag Icon "$starter")
-  [ -f "$wurzel/share/icons/hicolor/scalable/apps/$symbol.svg" ] \
-    || fehler "das Symbol '$symbol' des Starters ist nicht installiert"
-  programm=$(starter_eintrag Exec "$starter")
-  programm=${programm%% *}
-  if [ "$mit_fenster" = 1 ]; then
+    local starter=$wurzel/share/applications/$kennung.desktop
+    local symbol programm
+    symbol=$(starter_eintrag Icon "$starter")
+    [ -f "$wurzel/share/icons/hicolor/scalable/apps/$symbol.svg" ] \
+      || fehler "das Symbol '$symbol' des Starters ist nicht installiert"
+    programm=$(starter_eintrag Exec "$starter")
+    programm=${programm%% *}
     [ -x "$wurzel/bin/$programm" ] || fehler "das Programm '$programm' des Starters ist nicht installiert"
+    [ "$("$wurzel/bin/$programm" --version)" = "graphen $version" ] \
+      || fehler "$wurzel/bin/$programm --version gibt '$("$wurzel/bin/$programm" --version)' aus"
   fi
 
   local cli=$wurzel/bin/graphen-cli

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# install_test.sh CMAKE BUILD SOURCE VERSION MIT_FENSTER
+# install_test.sh CMAKE BUILD SOURCE VERSION MIT_FENSTER KENNUNG
 # Installs the build into a temporary prefix and runs graphen-cli from there.
 set -euo pipefail
-cmake=$1 build=$2 quelle=$3 version=$4 mit_fenster=$5
+cmake=$1 build=$2 quelle=$3 version=$4 mit_fenster=$5 kennung=$6
 source "$(dirname "$0")/gemeinsam.sh"
 
 arbeit=$(mktemp -d)
@@ -10,5 +10,5 @@ trap 'rm -rf "$arbeit"' EXIT
 
 "$cmake" --install "$build" --prefix "$arbeit/prefix" >"$arbeit/install.log" 2>&1 \
   || { cat "$arbeit/install.log"; fehler "cmake --install scheitert"; }
-pruefe_baum "$arbeit/prefix" "$quelle" "$build" "$version" "$mit_fenster"
+pruefe_baum "$arbeit/prefix" "$quelle" "$build" "$version" "$mit_fenster" "$kennung"
 echo "Installation nach $arbeit/prefix in Ordnung"
