@@ -31,15 +31,13 @@ class Stuecke {
   return false;
 }
 
-/// Knoten[1] when an edge meets it, else the first listed node an edge
-/// meets, else the first end of edge 1.
-[[nodiscard]] char StartKnoten(const TGraph& G) {
+}  // namespace
+
+char EulerStartKnoten(const TGraph& G) {
   for (int i = 1; i <= G.AnzahlKnoten; ++i)
     if (HatKante(G, G.Knoten[i])) return G.Knoten[i];
   return G.Kanten[1].Von;
 }
-
-}  // namespace
 
 TEulerBefund EulerBefund(const TGraph& G) {
   TEulerBefund B;
@@ -72,7 +70,7 @@ void TGraph::FindeEulerkreis(TKantenliste& Liste) const {
   std::array<bool, MaxKanten + 1> Benutzt{};
   if (AnzahlKanten <= 0) return;
 
-  char Aktuell = StartKnoten(*this);
+  char Aktuell = EulerStartKnoten(*this);
   int Unbenutzt = AnzahlKanten;
   int DrehungenOhneSchritt = 0;
   while (Unbenutzt > 0) {

@@ -140,4 +140,9 @@ struct TEulerBefund {
 /// The ends and pieces of the graph's edges (euler.cpp).
 [[nodiscard]] TEulerBefund EulerBefund(const TGraph& G);
 
+/// Where FindeEulerkreis starts: Knoten[1] when an edge meets it, else the
+/// first listed node that an edge meets, else the first end of edge 1
+/// (euler.cpp).
+[[nodiscard]] char EulerStartKnoten(const TGraph& G);
+
 }  // namespace graphen
