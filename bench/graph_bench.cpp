@@ -66,8 +66,8 @@ void Lauf(benchmark::State& State, const TGraph& G) {
 
 /// The Petersen graph: no round trip, and no simple reason why.
 TGraph Petersen() {
-  return graphen::GraphAusZeilen(ZehnKnoten(), {"AB,1", "BC,1", "CD,1", "DE,1", "EA,1", "AF,1", "BG,1", "CH,1",
-                                                "DI,1", "EJ,1", "FH,1", "HJ,1", "JG,1", "GI,1", "IF,1"});
+  return graphen::GraphAusZeilen(ZehnKnoten(), {"AB,1", "BC,1", "CD,1", "DE,1", "EA,1", "AF,1", "BG,1", "CH,1", "DI,1",
+                                                "EJ,1", "FH,1", "HJ,1", "JG,1", "GI,1", "IF,1"});
 }
 
 /// An algorithm that returns its result value.

@@ -114,12 +114,15 @@ TKeineRundreise WarumKeineRundreise(const TGraph& G) {
 std::string KeineRundreiseText(const TGraph& G, const TKeineRundreise& R) {
   std::vector<std::string> Saetze;
   if (R.Knoten == 0) Saetze.emplace_back("Der Graph hat keine Knoten.");
-  if (R.OhneSchleife) Saetze.push_back(std::string(1, G.Knoten[1]) + " ist der einzige Knoten und hat keine nutzbare Schleife.");
+  if (R.OhneSchleife)
+    Saetze.push_back(std::string(1, G.Knoten[1]) + " ist der einzige Knoten und hat keine nutzbare Schleife.");
   for (const int Anzahl : {0, 1})
     if (std::string Satz = WenigSatz(G, R, Anzahl); !Satz.empty()) Saetze.push_back(std::move(Satz));
   if (std::any_of(R.ZuWenig.Werte.begin(), R.ZuWenig.Werte.end(), [](bool b) { return b; }))
-    Saetze.emplace_back("Eine Rundreise kommt \xFC" "ber eine Kante in jeden Knoten und verl\xE4sst ihn \xFC"
-                        "ber eine andere.");
+    Saetze.emplace_back(
+        "Eine Rundreise kommt \xFC"
+        "ber eine Kante in jeden Knoten und verl\xE4sst ihn \xFC"
+        "ber eine andere.");
   if (R.Teile > 1)
     Saetze.push_back("Der Graph zerf\xE4llt in " + std::to_string(R.Teile) +
                      " Teile, zwischen denen keine nutzbare Kante liegt: " + TeileText(G, R.Knoten, R.Teile, R.Teil) +
@@ -127,11 +130,13 @@ std::string KeineRundreiseText(const TGraph& G, const TKeineRundreise& R) {
   for (int v = 1; v <= R.Knoten; ++v)
     if (R.Schnitt[v])
       Saetze.push_back("Ohne " + std::string(1, G.Knoten[v]) + " zerf\xE4llt der Graph in " +
-                       std::to_string(R.TeileOhne[v]) + " Teile: " + TeileText(G, R.Knoten, R.TeileOhne[v], R.TeilOhne[v]) +
+                       std::to_string(R.TeileOhne[v]) +
+                       " Teile: " + TeileText(G, R.Knoten, R.TeileOhne[v], R.TeilOhne[v]) +
                        "; eine Rundreise m\xFCsste zweimal durch " + std::string(1, G.Knoten[v]) + ".");
   if (R.NurSuche)
-    Saetze.emplace_back("Jeder Knoten hat mindestens zwei nutzbare Kanten, der Graph h\xE4ngt zusammen und kein Knoten "
-                        "trennt ihn; trotzdem hat die vollst\xE4ndige Suche keine Rundreise gefunden.");
+    Saetze.emplace_back(
+        "Jeder Knoten hat mindestens zwei nutzbare Kanten, der Graph h\xE4ngt zusammen und kein Knoten "
+        "trennt ihn; trotzdem hat die vollst\xE4ndige Suche keine Rundreise gefunden.");
   std::string Text;
   for (const std::string& Satz : Saetze) Text += (Text.empty() ? "" : " ") + Satz;
   return Text;

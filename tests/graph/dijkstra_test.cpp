@@ -1,8 +1,9 @@
+#include "graph/dijkstra.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "graph/dijkstra.h"
 #include "graph/listen.h"
 #include "zufall.h"
 
@@ -41,9 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         // B and C tie at 1: the lower node number is finished first and
         // reaches D first; the equally long path through the other one does
         // not replace it.
-        WegeFall{"GleichstandNachNummer", {"A", "B", "C", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"},
+        WegeFall{"GleichstandNachNummer",
+                 {"A", "B", "C", "D"},
+                 {"AB,1", "AC,1", "BD,1", "CD,1"},
                  "A: 0 (A)\nB: 1 (A-B)\nC: 1 (A-C)\nD: 2 (A-B-D)"},
-        WegeFall{"GleichstandNachNummerNichtZeichen", {"A", "C", "B", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"},
+        WegeFall{"GleichstandNachNummerNichtZeichen",
+                 {"A", "C", "B", "D"},
+                 {"AB,1", "AC,1", "BD,1", "CD,1"},
                  "A: 0 (A)\nC: 1 (A-C)\nB: 1 (A-B)\nD: 2 (A-C-D)"},
         WegeFall{"StartIstKnotenEins", {"C", "A", "B"}, {"CA,1", "AB,1"}, "C: 0 (C)\nA: 1 (C-A)\nB: 2 (C-A-B)"},
         WegeFall{"NichtErreichbar",
@@ -56,13 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"AB,0", "AC,-3", "AD,2147483647", "AE,5"},
                  "A: 0 (A)\nB: nicht erreichbar\nC: nicht erreichbar\nD: nicht erreichbar\nE: 5 (A-E)"},
         // The later AB,9 replaces AB,1: B is nearer through C.
-        WegeFall{"SpaeteresGewichtZaehlt", {"A", "B", "C"}, {"AB,1", "BC,1", "AC,1", "AB,9"},
+        WegeFall{"SpaeteresGewichtZaehlt",
+                 {"A", "B", "C"},
+                 {"AB,1", "BC,1", "AC,1", "AB,9"},
                  "A: 0 (A)\nB: 2 (A-C-B)\nC: 1 (A-C)"},
         WegeFall{"SpaetereNullTrennt", {"A", "B"}, {"AB,5", "BA,0"}, "A: 0 (A)\nB: nicht erreichbar"},
         WegeFall{"Schleife", {"A", "B"}, {"AA,1", "AB,2"}, "A: 0 (A)\nB: 2 (A-B)"},
         WegeFall{"OhneKanten", {"A", "B"}, {}, "A: 0 (A)\nB: nicht erreichbar"},
-        WegeFall{"EinKnoten", {"A"}, {}, "A: 0 (A)"},
-        WegeFall{"LeereKnotenliste", {}, {"AB,1"}, ""}),
+        WegeFall{"EinKnoten", {"A"}, {}, "A: 0 (A)"}, WegeFall{"LeereKnotenliste", {}, {"AB,1"}, ""}),
     [](const testing::TestParamInfo<WegeFall>& I) { return std::string(I.param.Name); });
 
 TEST(Dijkstra, BaumDerKuerzestenWegeMitKanten) {

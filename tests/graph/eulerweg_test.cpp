@@ -1,3 +1,5 @@
+#include "graph/eulerweg.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <random>
 
 #include "graph/befehle.h"
-#include "graph/eulerweg.h"
 #include "graph/listen.h"
 
 namespace graphen {
@@ -49,13 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"A", "B", "C", "D", "E"},
                 {"BD,1", "BE,1", "DE,1", "AB,1", "AC,1", "BC,1"},
                 "AC-CB-BE-ED-DB-BA-"},
-        WegFall{"EineKante", {"A", "B"}, {"AB,1"}, "AB-"},
-        WegFall{"EineKanteAndersHerum", {"B", "A"}, {"AB,1"}, "BA-"},
+        WegFall{"EineKante", {"A", "B"}, {"AB,1"}, "AB-"}, WegFall{"EineKanteAndersHerum", {"B", "A"}, {"AB,1"}, "BA-"},
         // Neither odd end is listed: the first odd end in the edge list.
         WegFall{"UngeradeNichtGelistet", {"X"}, {"AB,1", "BC,1"}, "AB-BC-"},
         WegFall{"UngeradeNichtGelistetUmgekehrt", {"X"}, {"BC,1", "AB,1"}, "CB-BA-"},
-        WegFall{"EinUngeraderGelistet", {"C"}, {"AB,1", "BC,1"}, "CB-BA-"},
-        WegFall{"Schleife", {"A"}, {"AA,1"}, "AA-"},
+        WegFall{"EinUngeraderGelistet", {"C"}, {"AB,1", "BC,1"}, "CB-BA-"}, WegFall{"Schleife", {"A"}, {"AA,1"}, "AA-"},
         // A has three ends (the loop two), B one: from A, the loop on the way back.
         WegFall{"SchleifeImWeg", {"A", "B"}, {"AA,1", "AB,1"}, "AA-AB-"},
         WegFall{"Parallel", {"A", "B", "C"}, {"AB,1", "AB,1", "BC,1"}, "BA-AB-BC-"},
@@ -63,12 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         WegFall{"EndenAusserhalbDerListe", {"A"}, {"AB,1", "BA,1"}, "AB-BA-"},
         WegFall{"VierUngerade", {"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"}, KeinWeg},
         WegFall{"ZweiStuecke", {"A", "B", "C", "D"}, {"AB,1", "CD,1"}, KeinWeg},
-        WegFall{"ZweiDreiecke",
-                {"A", "B", "C", "D", "E", "F"},
-                {"AB,1", "BC,1", "CA,1", "DE,1", "EF,1", "FD,1"},
-                KeinWeg},
-        WegFall{"OhneKanten", {"A", "B"}, {}, ""},
-        WegFall{"AllesLeer", {}, {}, ""}),
+        WegFall{
+            "ZweiDreiecke", {"A", "B", "C", "D", "E", "F"}, {"AB,1", "BC,1", "CA,1", "DE,1", "EF,1", "FD,1"}, KeinWeg},
+        WegFall{"OhneKanten", {"A", "B"}, {}, ""}, WegFall{"AllesLeer", {}, {}, ""}),
     [](const testing::TestParamInfo<WegFall>& I) { return std::string(I.param.Name); });
 
 TEST(Eulerweg, NikolausHatWegAberKeinenKreis) {
@@ -92,8 +88,8 @@ TEST(Eulerweg, OhneWegBleibtDerBefundFuerDieZeichnung) {
   EXPECT_EQ(Stern.Liste.Anzahl, 0);
   EXPECT_EQ(Stern.Befund.Enden[static_cast<unsigned char>('A')], 3);
 
-  const TEulerweg Dreiecke = Eulerweg(GraphAusZeilen({"A", "B", "C", "D", "E", "F"},
-                                                     {"AB,1", "BC,1", "CA,1", "DE,1", "EF,1", "FD,1"}));
+  const TEulerweg Dreiecke =
+      Eulerweg(GraphAusZeilen({"A", "B", "C", "D", "E", "F"}, {"AB,1", "BC,1", "CA,1", "DE,1", "EF,1", "FD,1"}));
   EXPECT_FALSE(Dreiecke.Existiert);
   EXPECT_TRUE(Dreiecke.Ungerade.empty());
   EXPECT_EQ(Dreiecke.Befund.Stuecke, 2);

@@ -1,8 +1,9 @@
+#include "graph/keinerundreise.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "graph/keinerundreise.h"
 #include "graph/listen.h"
 #include "zufall.h"
 
@@ -39,14 +40,21 @@ TEST_P(KeineRundreiseTest, Gruende) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KeineRundreiseTest,
     testing::Values(
-        GrundFall{"Pfad", {"A", "B", "C"}, {"AB,1", "BC,1"},
-                  "A und C haben nur eine nutzbare Kante. " + Zwei +
-                      " Ohne B zerf\xE4llt der Graph in 2 Teile: {A} und {C}; eine Rundreise m\xFCsste zweimal durch B."},
-        GrundFall{"Stern", {"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"},
+        GrundFall{
+            "Pfad",
+            {"A", "B", "C"},
+            {"AB,1", "BC,1"},
+            "A und C haben nur eine nutzbare Kante. " + Zwei +
+                " Ohne B zerf\xE4llt der Graph in 2 Teile: {A} und {C}; eine Rundreise m\xFCsste zweimal durch B."},
+        GrundFall{"Stern",
+                  {"A", "B", "C", "D"},
+                  {"AB,1", "AC,1", "AD,1"},
                   "B, C und D haben nur eine nutzbare Kante. " + Zwei +
                       " Ohne A zerf\xE4llt der Graph in 3 Teile: {B}, {C} und {D}; eine Rundreise m\xFCsste zweimal "
                       "durch A."},
-        GrundFall{"ZweiDreieckeAmKnotenC", {"A", "B", "C", "D", "E"}, {"AB,1", "BC,1", "CA,1", "CD,1", "DE,1", "EC,1"},
+        GrundFall{"ZweiDreieckeAmKnotenC",
+                  {"A", "B", "C", "D", "E"},
+                  {"AB,1", "BC,1", "CA,1", "CD,1", "DE,1", "EC,1"},
                   "Ohne C zerf\xE4llt der Graph in 2 Teile: {A, B} und {D, E}; eine Rundreise m\xFCsste zweimal durch "
                   "C."},
         GrundFall{"Petersen",
@@ -55,16 +63,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "JG,1", "GI,1", "IF,1"},
                   NurSuche},
         // CA,0 is no edge for the search: the triangle is a path.
-        GrundFall{"GewichtNull", {"A", "B", "C"}, {"AB,1", "BC,1", "CA,0"},
-                  "A und C haben nur eine nutzbare Kante. " + Zwei +
-                      " Ohne B zerf\xE4llt der Graph in 2 Teile: {A} und {C}; eine Rundreise m\xFCsste zweimal durch B."},
-        GrundFall{"DreieckUndEinzelner", {"A", "B", "C", "D"}, {"AB,1", "BC,1", "CA,1"},
-                  "D hat keine nutzbare Kante. " + Zwei +
-                      " Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B, C} und {D}."},
-        GrundFall{"ZweiKomponenten", {"A", "B", "C", "D"}, {"AB,1", "CD,1"},
-                  "A, B, C und D haben nur eine nutzbare Kante. " + Zwei +
-                      " Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B} und {C, D}."},
-        GrundFall{"ZweiKnotenOhneKante", {"A", "B"}, {"AB,-1"},
+        GrundFall{
+            "GewichtNull",
+            {"A", "B", "C"},
+            {"AB,1", "BC,1", "CA,0"},
+            "A und C haben nur eine nutzbare Kante. " + Zwei +
+                " Ohne B zerf\xE4llt der Graph in 2 Teile: {A} und {C}; eine Rundreise m\xFCsste zweimal durch B."},
+        GrundFall{
+            "DreieckUndEinzelner",
+            {"A", "B", "C", "D"},
+            {"AB,1", "BC,1", "CA,1"},
+            "D hat keine nutzbare Kante. " + Zwei +
+                " Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B, C} und {D}."},
+        GrundFall{
+            "ZweiKomponenten",
+            {"A", "B", "C", "D"},
+            {"AB,1", "CD,1"},
+            "A, B, C und D haben nur eine nutzbare Kante. " + Zwei +
+                " Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B} und {C, D}."},
+        GrundFall{"ZweiKnotenOhneKante",
+                  {"A", "B"},
+                  {"AB,-1"},
                   "Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A} und {B}."},
         GrundFall{"EinKnoten", {"A"}, {"AA,0"}, "A ist der einzige Knoten und hat keine nutzbare Schleife."},
         GrundFall{"Leer", {}, {}, "Der Graph hat keine Knoten."}),

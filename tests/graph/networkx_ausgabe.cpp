@@ -18,8 +18,8 @@ using namespace graphen;
 std::string Zeichen(char c) { return std::string{'"', c, '"'}; }
 
 std::string WaldJson(const TSpannwald& W) {
-  std::string Text = "{\"gewicht\":" + std::to_string(W.Gesamtgewicht) + ",\"baeume\":" + std::to_string(W.Baeume) +
-                     ",\"kanten\":[";
+  std::string Text =
+      "{\"gewicht\":" + std::to_string(W.Gesamtgewicht) + ",\"baeume\":" + std::to_string(W.Baeume) + ",\"kanten\":[";
   for (int e = 1; e <= W.Anzahl; ++e)
     Text += std::string(e > 1 ? "," : "") + "[" + std::to_string(W.Kanten[e].Von) + "," +
             std::to_string(W.Kanten[e].Nach) + "," + std::to_string(W.Kanten[e].Kante) + "]";
