@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "graph/dijkstra.h"
+#include "graph/eulerweg.h"
 #include "graph/graph.h"
+#include "graph/keinerundreise.h"
+#include "graph/kruskal.h"
 #include "graph/listen.h"
+#include "graph/prim.h"
 
 namespace {
 
@@ -59,6 +64,21 @@ void Lauf(benchmark::State& State, const TGraph& G) {
   }
 }
 
+/// The Petersen graph: no round trip, and no simple reason why.
+TGraph Petersen() {
+  return graphen::GraphAusZeilen(ZehnKnoten(), {"AB,1", "BC,1", "CD,1", "DE,1", "EA,1", "AF,1", "BG,1", "CH,1", "DI,1",
+                                                "EJ,1", "FH,1", "HJ,1", "JG,1", "GI,1", "IF,1"});
+}
+
+/// An algorithm that returns its result value.
+template <auto Algorithmus>
+void Wert(benchmark::State& State, const TGraph& G) {
+  for (auto _ : State) {
+    auto Ergebnis = Algorithmus(G);
+    benchmark::DoNotOptimize(Ergebnis);
+  }
+}
+
 void Hamilton_K10(benchmark::State& S) { Lauf<&TGraph::Hamiltonkreis>(S, Vollstaendig()); }
 void TSP_K10(benchmark::State& S) { Lauf<&TGraph::KuerzesteRundreise>(S, Vollstaendig()); }
 void Hamilton_Beispiel(benchmark::State& S) { Lauf<&TGraph::Hamiltonkreis>(S, graphen::BeispielGraph()); }
@@ -68,6 +88,19 @@ void TiefensucheMitStack_K10(benchmark::State& S) { Lauf<&TGraph::TiefensucheMit
 void BreitensucheMitQueue_K10(benchmark::State& S) { Lauf<&TGraph::BreitensucheMitQueue>(S, Vollstaendig()); }
 void Euler_100Kanten(benchmark::State& S) { Lauf<&TGraph::FindeEulerkreis>(S, HundertKanten()); }
 void Euler_ZweiStuecke(benchmark::State& S) { Lauf<&TGraph::FindeEulerkreis>(S, ZweiStuecke()); }
+
+void Eulerweg_K10(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, Vollstaendig()); }
+void Eulerweg_Beispiel(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, graphen::BeispielGraph()); }
+void Eulerweg_100Kanten(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, HundertKanten()); }
+void Dijkstra_K10(benchmark::State& S) { Wert<&graphen::Dijkstra>(S, Vollstaendig()); }
+void Dijkstra_Beispiel(benchmark::State& S) { Wert<&graphen::Dijkstra>(S, graphen::BeispielGraph()); }
+void Prim_K10(benchmark::State& S) { Wert<&graphen::Prim>(S, Vollstaendig()); }
+void Prim_Beispiel(benchmark::State& S) { Wert<&graphen::Prim>(S, graphen::BeispielGraph()); }
+void Kruskal_K10(benchmark::State& S) { Wert<&graphen::Kruskal>(S, Vollstaendig()); }
+void Kruskal_Beispiel(benchmark::State& S) { Wert<&graphen::Kruskal>(S, graphen::BeispielGraph()); }
+void KeineRundreise_K10(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, Vollstaendig()); }
+void KeineRundreise_Beispiel(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, graphen::BeispielGraph()); }
+void KeineRundreise_Petersen(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, Petersen()); }
 
 }  // namespace
 
@@ -80,3 +113,15 @@ BENCHMARK(TiefensucheMitStack_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BreitensucheMitQueue_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Euler_100Kanten)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Euler_ZweiStuecke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Eulerweg_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Eulerweg_Beispiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Eulerweg_100Kanten)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Dijkstra_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Dijkstra_Beispiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Prim_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Prim_Beispiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Kruskal_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Kruskal_Beispiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeineRundreise_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeineRundreise_Beispiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeineRundreise_Petersen)->Unit(benchmark::kMicrosecond);

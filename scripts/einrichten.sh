@@ -5,6 +5,8 @@ graphen_pakete=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
 # for its Depends line; lintian, appstreamcli and xmllint check it.
 graphen_pakete+=(dpkg-dev file lintian appstream libxml2-utils)
+# Peers that check the algorithms' answers.
+graphen_pakete+=(python3-networkx)
 
 graphen_einrichten() {
   local fehlend=()

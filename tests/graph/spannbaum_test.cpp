@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <random>
+
+#include "graph/kruskal.h"
+#include "graph/listen.h"
+#include "graph/prim.h"
+#include "zufall.h"
+
+namespace graphen {
+namespace {
+
+std::string Wald(const std::string& Kanten, std::int64_t Gewicht, int Baeume = 1) {
+  std::string Text = Kanten + "\nGesamtgewicht: " + std::to_string(Gewicht);
+  if (Baeume > 1)
+    Text += "\nDer Graph ist nicht zusammenh\xE4ngend: ein minimaler aufspannender Wald aus " + std::to_string(Baeume) +
+            " B\xE4umen.";
+  return Text;
+}
+
+struct BaumFall {
+  const char* Name;
+  friend void PrintTo(const BaumFall& F, std::ostream* os) { *os << F.Name; }
+  std::vector<std::string> Knoten;
+  std::vector<std::string> Kanten;
+  std::string Prim;
+  std::string Kruskal;
+};
+
+class SpannbaumTest : public testing::TestWithParam<BaumFall> {};
+
+TEST_P(SpannbaumTest, PrimUndKruskal) {
+  const BaumFall& F = GetParam();
+  const TGraph G = GraphAusZeilen(F.Knoten, F.Kanten);
+  EXPECT_EQ(SpannwaldText(G, Prim(G)), F.Prim);
+  EXPECT_EQ(SpannwaldText(G, Kruskal(G)), F.Kruskal);
+}
+
+const std::vector<std::string> AbisE = {"A", "B", "C", "D", "E"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SpannbaumTest,
+    testing::Values(
+        // Prim from A: AB 1, AC 2, AD 3, AE 4, then DF 9 before EF 10. Kruskal
+        // takes the same, refusing BC 6, BE 7, CE 8 and EF 10.
+        BaumFall{"Beispiel",
+                 {"A", "B", "C", "D", "E", "F"},
+                 {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+                 Wald("AB, AC, AD, AE, DF, ", 19),
+                 Wald("AB, AC, AD, AE, DF, ", 19)},
+        // After AB: AD and BC weigh 2. Prim: lower j (C) first; Kruskal: lower i (A) first.
+        BaumFall{"GleichstandJVorI",
+                 {"A", "B", "C", "D"},
+                 {"AB,1", "AD,2", "BC,2"},
+                 Wald("AB, BC, AD, ", 5),
+                 Wald("AB, AD, BC, ", 5)},
+        // Prim: AC and BC lead to C at 2: the lower tree node A.
+        BaumFall{
+            "PrimGleichstandA", {"A", "B", "C"}, {"AB,1", "BC,2", "AC,2"}, Wald("AB, AC, ", 3), Wald("AB, AC, ", 3)},
+        // Kruskal: [1,3] before [1,4] before [3,4] at equal weight, whatever the list order.
+        BaumFall{"KruskalGleichstandJ",
+                 {"A", "B", "C", "D"},
+                 {"CD,1", "AD,1", "AC,1", "AB,3"},
+                 Wald("AC, AD, AB, ", 5),
+                 Wald("AC, AD, AB, ", 5)},
+        BaumFall{"KruskalNachGewicht",
+                 {"A", "B", "C", "D"},
+                 {"AB,2", "CD,1", "BC,3"},
+                 Wald("AB, BC, CD, ", 6),
+                 Wald("CD, AB, BC, ", 6)},
+        // Prim writes the tree side first, Kruskal the lower node number.
+        BaumFall{"Schreibrichtung", {"A", "B", "C"}, {"AC,1", "BC,2"}, Wald("AC, CB, ", 3), Wald("AC, BC, ", 3)},
+        BaumFall{"NummernNichtZeichen", {"B", "A"}, {"AB,1"}, Wald("BA, ", 1), Wald("BA, ", 1)},
+        BaumFall{"Wald",
+                 {"A", "B", "C", "D", "E", "F"},
+                 {"AB,1", "CD,2", "DE,3"},
+                 Wald("AB, CD, DE, ", 6, 3),
+                 Wald("AB, CD, DE, ", 6, 3)},
+        // Prim starts the second tree at C, the lowest node outside the first.
+        BaumFall{
+            "PrimNeuanfang", AbisE, {"AB,5", "DE,1", "CE,2"}, Wald("AB, CE, ED, ", 8, 2), Wald("DE, CE, AB, ", 8, 2)},
+        BaumFall{"UnbrauchbareGewichte",
+                 AbisE,
+                 {"AB,0", "AC,-3", "AD,2147483647", "AE,5"},
+                 Wald("AE, ", 5, 4),
+                 Wald("AE, ", 5, 4)},
+        // AB,9 comes later than AB,1 and decides: A and B are joined through C.
+        BaumFall{"SpaeteresGewichtZaehlt",
+                 {"A", "B", "C"},
+                 {"AB,1", "BC,1", "AC,1", "AB,9"},
+                 Wald("AC, CB, ", 2),
+                 Wald("AC, BC, ", 2)},
+        BaumFall{"SpaetereNullTrennt", {"A", "B"}, {"AB,5", "BA,0"}, Wald("", 0, 2), Wald("", 0, 2)},
+        BaumFall{"Schleife", {"A", "B"}, {"AA,1", "AB,5"}, Wald("AB, ", 5), Wald("AB, ", 5)},
+        // Two nodes named X: only the loop XX puts a weight between them, and loops never count.
+        BaumFall{"SchleifeZwischenGleichnamigen",
+                 {"X", "Y", "X"},
+                 {"XX,1", "XY,5"},
+                 Wald("XY, YX, ", 10),
+                 Wald("XY, YX, ", 10)},
+        BaumFall{"OhneKanten", {"A", "B"}, {}, Wald("", 0, 2), Wald("", 0, 2)},
+        BaumFall{"EinKnoten", {"A"}, {}, Wald("", 0), Wald("", 0)},
+        BaumFall{"Leer", {}, {}, "\nGesamtgewicht: 0", "\nGesamtgewicht: 0"}),
+    [](const testing::TestParamInfo<BaumFall>& I) { return std::string(I.param.Name); });
+
+TEST(Spannbaum, KantenNummernUndBaeume) {
+  const TGraph G = GraphAusZeilen(AbisE, {"AB,5", "DE,1", "CE,2", "BA,3"});
+  for (const TSpannwald& W : {Prim(G), Kruskal(G)}) {
+    EXPECT_EQ(W.Baeume, 2);
+    EXPECT_EQ(W.Anzahl, 3);
+    EXPECT_EQ(W.Gesamtgewicht, 6);
+    // A and B in tree 1 (it holds node 1), C, D and E in tree 2.
+    const std::array<int, 5> Baum = {1, 1, 2, 2, 2};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(W.Baum[i], Baum[static_cast<std::size_t>(i - 1)]) << i;
+  }
+  // A-B runs along edge 4, the later BA,3.
+  EXPECT_EQ(Prim(G).Kanten[1], (TBaumkante{1, 2, 4, 3}));
+  EXPECT_EQ(Kruskal(G).Kanten[1], (TBaumkante{4, 5, 2, 1}));
+}
+
+TEST(Spannbaum, GesamtgewichtIn64Bit) {
+  std::vector<std::string> Knoten, Kanten;
+  for (char c = 'A'; c <= 'J'; ++c) {
+    Knoten.emplace_back(1, c);
+    if (c > 'A') Kanten.push_back(std::string{static_cast<char>(c - 1), c} + ",2147483646");
+  }
+  const TGraph G = GraphAusZeilen(Knoten, Kanten);
+  EXPECT_EQ(Prim(G).Gesamtgewicht, 19327352814);
+  EXPECT_EQ(Kruskal(G).Gesamtgewicht, 19327352814);
+}
+
+/// The least total weight of a spanning forest, by trying every set of
+/// n - K candidate entries that has no cycle (K: the pieces, by flood fill).
+std::int64_t LeichtesterWald(const TGraph& G) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  const int n = G.AnzahlKnoten;
+  struct Paar {
+    int i, j;
+    std::int64_t w;
+  };
+  std::vector<Paar> Paare;
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (G.Knoten[i] != G.Knoten[j] && IstNutzbar(M[i][j])) Paare.push_back({i, j, M[i][j]});
+
+  std::vector<int> Teil(static_cast<std::size_t>(n + 1), 0);
+  int K = 0;
+  for (int s = 1; s <= n; ++s) {
+    if (Teil[static_cast<std::size_t>(s)] != 0) continue;
+    Teil[static_cast<std::size_t>(s)] = ++K;
+    for (bool Weiter = true; Weiter;) {
+      Weiter = false;
+      for (const Paar& P : Paare) {
+        int& a = Teil[static_cast<std::size_t>(P.i)];
+        int& b = Teil[static_cast<std::size_t>(P.j)];
+        if ((a == K) != (b == K)) {
+          a = b = K;
+          Weiter = true;
+        }
+      }
+    }
+  }
+
+  std::int64_t Beste = std::numeric_limits<std::int64_t>::max();
+  std::vector<int> Eltern(static_cast<std::size_t>(n + 1));
+  const std::function<void(std::size_t, int, std::int64_t, std::vector<int>)> Versuche =
+      [&](std::size_t Ab, int Noch, std::int64_t Summe, std::vector<int> Wurzeln) {
+        if (Noch == 0) {
+          Beste = std::min(Beste, Summe);
+          return;
+        }
+        if (Paare.size() - Ab < static_cast<std::size_t>(Noch)) return;
+        const auto Wurzel = [&Wurzeln](int v) {
+          while (Wurzeln[static_cast<std::size_t>(v)] != v) v = Wurzeln[static_cast<std::size_t>(v)];
+          return v;
+        };
+        const Paar& P = Paare[Ab];
+        if (const int a = Wurzel(P.i), b = Wurzel(P.j); a != b) {
+          std::vector<int> Mit = Wurzeln;
+          Mit[static_cast<std::size_t>(a)] = b;
+          Versuche(Ab + 1, Noch - 1, Summe + P.w, std::move(Mit));
+        }
+        Versuche(Ab + 1, Noch, Summe, std::move(Wurzeln));
+      };
+  std::iota(Eltern.begin(), Eltern.end(), 0);
+  Versuche(0, n - K, 0, Eltern);
+  return Beste;
+}
+
+TEST(Spannbaum, ZufallsgraphenPrimGleichKruskalGleichAufzaehlung) {
+  std::mt19937 Zufall(3);
+  std::uniform_int_distribution<int> Wuerfel(0, 7);
+  int Waelder = 0;
+  for (int Runde = 0; Runde < 3000; ++Runde) {
+    const bool Klein = Runde % 2 == 0;
+    TGraph G = test::ZufallsGraph(Zufall, Klein ? 6 : MaxKnoten, Klein ? 14 : 30, true);
+    for (int k = 1; k <= G.AnzahlKanten; ++k) {
+      const int w = Wuerfel(Zufall);
+      if (w == 0) G.Kanten[k].Gewicht = Unendlich;
+      if (w == 1) G.Kanten[k].Gewicht = Unendlich - 1 - Wuerfel(Zufall);
+    }
+    SCOPED_TRACE(testing::PrintToString(KantenZeilen(G)));
+    const TSpannwald P = Prim(G);
+    const TSpannwald K = Kruskal(G);
+    ASSERT_EQ(P.Gesamtgewicht, K.Gesamtgewicht);
+    ASSERT_EQ(P.Baeume, K.Baeume);
+    EXPECT_EQ(P.Baum, K.Baum);
+    EXPECT_EQ(P.Anzahl, G.AnzahlKnoten - P.Baeume);
+    EXPECT_EQ(K.Anzahl, G.AnzahlKnoten - K.Baeume);
+    TAdjazenzmatrix M{};
+    G.BildeAdjazenzmatrix(M);
+    for (const TSpannwald* W : {&P, &K}) {
+      std::int64_t Summe = 0;
+      for (int e = 1; e <= W->Anzahl; ++e) {
+        const TBaumkante& B = W->Kanten[e];
+        EXPECT_TRUE(IstNutzbar(M[B.Von][B.Nach]));
+        EXPECT_EQ(B.Gewicht, M[B.Von][B.Nach]);
+        EXPECT_EQ(G.Kanten[B.Kante].Gewicht, B.Gewicht);
+        EXPECT_EQ(W->Baum[B.Von], W->Baum[B.Nach]);
+        Summe += B.Gewicht;
+      }
+      EXPECT_EQ(Summe, W->Gesamtgewicht);
+    }
+    if (Klein) {
+      EXPECT_EQ(P.Gesamtgewicht, LeichtesterWald(G));
+    }
+    Waelder += P.Baeume > 1 ? 1 : 0;
+  }
+  EXPECT_GT(Waelder, 300);
+}
+
+}  // namespace
+}  // namespace graphen
