@@ -7,6 +7,9 @@
 #include "graph/dijkstra.h"
 #include "graph/eulerweg.h"
 #include "graph/graph.h"
+#include "graph/katalog.h"
+#include "graph/rundsuche.h"
+#include "graph/schritte.h"
 #include "graph/keinerundreise.h"
 #include "graph/kruskal.h"
 #include "graph/listen.h"
@@ -89,6 +92,43 @@ void BreitensucheMitQueue_K10(benchmark::State& S) { Lauf<&TGraph::BreitensucheM
 void Euler_100Kanten(benchmark::State& S) { Lauf<&TGraph::FindeEulerkreis>(S, HundertKanten()); }
 void Euler_ZweiStuecke(benchmark::State& S) { Lauf<&TGraph::FindeEulerkreis>(S, ZweiStuecke()); }
 
+/// The search in the order it is taught, every path to its end: what
+/// "Hamilton" did before it searched downward and stopped at the first round
+/// trip, which is the one the full search meets last.
+void Hamilton_K10_Vollsuche(benchmark::State& State) {
+  const TGraph G = Vollstaendig();
+  for (auto _ : State) {
+    graphen::Vollsuche<false, graphen::OhneMelder> S(G, {});
+    S.Laufe();
+    benchmark::DoNotOptimize(S.Bester);
+  }
+}
+
+/// The largest protocol: Hamilton on ten nodes all joined, 2.3 million steps.
+void Protokoll_Hamilton_K10(benchmark::State& State) {
+  const TGraph G = Vollstaendig();
+  std::size_t Schritte = 0, Bytes = 0;
+  for (auto _ : State) {
+    const graphen::TProtokoll P = graphen::Protokollieren(graphen::Befehl("hamilton"), G);
+    Schritte = P.Anzahl();
+    Bytes = P.Speicherbedarf();
+  }
+  State.counters["Schritte"] = static_cast<double>(Schritte);
+  State.counters["MB"] = static_cast<double>(Bytes) / (1 << 20);
+}
+
+/// Showing one step of it: its state, replayed from the nearest one kept,
+/// and its sentence; the steps spread over the whole run.
+void Protokoll_Schritt_K10(benchmark::State& State) {
+  const graphen::TProtokoll P = graphen::Protokollieren(graphen::Befehl("hamilton"), Vollstaendig());
+  std::size_t k = 1;
+  for (auto _ : State) {
+    k = (k * 7919 + 104729) % P.Anzahl() + 1;
+    benchmark::DoNotOptimize(P.Zustand(k));
+    benchmark::DoNotOptimize(P.Satz(k));
+  }
+}
+
 void Eulerweg_K10(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, Vollstaendig()); }
 void Eulerweg_Beispiel(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, graphen::BeispielGraph()); }
 void Eulerweg_100Kanten(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, HundertKanten()); }
@@ -105,6 +145,9 @@ void KeineRundreise_Petersen(benchmark::State& S) { Wert<&graphen::WarumKeineRun
 }  // namespace
 
 BENCHMARK(Hamilton_K10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Hamilton_K10_Vollsuche)->Unit(benchmark::kMillisecond);
+BENCHMARK(Protokoll_Hamilton_K10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Protokoll_Schritt_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TSP_K10)->Unit(benchmark::kMillisecond);
 BENCHMARK(Hamilton_Beispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TSP_Beispiel)->Unit(benchmark::kMicrosecond);

@@ -77,6 +77,7 @@ const TBefehl* BefehlZumWort(std::string_view Wort) {
 TProtokoll Protokollieren(const TBefehl& B, const TGraph& G) {
   TProtokoll P(G, B.Verfahren());
   B.Schritte(G, P);
+  P.Abschliessen();
   return P;
 }
 

@@ -111,14 +111,12 @@ struct Vollsuche : Rundsuche, TStandQuelle {
               static_cast<std::uint8_t>(LetzteKante(G, G.Knoten[a], G.Knoten[j]));
   }
 
-  void Laufe() {
-    Melden_(Ereignis::Anfang, 1, 0, 0, 0, 0);
-    (void)Suche(1);
-  }
+  void Laufe() { (void)Suche(1); }
 
   /// Searches on from a; says why the path then goes back from a.
   TRueckweg Suche(int a) {
     Markiere(a);
+    if constexpr (Melden::An) Angekommen(a);
     TRueckweg Grund = Sackgasse;
     if (AlleMarkiert()) {
       Grund = OhneRueckkante;
@@ -145,9 +143,6 @@ struct Vollsuche : Rundsuche, TStandQuelle {
         Weg[static_cast<std::size_t>(++Tiefe)] = j;
         const std::int64_t Vorher = Laenge;
         Laenge += M[a][j];
-        Melden_(Ereignis::Vor, a, j, Kante(a, j), 0, Laenge);
-        if (Kuerzeste && BesteTiefe >= 0 && Vorher < BesteLaenge && Laenge >= BesteLaenge)
-          Melden_(Ereignis::Schranke, j, 0, 0, 0, Laenge);
         const TRueckweg Zurueck = Suche(j);
         Laenge = Vorher;
         --Tiefe;
@@ -175,6 +170,20 @@ struct Vollsuche : Rundsuche, TStandQuelle {
   std::int64_t Rundreisen = 0;
 
  private:
+  /// The step that reached a, marked now: the start at node 1, or the move
+  /// from the node before it, and for TSP the moment the path's length
+  /// reaches the best round trip's.
+  void Angekommen(int a) {
+    if (Tiefe == 0) {
+      Melden_(Ereignis::Anfang, a, 0, 0, 0, 0);
+      return;
+    }
+    const int Von = Weg[static_cast<std::size_t>(Tiefe - 1)];
+    Melden_(Ereignis::Vor, Von, a, Kante(Von, a), 0, Laenge);
+    if (Kuerzeste && BesteTiefe >= 0 && Laenge - M[Von][a] < BesteLaenge && Laenge >= BesteLaenge)
+      Melden_(Ereignis::Schranke, a, 0, 0, 0, Laenge);
+  }
+
   /// The edge a step runs along, known beforehand for every pair of nodes.
   [[nodiscard]] int Kante(int a, int j) const {
     return Kanten[static_cast<std::size_t>(a)][static_cast<std::size_t>(j)];

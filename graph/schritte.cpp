@@ -26,12 +26,27 @@ void TProtokoll::Melde(const TEreignis& E, const TStandQuelle& Quelle) {
   if (E.Art == Ereignis::NeueBeste) NeueBeste_.push_back(k);
 }
 
+void TProtokoll::Abschliessen() {
+  Ereignisse_.shrink_to_fit();
+  Staende_.shrink_to_fit();
+  Gefunden_.shrink_to_fit();
+  NeueBeste_.shrink_to_fit();
+}
+
 TZustand TProtokoll::Zustand(std::size_t k) const {
   k = std::min(k, Anzahl());
   const std::size_t Gespeichert = k / Abstand_;
   TZustand Z = Gespeichert == 0 ? Anfang_ : Staende_[Gespeichert - 1];
   for (std::size_t s = Gespeichert * Abstand_ + 1; s <= k; ++s) Verfahren_->Anwenden(Graph_, Schritt(s), Z);
   return Z;
+}
+
+std::size_t TProtokoll::Speicherbedarf() const {
+  std::size_t Bytes = sizeof(*this) + Ereignisse_.size() * sizeof(TEreignis) +
+                      (Gefunden_.capacity() + NeueBeste_.capacity()) * sizeof(std::size_t) +
+                      Staende_.capacity() * sizeof(TZustand);
+  for (const TZustand& Z : Staende_) Bytes += Z.Schritte.capacity() * sizeof(TSchritt) + Z.Unbenutzt.capacity() / 8;
+  return Bytes;
 }
 
 std::string TProtokoll::Satz(std::size_t k) const { return Verfahren_->Satz(Graph_, Schritt(k), Zustand(k)); }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -163,6 +164,8 @@ class TProtokoll final : public TMelder {
   TProtokoll(const TGraph& G, const TVerfahren& V);
 
   void Melde(const TEreignis& E, const TStandQuelle& Quelle) override;
+  /// The run is over: what was kept in reserve for further steps is given back.
+  void Abschliessen();
 
   [[nodiscard]] std::size_t Anzahl() const { return Ereignisse_.size(); }
   /// Step k, 1..Anzahl.
@@ -176,6 +179,8 @@ class TProtokoll final : public TMelder {
   [[nodiscard]] std::size_t Voriger(std::size_t k, Ereignis Art) const;
 
   [[nodiscard]] const TGraph& Graph() const { return Graph_; }
+  /// The bytes the run's steps and states take.
+  [[nodiscard]] std::size_t Speicherbedarf() const;
   [[nodiscard]] const TVerfahren& Verfahren() const { return *Verfahren_; }
 
  private:
@@ -185,7 +190,8 @@ class TProtokoll final : public TMelder {
   const TVerfahren* Verfahren_;
   std::size_t Abstand_;
   TZustand Anfang_;
-  std::vector<TEreignis> Ereignisse_;
+  /// In blocks, so that a run of millions never needs twice its size.
+  std::deque<TEreignis> Ereignisse_;
   /// The states after steps Abstand, 2 Abstand, ... (all of them when the
   /// algorithm cannot replay).
   std::vector<TZustand> Staende_;

@@ -140,3 +140,64 @@ TEST(Cli, GrosseZeileEndetMitMeldung) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Zeilen(const std::string& Text) {
+  std::vector<std::string> Z;
+  std::istringstream Ein(Text);
+  for (std::string Zeile; std::getline(Ein, Zeile);) Z.push_back(Zeile);
+  return Z;
+}
+
+TEST(CliSchritte, StapelMitInhaltUndErgebnis) {
+  const Lauf L = Starte({"schritte", "tiefensuche-stack"}, Beispiel);
+  ASSERT_EQ(L.Code, 0) << L.Fehler;
+  const std::vector<std::string> Z = Zeilen(L.Aus);
+  ASSERT_EQ(Z.size(), 13U);
+  EXPECT_EQ(Z[2], "3. C wird über die Kante BC (Gewicht 6) entdeckt und auf den Stapel gelegt. [Stapel: C B A]");
+  EXPECT_EQ(Z[11], "12. A hat keinen unmarkierten Nachbarn mehr und wird vom Stapel genommen. [Stapel: ]");
+  EXPECT_EQ(Z.back(), "Ergebnis: AB, BC, CE, EF, FD, ");
+}
+
+TEST(CliSchritte, JederBefehlEndetMitSeinemErgebnis) {
+  for (const char* Befehl : {"eulerkreis", "tiefensuche", "tiefensuche-stack", "breitensuche", "hamilton", "tsp"}) {
+    const Lauf L = Starte({"schritte", Befehl}, Beispiel);
+    ASSERT_EQ(L.Code, 0) << Befehl << L.Fehler;
+    const Lauf Ohne = Starte({Befehl}, Beispiel);
+    const std::vector<std::string> Z = Zeilen(L.Aus);
+    ASSERT_GE(Z.size(), 2U);
+    EXPECT_EQ(Z.back() + "\n", "Ergebnis: " + Ohne.Aus) << Befehl;
+    for (std::size_t i = 0; i + 1 < Z.size(); ++i) EXPECT_TRUE(Z[i].starts_with(std::to_string(i + 1) + ". ")) << Z[i];
+  }
+}
+
+TEST(CliSchritte, RundreisenMitIhrerLaenge) {
+  const Lauf L = Starte({"schritte", "hamilton"}, Beispiel);
+  int Gefunden = 0;
+  for (const std::string& Z : Zeilen(L.Aus)) {
+    const auto Satz = Z.find(". ") + 2;
+    if (Z.compare(Satz, 18, "Rundreise gefunden") != 0) continue;
+    ++Gefunden;
+    EXPECT_NE(Z.find("Länge 37"), std::string::npos) << Z;
+  }
+  EXPECT_EQ(Gefunden, 4);  // the four round trips of the example
+}
+
+TEST(CliSchritte, FalscheAufrufeUndUnlesbareDateien) {
+  const Lauf OhneSchritte = Starte({"schritte", "adjazenzliste"}, Beispiel);
+  EXPECT_EQ(OhneSchritte.Code, 2);
+  EXPECT_EQ(OhneSchritte.Aus, "");
+  EXPECT_TRUE(OhneSchritte.Fehler.starts_with("graphen-cli: schritte kennt nur eulerkreis, tiefensuche,"));
+  EXPECT_EQ(Starte({"schritte"}).Code, 2);
+  EXPECT_EQ(Starte({"schritte", "tsp", "a", "b"}).Code, 2);
+  const Lauf Fehlt = Starte({"schritte", "tsp", "/nicht/da/g.txt"});
+  EXPECT_EQ(Fehlt.Code, 1);
+  EXPECT_EQ(Fehlt.Aus, "");
+  EXPECT_EQ(Fehlt.Fehler, "Invalid filename.\n");
+  const Lauf Kaputt = Starte({"schritte", "breitensuche"}, "1\nA\n-\n1\nAB,x\n");
+  EXPECT_EQ(Kaputt.Code, 1);
+  EXPECT_EQ(Kaputt.Fehler, "'x' is not a valid integer value.\n");
+}
+
+}  // namespace
