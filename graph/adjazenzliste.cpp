@@ -10,8 +10,7 @@ namespace graphen {
 Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);
-  Ergebnis E;
-  E.AufMatrix = true;
+  Ergebnis E = MatrixErgebnis(G);
   for (int i = 1; i <= G.AnzahlKnoten; ++i) {
     if (i > 1) E.Text += '\n';
     E.Text += G.Knoten[i];

@@ -84,12 +84,17 @@ struct Durchlauf : TStandQuelle {
   /// The result of the walk for its command: the steps with their edges,
   /// the text with ", " after each step, and the new starts.
   [[nodiscard]] Ergebnis Auswerten() const {
-    Ergebnis E;
-    E.AufMatrix = true;
+    Ergebnis E = MatrixErgebnis(G);
     E.HatSchritte = true;
     for (int s = 1; s <= Liste.Anzahl; ++s) E.Schritte.push_back(MatrixSchritt(G, Wege[s].first, Wege[s].second));
     E.Text = SchrittListenText(Liste, ", ");
     E.Neuanfaenge.assign(Neuanfaenge.begin(), Neuanfaenge.begin() + AnzahlNeuanfaenge);
+    if (!E.Neuanfaenge.empty()) {
+      TKnotenfolge Neu;
+      for (const TNeuanfang& A : E.Neuanfaenge) Neu.Hinzu(A.Knoten);
+      E.Hinweise.insert(E.Hinweise.begin(), "Neu begonnen bei " + Knotennamen(G, Neu, ", ") +
+                                                ": von den Knoten davor aus nicht erreichbar");
+    }
     return E;
   }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "textform.h"
+#include "zeichensatz.h"
+
 namespace graphen {
 
 namespace {
@@ -13,7 +16,40 @@ namespace {
   return 0;
 }
 
+[[nodiscard]] std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
+
 }  // namespace
+
+Ergebnis MatrixErgebnis(const TGraph& G) {
+  Ergebnis E;
+  E.AufMatrix = true;
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    const TKante& K = G.Kanten[k];
+    const int Letzte = LetzteKante(G, K.Von, K.Nach);
+    if (Letzte == k || ErsterKnoten(G, K.Von) == 0 || ErsterKnoten(G, K.Nach) == 0) continue;
+    E.Verdeckt.push_back(k);
+    E.Hinweise.push_back(AlsUtf8(KanteSchreiben(K)) + " zählt nicht: die Matrix hält " +
+                         AlsUtf8(KanteSchreiben(G.Kanten[Letzte])));
+  }
+  return E;
+}
+
+std::vector<std::string> BefundHinweise(const TGraph& G, const TEulerBefund& Befund) {
+  std::vector<std::string> Zeilen;
+  std::string Ungerade;
+  std::array<bool, 256> Genannt{};
+  const auto Nenne = [&](std::size_t c) {
+    if (Befund.Enden[c] % 2 == 0 || Genannt[c]) return;
+    Genannt[c] = true;
+    if (!Ungerade.empty()) Ungerade.append(", ");
+    Ungerade.append(Zeichen(static_cast<char>(c)));
+  };
+  for (int i = 1; i <= G.AnzahlKnoten; ++i) Nenne(static_cast<unsigned char>(G.Knoten[i]));
+  for (std::size_t c = 0; c < Genannt.size(); ++c) Nenne(c);
+  if (!Ungerade.empty()) Zeilen.push_back("Ungerade Anzahl von Kantenenden: " + Ungerade);
+  if (Befund.Stuecke > 1) Zeilen.push_back("Die Kanten bilden " + std::to_string(Befund.Stuecke) + " getrennte Stücke");
+  return Zeilen;
+}
 
 std::string SchrittListenText(const TKantenliste& Liste, std::string_view Trenner) {
   std::string Text;

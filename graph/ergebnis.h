@@ -70,7 +70,26 @@ struct Ergebnis {
   /// True when the command sees the graph through the adjacency matrix, so
   /// that of several edges between two nodes only the last one counts.
   bool AufMatrix = false;
+  /// For such a command: the edges that do not count, because a later edge
+  /// joins the same two characters.
+  std::vector<int> Verdeckt;
+  /// What a node carries beside its disc, by node number (index 0 for
+  /// node 1); empty when nothing.
+  std::vector<std::string> KnotenWerte;
+  /// The lines the drawing shows below the graph (UTF-8): the length of a
+  /// round trip, the new starts of a traversal, the edges that do not
+  /// count, the odd nodes and pieces.
+  std::vector<std::string> Hinweise;
 };
+
+/// The result of a command on the matrix, before its own parts: the edges
+/// that do not count, each with its line "BC,5 zählt nicht: die Matrix hält
+/// BC,6". Only edges whose both ends are listed nodes are named.
+[[nodiscard]] Ergebnis MatrixErgebnis(const TGraph& G);
+
+/// The lines that explain Euler findings: the odd characters, listed ones in
+/// list order first, and the number of pieces when there are several.
+[[nodiscard]] std::vector<std::string> BefundHinweise(const TGraph& G, const TEulerBefund& Befund);
 
 /// For each step Von, Nach and the separator, the separator also after the
 /// last step; the empty text for an empty list.

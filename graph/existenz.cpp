@@ -58,6 +58,7 @@ bool TGraph::ExistiertEulerkreis() const {
 Ergebnis ExistenzBefehl(const TGraph& G) {
   Ergebnis E;
   E.Befund = EulerBefund(G);
+  E.Hinweise = BefundHinweise(G, *E.Befund);
   E.Text = G.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!";
   return E;
 }

@@ -56,8 +56,7 @@ TMatrixZellen MatrixZellen(const TGraph& G) {
 /// The grid's cells, and as text its rows 0 to the node count, the cells of
 /// a row separated by a TAB.
 Ergebnis AdjazenzmatrixBefehl(const TGraph& G) {
-  Ergebnis E;
-  E.AufMatrix = true;
+  Ergebnis E = MatrixErgebnis(G);
   E.Zellen = MatrixZellen(G);
   const int n = G.AnzahlKnoten < 0 ? 0 : G.AnzahlKnoten;
   for (int r = 0; r <= n; ++r) {

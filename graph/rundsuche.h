@@ -60,8 +60,7 @@ struct Rundsuche {
   /// The result for its command: the steps, their total length, and the
   /// text with "-" after each step or Keine when there is no round trip.
   [[nodiscard]] Ergebnis Auswerten(const char* Keine) const {
-    Ergebnis E;
-    E.AufMatrix = true;
+    Ergebnis E = MatrixErgebnis(G);
     E.HatSchritte = true;
     TKantenliste Liste;
     Liefere(Liste);
@@ -77,6 +76,7 @@ struct Rundsuche {
       Summe += M[a][b];
     }
     E.Laenge = Summe;
+    E.Hinweise.insert(E.Hinweise.begin(), "Länge " + std::to_string(Summe));
     E.Text = SchrittListenText(Liste, "-");
     return E;
   }

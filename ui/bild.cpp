@@ -65,20 +65,6 @@ void BefundMarkieren(const TGraph& G, const TEulerBefund& Befund, TBild& Bild) {
   }
   if (Getoent)
     for (TBildKante& E : Bild.Kanten) E.Stueck = Befund.Stueck[Code(G.Kanten[E.Nummer].Von)];
-
-  // The odd characters in list order, then those no node names.
-  QStringList Ungerade;
-  std::array<bool, 256> Genannt{};
-  for (int i = 1; i <= G.AnzahlKnoten; ++i) {
-    const std::size_t c = Code(G.Knoten[i]);
-    if (Befund.Enden[c] % 2 != 0 && !Genannt[c]) Ungerade << Zeichen(G.Knoten[i]);
-    Genannt[c] = true;
-  }
-  for (std::size_t c = 0; c < Genannt.size(); ++c)
-    if (Befund.Enden[c] % 2 != 0 && !Genannt[c]) Ungerade << Zeichen(static_cast<char>(c));
-  if (!Ungerade.isEmpty())
-    Bild.Erklaerung << QStringLiteral("Ungerade Anzahl von Kantenenden: %1").arg(Ungerade.join(QStringLiteral(", ")));
-  if (Getoent) Bild.Erklaerung << QStringLiteral("Die Kanten bilden %1 getrennte Stücke").arg(Befund.Stuecke);
 }
 
 }  // namespace
@@ -125,6 +111,10 @@ TBild BildAus(const TGraph& G, const Ergebnis& E) {
   TBild Bild = BildAus(G);
   if (E.Befund) BefundMarkieren(G, *E.Befund, Bild);
   if (E.HatSchritte && E.Gueltig) SchritteMarkieren(E.Schritte, Bild);
+  for (TBildKante& K : Bild.Kanten) K.Verdeckt = std::find(E.Verdeckt.begin(), E.Verdeckt.end(), K.Nummer) != E.Verdeckt.end();
+  for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(E.KnotenWerte.size()); ++i)
+    Bild.Knoten[i].Wert = QString::fromStdString(E.KnotenWerte[static_cast<std::size_t>(i)]);
+  for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << QString::fromStdString(Zeile);
   return Bild;
 }
 

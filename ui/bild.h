@@ -31,6 +31,8 @@ struct TBildKnoten {
   /// After "Prüfe Existenz" on edges that fall apart: the node's piece
   /// (1, 2, ...); 0 when untinted.
   int Stueck = 0;
+  /// What the last command says of the node, written beside it (a length).
+  QString Wert;
 };
 
 struct TBildKante {
@@ -50,6 +52,9 @@ struct TBildKante {
   /// The numbers of the marked steps that run along this edge, ascending.
   QList<int> Schritte;
   int Stueck = 0;
+  /// After a command on the matrix: a later edge between the same two nodes
+  /// holds the entry, so this one does not count; drawn dotted.
+  bool Verdeckt = false;
 };
 
 struct TBild {
@@ -59,7 +64,8 @@ struct TBild {
   QList<TBildKante> Kanten;
   /// One line per edge whose end names no listed node.
   QStringList Fehlende;
-  /// What the marks of "Prüfe Existenz" stand for, one line each.
+  /// What the last command's result says below the graph, one line each:
+  /// what the marks stand for, a length, the edges that do not count.
   QStringList Erklaerung;
   /// The number of tinted pieces: 0 unless the edges fall apart.
   int Stuecke = 0;

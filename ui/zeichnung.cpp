@@ -9,6 +9,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace graphen {
 
@@ -155,7 +156,7 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
   const auto Farbe = [&](const TBildKante& K) {
     if (!K.Schritte.isEmpty()) return F.Mark;
     if (K.Stueck > 0) return Toenung(K.Stueck);
-    return K.Gestrichelt ? F.Grau : F.Linie;
+    return K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie;
   };
   // Marked steps lie on top of the other edges.
   for (const bool Markiert : {false, true})
@@ -163,7 +164,8 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
       const TBildKante& K = Bild_.Kanten[e];
       if (K.Schritte.isEmpty() == Markiert) continue;
       const qreal Breite = Markiert ? 2.4 * Strich : K.Stueck > 0 ? 1.8 * Strich : Strich;
-      QPen Stift(Farbe(K), Breite, K.Gestrichelt ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
+      const Qt::PenStyle Art = K.Verdeckt ? Qt::DotLine : K.Gestrichelt ? Qt::DashLine : Qt::SolidLine;
+      QPen Stift(Farbe(K), Breite, Art, Qt::FlatCap);
       Maler.setPen(Stift);
       Maler.setBrush(Qt::NoBrush);
       Maler.drawPath(L.Kanten[e].Pfad);
@@ -192,9 +194,22 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
 
   for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
     const TBildKante& K = Bild_.Kanten[e];
-    Beschriften(Maler, L.Kanten[e].Gewicht, K.Gewicht, F.Grund, K.Gestrichelt ? F.Grau : F.Linie, 0);
+    Beschriften(Maler, L.Kanten[e].Gewicht, K.Gewicht, F.Grund, K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie, 0);
     if (!K.Schritte.isEmpty())
       Beschriften(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), F.Mark, F.MarkText, Masse.height() / 3);
+  }
+
+  // A node's value (a length) beside its disc, away from the middle.
+  for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
+    const QString& Wert = Bild_.Knoten[i].Wert;
+    if (Wert.isEmpty()) continue;
+    QPointF Aussen = L.Knoten[i] - Flaeche.center();
+    const qreal Weite = std::hypot(Aussen.x(), Aussen.y());
+    Aussen = Weite > 0.5 ? Aussen / Weite : QPointF(1, 0);
+    const QSizeF Groesse(Masse.horizontalAdvance(Wert) + 8, Masse.height());
+    const QPointF Mitte = L.Knoten[i] + Aussen * (L.Radius + 2.5 * Strich + Groesse.width() / 2);
+    Beschriften(Maler, QRectF(Mitte - QPointF(Groesse.width() / 2, Groesse.height() / 2), Groesse), Wert, F.Mark,
+                F.MarkText, Masse.height() / 3);
   }
 
   if (Bild_.Knoten.isEmpty()) {

@@ -103,3 +103,48 @@ TEST(Ergebnis, EulerOhneKreisMarkiertNichts) {
 
 }  // namespace
 }  // namespace graphen
+
+namespace graphen {
+namespace {
+
+struct HinweisFall {
+  const char* Name;
+  friend void PrintTo(const HinweisFall& F, std::ostream* os) { *os << F.Name; }
+  std::string Wort;
+  std::vector<std::string> Knoten;
+  std::vector<std::string> Kanten;
+  std::vector<std::string> Hinweise;
+  std::vector<int> Verdeckt;
+};
+
+class Hinweise : public testing::TestWithParam<HinweisFall> {};
+
+TEST_P(Hinweise, UnterDerZeichnung) {
+  const HinweisFall& F = GetParam();
+  const Ergebnis E = Befehl(F.Wort).Ausfuehren(GraphAusZeilen(F.Knoten, F.Kanten));
+  EXPECT_EQ(E.Hinweise, F.Hinweise);
+  EXPECT_EQ(E.Verdeckt, F.Verdeckt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Hinweise,
+    testing::Values(
+        HinweisFall{"RundreiseMitLaengeUndVerdeckterKante",
+                    "tsp",
+                    {"A", "B", "C", "D", "E", "F"},
+                    {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+                    {"Länge 37", "BC,5 zählt nicht: die Matrix hält BC,6"},
+                    {5}},
+        // CB,0 holds the entry: BC,5 does not count, whichever way it is written.
+        HinweisFall{"SpaetereKanteAndersHerum", "adjazenzmatrix", {"A", "B", "C"}, {"BC,5", "CB,0"},
+                    {"BC,5 zählt nicht: die Matrix hält CB,0"}, {1}},
+        HinweisFall{"OhneKnotenKeinHinweis", "adjazenzliste", {"A"}, {"XY,1", "XY,2"}, {}, {}},
+        HinweisFall{"EulerHatKeineMatrix", "eulerkreis", {"A", "B"}, {"AB,1", "AB,2"}, {}, {}},
+        HinweisFall{"NeueStuecke", "breitensuche", {"A", "B", "C", "D"}, {"AB,1"},
+                    {"Neu begonnen bei C, D: von den Knoten davor aus nicht erreichbar"}, {}},
+        HinweisFall{"UngeradeUndStuecke", "existenz", {"A", "B", "C", "D"}, {"AB,1", "CD,1", "DX,1"},
+                    {"Ungerade Anzahl von Kantenenden: A, B, C, X", "Die Kanten bilden 2 getrennte Stücke"}, {}}),
+    [](const testing::TestParamInfo<HinweisFall>& I) { return std::string(I.param.Name); });
+
+}  // namespace
+}  // namespace graphen
