@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,6 +102,15 @@ struct TZustand {
   /// The Euler walk: the node it stands at, and the unused edges (index 1..).
   char Standort = ' ';
   std::vector<bool> Unbenutzt;
+  /// Per node number (index 0 for node 1), where an algorithm keeps one: a
+  /// tentative or final length (shortest paths); nothing while unknown.
+  std::vector<std::optional<std::int64_t>> Werte;
+  /// Per node number (index 0 for node 1): the piece or tree a node is in
+  /// (spanning trees), 0 for none.
+  std::vector<int> Stuecke;
+  /// The edges an algorithm weighs in this step, in its order (those leaving
+  /// the tree; the sorted entries still to come), with their weights.
+  std::vector<TSchritt> Kandidaten;
 
   friend bool operator==(const TZustand&, const TZustand&) = default;
 };
