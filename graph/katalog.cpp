@@ -1,5 +1,7 @@
 #include "katalog.h"
 
+#include "zeichensatz.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -40,26 +42,38 @@ constexpr unsigned Durchlauf = TraegtSchritte | TraegtNeuanfaenge;
 
 constexpr std::array Katalog{
     TBefehl{"existenz", "Eulerkreis", "MI_ExistenzEulerkreis", "Prüfe Existenz", "MI_ExistenzEulerkreisClick",
-            "Prüfe Existenz (Eulerkreis)", ExistenzBefehl, Ziel::Meldung, TraegtBefund},
+            "Prüfe Existenz (Eulerkreis)", ExistenzBefehl, Ziel::Meldung, TraegtBefund, nullptr, nullptr, true,
+            "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort."},
     TBefehl{"eulerkreis", "Eulerkreis", "MI_FindeEulerkreis", "Finde Eulerkreis", "MI_FindeEulerkreisClick",
-            "Finde Eulerkreis", EulerkreisBefehl, Ziel::Meldung, Pfad, EulerkreisProtokoll, EulerkreisVerfahren},
+            "Finde Eulerkreis", EulerkreisBefehl, Ziel::Meldung, Pfad, EulerkreisProtokoll, EulerkreisVerfahren, true,
+            "Bestimme einen Eulerkreis: einen geschlossenen Weg, der jede Kante genau einmal benutzt."},
     TBefehl{"adjazenzmatrix", "Darstellung als...", "MI_Adjazenzmatrix", "Adjazenzmatrix",
             "MI_AdjazenzmatrixClick", "Adjazenzmatrix, Zellen durch Tabulatoren getrennt", AdjazenzmatrixBefehl,
-            Ziel::Gitter, TraegtZellen},
+            Ziel::Gitter, TraegtZellen, nullptr, nullptr, true,
+            "Stelle die Adjazenzmatrix des Graphen auf (--- für keine Kante)."},
     TBefehl{"adjazenzliste", "Darstellung als...", "MI_Adjanzenzliste", "Adjazenzliste", "MI_AdjanzenzlisteClick",
-            "Adjazenzliste", AdjazenzlisteBefehl, Ziel::Meldung, TraegtNichts},
+            "Adjazenzliste", AdjazenzlisteBefehl, Ziel::Meldung, TraegtNichts, nullptr, nullptr, true,
+            "Schreibe die Adjazenzliste des Graphen auf: zu jedem Knoten seine Nachbarn mit den Gewichten."},
     TBefehl{"tiefensuche", "Traversierung", "MI_Tiefensuche", "Tiefensuche", "MI_TiefensucheClick", "Tiefensuche",
-            TiefensucheBefehl, Ziel::Meldung, Durchlauf, TiefensucheProtokoll, TiefensucheVerfahren},
+            TiefensucheBefehl, Ziel::Meldung, Durchlauf, TiefensucheProtokoll, TiefensucheVerfahren, true,
+            "Durchlaufe den Graphen ab %1 in der Tiefe (Nachbarn in der Reihenfolge der Knotenliste) und notiere die "
+            "Kanten, über die jeder Knoten zuerst erreicht wird."},
     TBefehl{"tiefensuche-stack", "Traversierung", "MI_Tiefensuche_mit_Stack", "Tiefensuche mit Stack",
             "MI_Tiefensuche_mit_StackClick", "Tiefensuche mit Stack", TiefensucheMitStackBefehl, Ziel::Meldung,
-            Durchlauf, TiefensucheMitStackProtokoll, TiefensucheMitStackVerfahren},
+            Durchlauf, TiefensucheMitStackProtokoll, TiefensucheMitStackVerfahren, true,
+            "Durchlaufe den Graphen ab %1 in der Tiefe mit einem Stapel und notiere nach jedem Schritt den Inhalt "
+            "des Stapels und die Kante, über die ein Knoten entdeckt wird."},
     TBefehl{"breitensuche", "Traversierung", "MI_Breitensuche_mit_Queue", "Breitensuche mit Queue",
             "MI_Breitensuche_mit_QueueClick", "Breitensuche mit Queue", BreitensucheBefehl, Ziel::Meldung,
-            Durchlauf, BreitensucheProtokoll, BreitensucheVerfahren},
+            Durchlauf, BreitensucheProtokoll, BreitensucheVerfahren, true,
+            "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt den Inhalt "
+            "der Schlange und die Kante, über die ein Knoten entdeckt wird."},
     TBefehl{"hamilton", "Rundreiseproblem", "MI_Hamilton", "Hamilton", "MI_HamiltonClick", "Hamilton",
-            HamiltonBefehl, Ziel::Meldung, Rundreise, HamiltonProtokoll, HamiltonVerfahren},
+            HamiltonBefehl, Ziel::Meldung, Rundreise, HamiltonProtokoll, HamiltonVerfahren, true,
+            "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht."},
     TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)", TspBefehl,
-            Ziel::Meldung, Rundreise, TspProtokoll, TspVerfahren},
+            Ziel::Meldung, Rundreise, TspProtokoll, TspVerfahren, true,
+            "Bestimme eine Rundreise minimaler Länge ab %1."},
     TBefehl{"beispiel", "", "", "", "", "schreibt den Beispielgraphen als Graphdatei", BeispielBefehl,
             Ziel::Graphdatei, TraegtNichts, nullptr, nullptr, false},
 };
@@ -79,6 +93,14 @@ TProtokoll Protokollieren(const TBefehl& B, const TGraph& G) {
   B.Schritte(G, P);
   P.Abschliessen();
   return P;
+}
+
+std::string AufgabeText(const TBefehl& B, const TGraph& G) {
+  std::string Text(B.Aufgabe);
+  const std::string Erster = G.AnzahlKnoten >= 1 ? AlsUtf8(std::string_view(&G.Knoten[1], 1)) : "dem ersten Knoten";
+  for (auto Stelle = Text.find("%1"); Stelle != std::string::npos; Stelle = Text.find("%1", Stelle + Erster.size()))
+    Text.replace(Stelle, 2, Erster);
+  return Text;
 }
 
 const TBefehl& Befehl(std::string_view Wort) {

@@ -61,6 +61,9 @@ struct TBefehl {
   const TVerfahren& (*Verfahren)() = nullptr;
   /// False for a command that reads no graph (the example).
   bool LiestGraph = true;
+  /// The task of a worksheet on this command, in German (UTF-8); "%1"
+  /// stands for the first node. Empty for a command without one.
+  std::string_view Aufgabe = {};
 };
 
 /// Every command, in the order of the menus and of graphen-cli --help.
@@ -74,5 +77,9 @@ struct TBefehl {
 
 /// The whole step protocol of a command that has one, kept for the player.
 [[nodiscard]] TProtokoll Protokollieren(const TBefehl& B, const TGraph& G);
+
+/// A worksheet's task on the graph: "Bestimme eine Rundreise minimaler
+/// Länge ab A." (UTF-8).
+[[nodiscard]] std::string AufgabeText(const TBefehl& B, const TGraph& G);
 
 }  // namespace graphen
