@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/austausch.h"
 #include "graph/befehle.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
@@ -62,7 +63,7 @@ constexpr Eintrag Befehle[] = {
 };
 
 int Falsch(const std::string& Grund) {
-  std::cerr << "graphen-cli: " << Grund << "\n\n" << Hilfe;
+  std::cerr << "graphen-cli: " << Grund << "\n\n" << Hilfe << graphen::cli::AustauschHilfe();
   return 2;
 }
 
@@ -107,13 +108,14 @@ int main(int argc, char** argv) {
   if (argc < 2) return Falsch("Befehl fehlt");
   const std::string_view Name = argv[1];
   if (Name == "--help" || Name == "-h") {
-    std::cout << Hilfe;
+    std::cout << Hilfe << graphen::cli::AustauschHilfe();
     return 0;
   }
   if (Name == "--version") {
     std::cout << "graphen-cli " << GRAPHEN_VERSION << '\n';
     return 0;
   }
+  if (graphen::cli::IstAustausch(Name)) return graphen::cli::Austausch({argv + 1, argv + argc});
   if (argc > 3) return Falsch("zu viele Argumente");
   const Eintrag* Gefunden = nullptr;
   for (const Eintrag& E : Befehle)
