@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <istream>
 #include <mutex>
@@ -21,6 +22,9 @@ namespace graphen {
 
 namespace {
 
+/// The drawing's circle on paper, in inches (Graphviz's measure for pos).
+constexpr double ZollRadius = 1.5;
+
 /// A DOT string: in double quotes, a quote and a backslash escaped.
 [[nodiscard]] std::string DotText(std::string_view Text) {
   std::string Aus = "\"";
@@ -33,17 +37,31 @@ namespace {
 
 }  // namespace
 
-std::string DotSchreiben(const TGraph& G, const TOrte& /*Orte*/) {
+std::string DotSchreiben(const TGraph& G, const TOrte& Orte) {
   const austausch::TAbbild A = austausch::AbbildAus(G, "DOT");
-  std::string Text = "graph {\n";
+  const TOrte Kreis = KreisOrte(G);
+  // neato with the nodes pinned where the drawing has them: dot's own
+  // ranking would take the weights as its own and overflows on large ones.
+  std::string Text = "graph {\n  layout=neato;\n  node [shape=circle];\n";
+  std::size_t i = 0;
   for (const auto& K : A.Knoten) {
     Text += "  " + K.Id + " [label=" + DotText(K.Zeichen);
-    if (K.Fehlt) Text += ", " + std::string(austausch::FehltName) + "=true, style=dashed";
+    if (K.Fehlt) {
+      Text += ", " + std::string(austausch::FehltName) + "=true, style=dashed";
+    } else {
+      const TOrt O = i < Orte.size() ? Orte[i] : Kreis[i];
+      ++i;
+      std::array<char, 64> Ort{};
+      std::snprintf(Ort.data(), Ort.size(), "%.3f,%.3f!", ZollRadius * O.X + 0.0, -ZollRadius * O.Y + 0.0);
+      Text += ", pos=\"" + std::string(Ort.data()) + "\"";
+    }
     Text += "];\n";
   }
+  int Nummer = 0;
   for (const auto& K : A.Kanten) {
     const std::string Gewicht = IntToStr(K.Gewicht);
-    Text += "  " + K.Von + " -- " + K.Nach + " [weight=" + Gewicht + ", label=" + DotText(Gewicht) + "];\n";
+    Text += "  " + K.Von + " -- " + K.Nach + " [id=e" + std::to_string(++Nummer) + ", weight=" + Gewicht +
+            ", label=" + DotText(Gewicht) + "];\n";
   }
   return Text + "}\n";
 }
@@ -151,15 +169,32 @@ void FehlerMelden(const std::vector<std::string>& Gesammelt) {
   return std::string(W);
 }
 
-/// A label as Graphviz reads it: \\ is a backslash, \N the node's name.
-[[nodiscard]] std::optional<std::string> LabelText(std::optional<std::string> Label) {
-  if (!Label || Label->empty() || *Label == "\\N") return std::nullopt;
-  std::string Text;
-  for (std::size_t i = 0; i < Label->size(); ++i) {
-    if ((*Label)[i] == '\\' && i + 1 < Label->size() && ((*Label)[i + 1] == '\\' || (*Label)[i + 1] == '"')) ++i;
-    Text += (*Label)[i];
+/// A string as Graphviz shows it: \\ is a backslash, \" a quote.
+[[nodiscard]] std::string Entschluesselt(const std::string& Text) {
+  std::string Aus;
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    if (Text[i] == '\\' && i + 1 < Text.size() && (Text[i + 1] == '\\' || Text[i + 1] == '"')) ++i;
+    Aus += Text[i];
   }
-  return Text;
+  return Aus;
+}
+
+/// A node's label, nothing when it is empty or \N (the node's name).
+[[nodiscard]] std::optional<std::string> LabelText(const std::optional<std::string>& Label) {
+  if (!Label || Label->empty() || *Label == "\\N") return std::nullopt;
+  return Entschluesselt(*Label);
+}
+
+/// The number of a name Graphen gives: the letter, then 1, 2, ...; else 0.
+[[nodiscard]] long Folgenummer(const char* Name, char Buchstabe) {
+  const std::string_view N(Name);
+  if (N.size() < 2 || N.size() > 10 || N[0] != Buchstabe || N[1] == '0') return 0;
+  long Zahl = 0;
+  for (const char c : N.substr(1)) {
+    if (c < '0' || c > '9') return 0;
+    Zahl = Zahl * 10 + (c - '0');
+  }
+  return Zahl;
 }
 
 class TDotLeser {
@@ -172,9 +207,19 @@ class TDotLeser {
 
   TGraph Lesen() {
     if (agisdirected(G_) != 0) Abweisen("Der Graph ist gerichtet (digraph); Graphen nimmt nur ungerichtete Graphen");
+    // Graphviz writes a node where it is first needed; the names Graphen
+    // gives keep the order of the node lines.
     std::vector<Agnode_t*> Knoten;
-    for (Agnode_t* n = agfstnode(G_); n != nullptr; n = agnxtnode(G_, n)) {
-      const QString Name = Text(agnameof(n));
+    for (Agnode_t* n = agfstnode(G_); n != nullptr; n = agnxtnode(G_, n)) Knoten.push_back(n);
+    const auto Rang = [](Agnode_t* n) {
+      const char* Name = agnameof(n);
+      const long Gelistet = Folgenummer(Name, 'n');
+      return Gelistet > 0 ? Gelistet : (Folgenummer(Name, 'm') > 0 ? MaxKnoten + Folgenummer(Name, 'm') : 0);
+    };
+    if (std::all_of(Knoten.begin(), Knoten.end(), [&](Agnode_t* n) { return Rang(n) > 0; }))
+      std::stable_sort(Knoten.begin(), Knoten.end(), [&](Agnode_t* a, Agnode_t* b) { return Rang(a) < Rang(b); });
+    for (Agnode_t* n : Knoten) {
+      const QString Name = Text(Entschluesselt(agnameof(n)));
       const auto Label = LabelText(Wert(n, "label"));
       const auto Fehlt = Wert(n, austausch::FehltName.data());
       std::optional<char> Zeichen;
@@ -191,7 +236,14 @@ class TDotLeser {
         Aufbau_.KanteZaehlen(0);
         Kanten.push_back(e);
       }
-    std::sort(Kanten.begin(), Kanten.end(), [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
+    // In the order they are written, or, where every edge has an id e1, e2,
+    // ... as Graphen writes them, in that order: Graphviz writes the edges
+    // node by node.
+    const auto Id = [](Agedge_t* e) { return Folgenummer(Wert(e, "id").value_or("").c_str(), 'e'); };
+    if (std::all_of(Kanten.begin(), Kanten.end(), [&](Agedge_t* e) { return Id(e) > 0; }))
+      std::stable_sort(Kanten.begin(), Kanten.end(), [&](Agedge_t* a, Agedge_t* b) { return Id(a) < Id(b); });
+    else
+      std::sort(Kanten.begin(), Kanten.end(), [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
     for (Agedge_t* e : Kanten) {
       std::int32_t Gewicht = 1;
       const std::string W = Wert(e, "weight").value_or("");

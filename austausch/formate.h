@@ -80,14 +80,15 @@ void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, cons
 /// GraphML as networkx, yEd and Graphen write it: nodes (their character
 /// from the "label" data, yEd's y:NodeLabel or the id, the first that is
 /// one Windows-1252 character), undirected edges with an integer "weight"
-/// (else the key's default, else 1).
+/// (else the key's default, else 1). Reads at most GraphMLHoechstens bytes.
 [[nodiscard]] TGraph GraphMLLesen(std::istream& Eingabe);
 
 /// DOT: graph { ... } with the same nodes as GraphMLSchreiben, the character
 /// as label, each edge with its weight as weight and label.
 [[nodiscard]] std::string DotSchreiben(const TGraph& G, const TOrte& Orte);
 /// DOT read by Graphviz's cgraph: an undirected graph, nodes in the order
-/// they first appear, edges in the order they are written.
+/// they first appear, edges in the order they are written. Reads at most
+/// DotHoechstens bytes.
 [[nodiscard]] TGraph DotLesen(std::istream& Eingabe);
 
 /// The adjacency matrix grid as CSV (RFC 4180, UTF-8, CR LF): the header
@@ -100,6 +101,8 @@ void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, cons
 
 /// The largest DOT input that is read (bytes).
 inline constexpr std::size_t DotHoechstens = std::size_t{4} << 20U;
+/// The largest GraphML input that is read (bytes).
+inline constexpr std::size_t GraphMLHoechstens = std::size_t{64} << 20U;
 /// The deepest nesting of elements a GraphML file may have.
 inline constexpr int GraphMLTiefeHoechstens = 64;
 

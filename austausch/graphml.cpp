@@ -148,14 +148,22 @@ class TGraphMLLeser {
   }
 
  private:
-  /// Gives the reader the next block of the stream; false at its end.
+  /// Gives the reader the whole stream at once: fed block by block, Qt's
+  /// reader scans a long comment or attribute anew with every block.
   bool Nachladen() {
+    if (Gelesen_) return false;
+    Gelesen_ = true;
+    QByteArray Alles;
     std::array<char, 65536> Puffer{};
-    Eingabe_.read(Puffer.data(), Puffer.size());
-    if (Eingabe_.bad()) throw Fehler::AusErrno(EIO);
-    const auto n = Eingabe_.gcount();
-    if (n <= 0) return false;
-    X_.addData(QByteArray(Puffer.data(), static_cast<qsizetype>(n)));
+    while (Eingabe_) {
+      Eingabe_.read(Puffer.data(), Puffer.size());
+      if (Eingabe_.bad()) throw Fehler::AusErrno(EIO);
+      Alles.append(Puffer.data(), static_cast<qsizetype>(Eingabe_.gcount()));
+      if (static_cast<std::size_t>(Alles.size()) > GraphMLHoechstens)
+        Abweisen("Die GraphML-Datei ist größer als " + std::to_string(GraphMLHoechstens >> 20U) + " MB", 0);
+    }
+    if (Alles.isEmpty()) return false;
+    X_.addData(Alles);
     return true;
   }
 
@@ -384,6 +392,7 @@ class TGraphMLLeser {
   std::istream& Eingabe_;
   QXmlStreamReader X_;
   bool Fertig_ = false;
+  bool Gelesen_ = false;
   QList<TEbene> Stapel_;
   QHash<QString, TSchluessel> Schluessel_;
   QString SchluesselId_;
