@@ -23,6 +23,8 @@ abhaengig=", $(dpkg-deb -f "$deb" Depends),"
 for qt in libqt6widgets6 libqt6gui6 libqt6core6; do
   grep -qE ", $qt[ ,]" <<<"$abhaengig" || fehler "Paket hängt nicht von $qt ab: $abhaengig"
 done
+# graphen-cli reads DOT with Graphviz's cgraph.
+grep -qE ", libcgraph6[ ,]" <<<"$abhaengig" || fehler "Paket hängt nicht von libcgraph6 ab: $abhaengig"
 
 dpkg-deb -c "$deb" >"$arbeit/inhalt.txt"
 if awk '{print $6}' "$arbeit/inhalt.txt" | grep -vE '^\./(usr/.*)?$'; then
