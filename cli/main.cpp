@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/austausch.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
 #include "graph/katalog.h"
@@ -55,6 +56,7 @@ std::string Hilfe() {
   Text += '\n';
   Zeile("schritte BEFEHL", "die Schritte von BEFEHL, einer je Zeile, danach das Ergebnis;");
   Zeile("", "BEFEHL ist " + MitSchritten(", "));
+  Text += graphen::cli::AustauschHilfe();
   Text += '\n';
   Zeile("--help", "diese Hilfe");
   Zeile("--version", "die Version");
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
     std::cout << "graphen-cli " << GRAPHEN_VERSION << '\n';
     return 0;
   }
+  if (graphen::cli::IstAustausch(Name)) return graphen::cli::Austausch({argv + 1, argv + argc});
   if (Name == "schritte") {
     if (argc < 3) return Falsch("schritte: Befehl fehlt");
     if (argc > 4) return Falsch("zu viele Argumente");

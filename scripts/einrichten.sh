@@ -1,12 +1,14 @@
 # Installs the Debian packages the build needs, when any is missing.
 # Sourced by ./run and ./test.
 
-graphen_pakete=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils clang libclang-rt-14-dev)
+graphen_pakete=(g++ cmake ninja-build pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils clang libclang-rt-14-dev)
+# Graphviz's cgraph reads DOT.
+graphen_pakete+=(libgraphviz-dev)
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
 # for its Depends line; lintian, appstreamcli and xmllint check it.
 graphen_pakete+=(dpkg-dev file lintian appstream libxml2-utils)
-# Peers that check the algorithms' answers.
-graphen_pakete+=(python3-networkx)
+# Peers that check our answers and files: networkx, pydot, Graphviz, poppler.
+graphen_pakete+=(python3-networkx python3-pydot graphviz poppler-utils)
 
 graphen_einrichten() {
   local fehlend=()

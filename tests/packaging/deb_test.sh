@@ -37,6 +37,8 @@ for name in "${versioniert[@]}"; do
   grep -qE "(^|, )$name \(>= [0-9.]+\)" <<<"$abhaengig" \
     || fehler "Depends nennt $name ohne die Mindestversion von dpkg-shlibdeps: $abhaengig"
 done
+# graphen-cli reads DOT with Graphviz's cgraph.
+grep -qE ", libcgraph6[ ,]" <<<"$abhaengig" || fehler "Paket hängt nicht von libcgraph6 ab: $abhaengig"
 
 # Exactly these files, nothing outside /usr.
 {

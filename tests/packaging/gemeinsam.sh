@@ -89,4 +89,7 @@ pruefe_baum() {
     || fehler "$cli beispiel gibt etwas anderes aus als $build/graphen-cli beispiel"
   [ "$("$cli" eulerkreis "$arbeit/installiert.txt")" = "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-" ] \
     || fehler "$cli eulerkreis liest den Beispielgraphen falsch"
+  # DOT goes through Graphviz's library: export and import find it installed.
+  "$cli" export dot "$arbeit/installiert.txt" | "$cli" import dot | cmp -s - "$arbeit/installiert.txt" \
+    || fehler "$cli export dot | $cli import dot gibt den Beispielgraphen nicht zurück"
 }
