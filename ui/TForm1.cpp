@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtMath>
@@ -66,6 +69,9 @@ QString ListenText(const std::vector<std::string>& Zeilen) {
 
 const QStringList GraphdateiFilter{QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)")};
 const QStringList ZeichnungsFilter{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)")};
+const QStringList PdfFilter{QStringLiteral("PDF-Dokument (*.pdf)")};
+
+[[nodiscard]] QString Text(std::string_view T) { return QString::fromUtf8(T.data(), static_cast<qsizetype>(T.size())); }
 
 /// A path as the file functions of the graph take it: the bytes the
 /// operating system knows the file by.
@@ -78,6 +84,8 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
       OD(*this, QFileDialog::AcceptOpen, GraphdateiFilter, QStringLiteral("txt")),
       SD(*this, QFileDialog::AcceptSave, GraphdateiFilter, QStringLiteral("txt")),
       ZD(*this, QFileDialog::AcceptSave, ZeichnungsFilter, QStringLiteral("png")),
+      PD(*this, QFileDialog::AcceptSave, PdfFilter, QStringLiteral("pdf")),
+      AD(*this, QFileDialog::AcceptSave, PdfFilter, QStringLiteral("pdf")),
       Nachlauf_(this) {
   ui->setupUi(this);
   setWindowTitle(QString::fromUtf8(Anwendungstitel));
@@ -172,7 +180,6 @@ void TForm1::showEvent(QShowEvent* Ereignis) {
 void TForm1::Verbinden() {
   connect(ui->MI_Oeffnen, &QAction::triggered, this, &TForm1::MI_OeffnenClick);
   connect(ui->MI_Speichern, &QAction::triggered, this, &TForm1::MI_SpeichernClick);
-  connect(ui->MI_ZeichnungSpeichern, &QAction::triggered, this, &TForm1::MI_ZeichnungSpeichernClick);
   connect(ui->MI_Beenden, &QAction::triggered, this, &QWidget::close);
   for (const TBefehl& B : Befehle()) {
     if (B.Menue.empty()) continue;
@@ -180,6 +187,7 @@ void TForm1::Verbinden() {
     Eintrag.setProperty("Handler", QString::fromUtf8(B.Handler.data(), static_cast<qsizetype>(B.Handler.size())));
     connect(&Eintrag, &QAction::triggered, this, [this, &B] { BefehlClick(B); });
   }
+  AustauschUndDruckVerbinden();
 
   Nachlauf_.setObjectName(QStringLiteral("Nachlauf"));
   Nachlauf_.setSingleShot(true);
@@ -229,12 +237,48 @@ QAction& TForm1::Menueeintrag(const TBefehl& B) {
   return *Neu;
 }
 
+QAction& TForm1::NeuerEintrag(QMenu& Menue, const QString& Name, const QString& Titel,
+                              const std::function<void()>& Klick) {
+  QAction* Eintrag = Menue.addAction(Titel);
+  Eintrag->setObjectName(Name);
+  connect(Eintrag, &QAction::triggered, this, Klick);
+  return *Eintrag;
+}
+
+void TForm1::AustauschUndDruckVerbinden() {
+  QMenu& Austausch = *menuBar()->addMenu(QStringLiteral("Austausch"));
+  Austausch.setObjectName(QStringLiteral("MI_Austausch"));
+  Austausch.addAction(ui->MI_ZeichnungSpeichern);
+  connect(ui->MI_ZeichnungSpeichern, &QAction::triggered, this, &TForm1::MI_ZeichnungSpeichernClick);
+  Austausch.addSeparator();
+  for (const TFormat& F : Formate())
+    NeuerEintrag(Austausch, QStringLiteral("MI_Export_") + Text(F.Wort),
+                 QStringLiteral("Exportieren als %1...").arg(Text(F.Name)), [this, &F] { MI_ExportierenClick(F); });
+  Austausch.addSeparator();
+  for (const TFormat& F : Formate())
+    if (F.Lesen != nullptr)
+      NeuerEintrag(Austausch, QStringLiteral("MI_Import_") + Text(F.Wort),
+                   QStringLiteral("Importieren aus %1...").arg(Text(F.Name)), [this, &F] { MI_ImportierenClick(F); });
+
+  QMenu& Druck = *menuBar()->addMenu(QStringLiteral("Drucken"));
+  Druck.setObjectName(QStringLiteral("MI_Druck"));
+  NeuerEintrag(Druck, QStringLiteral("MI_Drucken"), QStringLiteral("Drucken..."), [this] { MI_DruckenClick(); });
+  NeuerEintrag(Druck, QStringLiteral("MI_Druckvorschau"), QStringLiteral("Druckvorschau..."),
+               [this] { MI_DruckvorschauClick(); });
+  NeuerEintrag(Druck, QStringLiteral("MI_Pdf"), QStringLiteral("Als PDF speichern..."), [this] { MI_PdfClick(); });
+  Druck.addSeparator();
+  NeuerEintrag(Druck, QStringLiteral("MI_Arbeitsblatt"), QStringLiteral("Arbeitsblatt..."),
+               [this] { MI_ArbeitsblattClick(); });
+}
+
 void TForm1::BefehlClick(const TBefehl& B) {
   Rahmen([this, &B] {
     const TGraph Graph = GraphEinlesen();
     const Ergebnis E = B.Ausfuehren(Graph);
     Nachlauf_.stop();
     ui->PB_Zeichnung->Markiere(Graph, E);
+    LetzterTitel_ = Text(B.Titel);
+    LetzterText_ = B.Zeigt == Ziel::Gitter ? QString() : BytesAlsText(E.Text);
     if (B.Zeigt == Ziel::Gitter)
       MatrixZeigen(*E.Zellen);
     else
@@ -246,6 +290,8 @@ void TForm1::BefehlClick(const TBefehl& B) {
 /// read, of the last graph they held, with the reason below it.
 void TForm1::ZeichnungAuffrischen() noexcept {
   Nachlauf_.stop();
+  LetzterTitel_.clear();
+  LetzterText_.clear();
   try {
     ui->PB_Zeichnung->Zeige(GraphEinlesen());
   } catch (const Fehler& F) {
@@ -323,5 +369,104 @@ void TForm1::MI_ZeichnungSpeichernClick() {
   });
 }
 
+
+TDateiDialog& TForm1::FormatDialog(const TFormat& F, QFileDialog::AcceptMode Modus) {
+  std::unique_ptr<TDateiDialog>& Dialog = FormatDialoge_[{F.Wort, static_cast<int>(Modus)}];
+  if (!Dialog)
+    Dialog = std::make_unique<TDateiDialog>(*this, Modus,
+                                            QStringList{Text(F.Filter), QStringLiteral("(Alle Dateien) (*)")},
+                                            Text(F.Endung));
+  return *Dialog;
+}
+
+void TForm1::MI_ExportierenClick(const TFormat& F) {
+  Rahmen([this, &F] {
+    const std::optional<QString> Datei = DateiWaehlen(*FormatDialog(F, QFileDialog::AcceptSave));
+    if (!Datei) return;
+    const TGraph Graph = GraphEinlesen();
+    // The places the drawing shows, when it shows this graph.
+    TOrte Orte = KreisOrte(Graph);
+    const TBild& Bild = ui->PB_Zeichnung->Bild();
+    if (!ui->PB_Zeichnung->IstVeraltet() && Bild.Knoten.size() == static_cast<qsizetype>(Orte.size()))
+      for (std::size_t i = 0; i < Orte.size(); ++i)
+        Orte[i] = {Bild.Knoten[static_cast<qsizetype>(i)].Ort.x(), Bild.Knoten[static_cast<qsizetype>(i)].Ort.y()};
+    Exportieren(F, Graph, Orte, Dateiname(*Datei));
+  });
+}
+
+void TForm1::MI_ImportierenClick(const TFormat& F) {
+  Rahmen([this, &F] {
+    const std::optional<QString> Datei = DateiWaehlen(*FormatDialog(F, QFileDialog::AcceptOpen));
+    if (Datei) GraphAnzeigen(Importieren(F, Dateiname(*Datei)));
+  });
+}
+
+TSeite TForm1::Fensterseite() const {
+  TSeite Seite;
+  Seite.Titel = QStringLiteral("Graphen");
+  Seite.Graph = GraphEinlesen();
+  Seite.Vorbild = ui->PB_Zeichnung;
+  if (!LetzterText_.isEmpty()) {
+    Seite.TextTitel = LetzterTitel_ + QStringLiteral(":");
+    Seite.Text = LetzterText_;
+  }
+  return Seite;
+}
+
+void TForm1::MI_DruckenClick() {
+  Rahmen([this] {
+    if (Nachlauf_.isActive()) ZeichnungAuffrischen();
+    const TSeite Seite = Fensterseite();
+    if (!Drucker_) Drucker_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    QPrintDialog Dialog(Drucker_.get(), this);
+    if (!Dialoge_.Execute(Dialog)) return;
+    if (!SeitenMalen(*Drucker_, {Seite}, ui->PB_Zeichnung->font()))
+      Dialoge_.ShowError(*this, QStringLiteral("Der Drucker lässt sich nicht ansprechen."));
+  });
+}
+
+void TForm1::MI_DruckvorschauClick() {
+  Rahmen([this] {
+    if (Nachlauf_.isActive()) ZeichnungAuffrischen();
+    const TSeite Seite = Fensterseite();
+    if (!Drucker_) Drucker_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    QPrintPreviewDialog Vorschau(Drucker_.get(), this);
+    connect(&Vorschau, &QPrintPreviewDialog::paintRequested, this,
+            [this, &Seite](QPrinter* Drucker) { (void)SeitenMalen(*Drucker, {Seite}, ui->PB_Zeichnung->font()); });
+    Dialoge_.Execute(Vorschau);
+  });
+}
+
+void TForm1::MI_PdfClick() {
+  Rahmen([this] {
+    if (Nachlauf_.isActive()) ZeichnungAuffrischen();
+    const TSeite Seite = Fensterseite();
+    const std::optional<QString> Datei = DateiWaehlen(*PD);
+    if (!Datei) return;
+    const QString Grund = PdfSchreiben(*Datei, {Seite}, ui->PB_Zeichnung->font());
+    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
+  });
+}
+
+void TForm1::MI_ArbeitsblattClick() {
+  Rahmen([this] {
+    const TGraph Graph = GraphEinlesen();
+    std::vector<const TBefehl*> Mit;
+    QStringList Titel;
+    for (const TBefehl& B : Befehle())
+      if (!B.Aufgabe.empty()) {
+        Mit.push_back(&B);
+        Titel << Text(B.Titel);
+      }
+    const std::optional<int> Wahl =
+        Dialoge_.Auswahl(*this, QStringLiteral("Arbeitsblatt zu welchem Verfahren?"), Titel);
+    if (!Wahl || *Wahl < 0 || *Wahl >= static_cast<int>(Mit.size())) return;
+    const std::optional<QString> Datei = DateiWaehlen(*AD);
+    if (!Datei) return;
+    const QString Grund =
+        PdfSchreiben(*Datei, Arbeitsblatt(*Mit[static_cast<std::size_t>(*Wahl)], Graph), ui->PB_Zeichnung->font());
+    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
+  });
+}
 
 }  // namespace graphen

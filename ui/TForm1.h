@@ -7,14 +7,20 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "graph/graph.h"
 #include "graph/katalog.h"
+#include "austausch/formate.h"
 #include "ui/dateidialog.h"
 #include "ui/dialoge.h"
+#include "ui/druck.h"
+
+class QMenu;
+class QPrinter;
 
 namespace Ui {
 class TForm1;
@@ -50,6 +56,17 @@ class TForm1 : public QMainWindow {
   void MI_OeffnenClick();
   void MI_SpeichernClick();
   void MI_ZeichnungSpeichernClick();
+  /// "Austausch": the graph in the lists to a file of another program, and
+  /// a graph from such a file into the lists (read whole before they change).
+  void MI_ExportierenClick(const TFormat& Format);
+  void MI_ImportierenClick(const TFormat& Format);
+  /// "Drucken": a page with the drawing as it stands, the two lists and the
+  /// last command's text, on a printer, in the print preview or as PDF; and
+  /// a worksheet of two pages on a command, task and solution.
+  void MI_DruckenClick();
+  void MI_DruckvorschauClick();
+  void MI_PdfClick();
+  void MI_ArbeitsblattClick();
   /// The handler of every command of the catalogue ("Tiefensuche mit
   /// Stack" and the others): reads the graph from the lists, runs the
   /// command, marks its result in the drawing and shows it in its box or
@@ -67,6 +84,14 @@ class TForm1 : public QMainWindow {
   /// The menu entry of a catalogue row: the form's own, or one made for it
   /// in the menu of its caption, after the form's menus.
   QAction& Menueeintrag(const TBefehl& Befehl);
+  /// A new entry at the end of Menue, bound to Klick.
+  QAction& NeuerEintrag(QMenu& Menue, const QString& Name, const QString& Text, const std::function<void()>& Klick);
+  /// The menus after those of the commands: "Austausch" and "Drucken".
+  void AustauschUndDruckVerbinden();
+  /// The page of the window as it stands.
+  [[nodiscard]] TSeite Fensterseite() const;
+  /// The file dialog of an exchange format, built on first use.
+  TDateiDialog& FormatDialog(const TFormat& Format, QFileDialog::AcceptMode Modus);
 
   /// Runs one command; an error ends it with nothing shown but the error box.
   void Rahmen(const std::function<void()>& Befehl) noexcept;
@@ -82,6 +107,14 @@ class TForm1 : public QMainWindow {
   TDateiDialog OD;
   TDateiDialog SD;
   TDateiDialog ZD;
+  TDateiDialog PD;
+  TDateiDialog AD;
+  std::map<std::pair<std::string_view, int>, std::unique_ptr<TDateiDialog>> FormatDialoge_;
+  std::unique_ptr<QPrinter> Drucker_;
+  /// The caption and text of the last command's result while the drawing
+  /// shows it; empty once the lists change.
+  QString LetzterTitel_;
+  QString LetzterText_;
   /// Restarted by every change of a list; when it runs out, the drawing
   /// follows the lists.
   QTimer Nachlauf_;

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QFileDialog;
+class QPrintDialog;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace graphen {
@@ -24,6 +28,17 @@ class IDialoge {
   /// Runs the file dialog modally; true when the user confirmed a file.
   /// The dialog keeps whatever state the run left in it.
   virtual bool Execute(QFileDialog& Dialog) = 0;
+  /// Runs the print dialog modally; true when the user chose to print. The
+  /// dialog's printer keeps what the user set.
+  virtual bool Execute(QPrintDialog& /*Dialog*/) { return false; }
+  /// Shows the print preview modally; it paints its pages on request.
+  virtual void Execute(QPrintPreviewDialog& /*Dialog*/) {}
+  /// Asks to choose one of Moeglichkeiten (a list in a modal dialog, Frage
+  /// above it); its index, or nothing when cancelled.
+  virtual std::optional<int> Auswahl(QWidget& /*Fenster*/, const QString& /*Frage*/,
+                                     const QStringList& /*Moeglichkeiten*/) {
+    return std::nullopt;
+  }
 
  protected:
   IDialoge() = default;
@@ -37,6 +52,9 @@ class QtDialoge final : public IDialoge {
   void ShowMessage(QWidget& Fenster, const QString& Text) override;
   void ShowError(QWidget& Fenster, const QString& Text) override;
   bool Execute(QFileDialog& Dialog) override;
+  bool Execute(QPrintDialog& Dialog) override;
+  void Execute(QPrintPreviewDialog& Dialog) override;
+  std::optional<int> Auswahl(QWidget& Fenster, const QString& Frage, const QStringList& Moeglichkeiten) override;
 };
 
 }  // namespace graphen

@@ -106,7 +106,9 @@ void SeiteMalen(QPainter& Maler, const QRectF& Seite, const TSeite& Inhalt, cons
   Blatt.setFont(Schrift);
   const QRectF Bild(Seite.left(), y, Seite.width(), Seite.width() * 0.62);
   Blatt.resize(Bild.size().toSize());
-  if (Inhalt.Marken)
+  if (Inhalt.Vorbild != nullptr)
+    Blatt.Wie(*Inhalt.Vorbild);
+  else if (Inhalt.Marken)
     Blatt.Markiere(Inhalt.Graph, *Inhalt.Marken);
   else
     Blatt.Zeige(Inhalt.Graph);
@@ -138,8 +140,19 @@ void SeiteMalen(QPainter& Maler, const QRectF& Seite, const TSeite& Inhalt, cons
     y += Absatz(Maler, QRectF(Seite.left(), y, Seite.width(), Seite.bottom() - y), Inhalt.TextTitel);
     Maler.setFont(Schrift);
     // A result is one line of steps or several lines: it may break anywhere.
-    (void)Absatz(Maler, QRectF(Seite.left(), y, Seite.width(), Seite.bottom() - y), Inhalt.Text,
-                 Qt::TextWrapAnywhere);
+    y += Absatz(Maler, QRectF(Seite.left(), y, Seite.width(), Seite.bottom() - y), Inhalt.Text,
+                Qt::TextWrapAnywhere) + Luft;
+  }
+
+  if (Inhalt.Antwortzeilen) {
+    QFont Fett = Schrift;
+    Fett.setBold(true);
+    Maler.setFont(Fett);
+    y += Absatz(Maler, QRectF(Seite.left(), y, Seite.width(), Seite.bottom() - y), QStringLiteral("Deine Lösung:"));
+    Maler.setPen(QColor(0xAA, 0xAA, 0xAA));
+    const qreal Abstand = 3 * QFontMetricsF(Schrift).lineSpacing();
+    for (qreal Linie = y + Abstand; Linie < Seite.bottom(); Linie += Abstand)
+      Maler.drawLine(QPointF(Seite.left(), Linie), QPointF(Seite.right(), Linie));
   }
   Maler.restore();
 }
@@ -179,6 +192,7 @@ QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph) {
   Aufgabe.Titel = QStringLiteral("Arbeitsblatt: %1").arg(Titel);
   Aufgabe.Aufgabe = QString::fromStdString(AufgabeText(Befehl, Graph));
   Aufgabe.Graph = Graph;
+  Aufgabe.Antwortzeilen = true;
   TSeite Loesung;
   Loesung.Titel = QStringLiteral("Lösung: %1").arg(Titel);
   Loesung.Aufgabe = Aufgabe.Aufgabe;

@@ -18,6 +18,8 @@ class QPainter;
 
 namespace graphen {
 
+class TZeichnung;
+
 /// What one page shows.
 struct TSeite {
   QString Titel;
@@ -30,8 +32,12 @@ struct TSeite {
   /// shows (nothing: the drawing without marks).
   TGraph Graph;
   std::optional<Ergebnis> Marken;
+  /// Or the drawing of the window, shown as it stands.
+  const TZeichnung* Vorbild = nullptr;
   /// The grid's cells, when the page shows the matrix.
   std::optional<TMatrixZellen> Zellen;
+  /// A worksheet's page of the task leaves ruled lines for the answer.
+  bool Antwortzeilen = false;
 };
 
 /// Paints one page into Seite (in the painter's coordinates, 96 per inch):

@@ -120,6 +120,13 @@ void TZeichnung::ZeigeFehler(const QString& Grund) {
   update();
 }
 
+void TZeichnung::Wie(const TZeichnung& Vorbild) {
+  Graph_ = Vorbild.Graph_;
+  Bild_ = Vorbild.Bild_;
+  Grund_ = Vorbild.Grund_;
+  update();
+}
+
 QStringList TZeichnung::Hinweise() const {
   QStringList Zeilen;
   if (!Grund_.isEmpty()) Zeilen << Grund_;

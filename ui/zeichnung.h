@@ -29,8 +29,12 @@ class TZeichnung : public QWidget {
   /// The lists cannot be read: the last graph stays, greyed and unmarked,
   /// with Grund below it.
   void ZeigeFehler(const QString& Grund);
+  /// Shows what Vorbild shows (for a page on paper).
+  void Wie(const TZeichnung& Vorbild);
 
   [[nodiscard]] const TBild& Bild() const { return Bild_; }
+  /// The graph the drawing shows.
+  [[nodiscard]] const TGraph& Graph() const { return Graph_; }
   /// True while the drawing shows a graph the lists no longer hold.
   [[nodiscard]] bool IstVeraltet() const { return !Grund_.isEmpty(); }
   /// The lines below the graph: the reason the lists cannot be read, if

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
@@ -35,7 +37,27 @@ class Aufzeichner final : public IDialoge {
   std::deque<Antwort> Antworten;
   int Unerwartet = 0;
 
+  /// The answers to the choice dialogs, in order (nothing: cancelled), and
+  /// the questions asked.
+  std::deque<std::optional<int>> Wahlen;
+  QStringList Fragen;
+  /// What the print dialog and the print preview do; without one they are
+  /// cancelled.
+  std::function<bool(QPrintDialog&)> Drucken;
+  std::function<void(QPrintPreviewDialog&)> Vorschau;
+
   void ShowMessage(QWidget& /*Fenster*/, const QString& Text) override { Meldungen << Text; }
+  bool Execute(QPrintDialog& Dialog) override { return Drucken ? Drucken(Dialog) : false; }
+  void Execute(QPrintPreviewDialog& Dialog) override {
+    if (Vorschau) Vorschau(Dialog);
+  }
+  std::optional<int> Auswahl(QWidget& /*Fenster*/, const QString& Frage, const QStringList& Moeglichkeiten) override {
+    Fragen << Frage + QStringLiteral(": ") + Moeglichkeiten.join(QStringLiteral(", "));
+    if (Wahlen.empty()) return std::nullopt;
+    const std::optional<int> Wahl = Wahlen.front();
+    Wahlen.pop_front();
+    return Wahl;
+  }
   void ShowError(QWidget& /*Fenster*/, const QString& Text) override { Fehler << Text; }
   bool Execute(QFileDialog& Dialog) override {
     Vorschlaege << Dialog.selectedFiles().value(0);

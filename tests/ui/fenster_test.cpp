@@ -163,8 +163,8 @@ class FensterTest : public QObject {
     QTest::addColumn<QStringList>("eintraege");
     QTest::addColumn<QStringList>("texte");
     QTest::newRow("Datei") << 0 << "MI_Datei" << "Datei"
-                           << QStringList{"MI_Oeffnen", "MI_Speichern", "MI_ZeichnungSpeichern", "N1", "MI_Beenden"}
-                           << QStringList{"Öffnen...", "Speichern...", "Zeichnung speichern...", "-", "Beenden"};
+                           << QStringList{"MI_Oeffnen", "MI_Speichern", "N1", "MI_Beenden"}
+                           << QStringList{"Öffnen...", "Speichern...", "-", "Beenden"};
     QTest::newRow("Eulerkreis") << 1 << "MI_Eulerkreis" << "Eulerkreis"
                                 << QStringList{"MI_ExistenzEulerkreis", "MI_FindeEulerkreis"}
                                 << QStringList{"Prüfe Existenz", "Finde Eulerkreis"};
@@ -188,7 +188,8 @@ class FensterTest : public QObject {
     Fenster F;
     const QMenuBar& Leiste = Teil<QMenuBar>(F.Form, "MainMenu1");
     QCOMPARE(F.Form.menuBar(), &Leiste);
-    QCOMPARE(Leiste.actions().size(), 5);
+    // The design's five menus come first; what the workbench adds follows.
+    QVERIFY(Leiste.actions().size() > 5);
     const QMenu* Menue = Leiste.actions().at(stelle)->menu();
     QVERIFY(Menue != nullptr);
     QCOMPARE(Menue->objectName(), menue);

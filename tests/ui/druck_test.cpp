@@ -1,0 +1,142 @@
+// Paper and files of other programs from the window: the page as PDF, on a
+// printer and in the preview, the worksheet, and export and import through
+// the menu "Austausch". poppler's pdfinfo and pdftotext read the PDFs.
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fenster.h"
+
+using namespace graphen;
+using namespace graphen::test;
+
+namespace {
+
+/// What pdfinfo says a PDF is: "Pages: 2", "Page size: ...".
+QString PdfInfo(const QString& Datei) {
+  QProcess P;
+  P.start(QStringLiteral("/usr/bin/pdfinfo"), {Datei});
+  P.waitForFinished();
+  return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+/// The text of one page (1-based) as pdftotext reads it.
+QString PdfText(const QString& Datei, int Seite) {
+  QProcess P;
+  P.start(QStringLiteral("/usr/bin/pdftotext"), {QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
+                                                 QString::number(Seite), Datei, QStringLiteral("-")});
+  P.waitForFinished();
+  return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+bool Enthaelt(const QString& Info, const char* Muster) {
+  return QRegularExpression(QString::fromUtf8(Muster)).match(Info).hasMatch();
+}
+
+}  // namespace
+
+class DruckTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pdfDerFensterseite() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    F.Klick("MI_TSP");
+    const QString Datei = Ordner.filePath(QStringLiteral("seite.pdf"));
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Pdf");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    const QString Info = PdfInfo(Datei);
+    QVERIFY2(Enthaelt(Info, "Pages:\\s+1\\n"), qPrintable(Info));
+    QVERIFY2(Enthaelt(Info, "Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"), qPrintable(Info));
+    const QString Text = PdfText(Datei, 1);
+    for (const char* Teil : {"Liste der Knoten:", "Liste der Kanten:", "BC,6", "EF,10", "TSP:", "AB-BC-CE-EF-FD-DA-",
+                             "Länge 37"})
+      QVERIFY2(Text.contains(QString::fromUtf8(Teil)), Teil);
+  }
+
+  void druckenUndVorschau() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    F.Klick("MI_Breitensuche_mit_Queue");
+    // Cancelled: nothing is printed.
+    F.Klick("MI_Drucken");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    const QString Datei = Ordner.filePath(QStringLiteral("gedruckt.pdf"));
+    F.Dialoge.Drucken = [&Datei](QPrintDialog& Dialog) {
+      Dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+      Dialog.printer()->setOutputFileName(Datei);
+      return true;
+    };
+    F.Klick("MI_Drucken");
+    QVERIFY(PdfText(Datei, 1).contains(QStringLiteral("AB, AC, AD, AE, DF,")));
+    // The preview paints the same page when asked.
+    const QString Vorschau = Ordner.filePath(QStringLiteral("vorschau.pdf"));
+    F.Dialoge.Vorschau = [&Vorschau](QPrintPreviewDialog& Dialog) {
+      QPrinter Drucker(QPrinter::ScreenResolution);
+      Drucker.setOutputFormat(QPrinter::PdfFormat);
+      Drucker.setOutputFileName(Vorschau);
+      emit Dialog.paintRequested(&Drucker);
+    };
+    F.Klick("MI_Druckvorschau");
+    QVERIFY(Enthaelt(PdfInfo(Vorschau), "Pages:\\s+1\\n"));
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  void arbeitsblatt() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    const QString Datei = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    // The choice offers every command that has a task; TSP is the ninth.
+    F.Dialoge.Wahlen.push_back(std::nullopt);
+    F.Klick("MI_Arbeitsblatt");
+    QCOMPARE(F.Dialoge.Geoeffnet.size(), 0);
+    QVERIFY(F.Dialoge.Fragen.front().endsWith(QStringLiteral("Hamilton, TSP")) ||
+            F.Dialoge.Fragen.front().contains(QStringLiteral("TSP, ")));
+    const int Tsp = static_cast<int>(F.Dialoge.Fragen.front().section(QStringLiteral(": "), 1).split(QStringLiteral(", ")).indexOf(QStringLiteral("TSP")));
+    F.Dialoge.Wahlen.push_back(Tsp);
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Arbeitsblatt");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    QVERIFY(Enthaelt(PdfInfo(Datei), "Pages:\\s+2\\n"));
+    const QString Aufgabe = PdfText(Datei, 1);
+    QVERIFY(Aufgabe.contains(QStringLiteral("Bestimme eine Rundreise minimaler Länge ab A.")));
+    QVERIFY(Aufgabe.contains(QStringLiteral("Liste der Kanten:")));
+    QVERIFY(!Aufgabe.contains(QStringLiteral("AB-BC-CE-EF-FD-DA-")));
+    const QString Loesung = PdfText(Datei, 2);
+    QVERIFY(Loesung.contains(QStringLiteral("Lösung: TSP")));
+    QVERIFY(Loesung.contains(QStringLiteral("AB-BC-CE-EF-FD-DA-")));
+    QVERIFY(Loesung.contains(QStringLiteral("Länge 37")));
+  }
+
+  void exportUndImport() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    F.Setze(QStringLiteral("A\nB\nB\n"), QStringLiteral("AB,3\nBX,4\nAA,-2\n"));
+    const QStringList Listen = F.Listen();
+    const QString Datei = Ordner.filePath(QStringLiteral("g.graphml"));
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Export_graphml");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    F.Setze(QString(), QString());
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Import_graphml");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    QCOMPARE(F.Listen(), Listen);
+
+    // A broken file: the message, and the lists as they were.
+    QFile Kaputt(Ordner.filePath(QStringLiteral("kaputt.dot")));
+    QVERIFY(Kaputt.open(QIODevice::WriteOnly));
+    Kaputt.write("digraph { A -> B }");
+    Kaputt.close();
+    F.Dialoge.Antworten.push_back(Waehle(Kaputt.fileName()));
+    F.Klick("MI_Import_dot");
+    QCOMPARE(F.Dialoge.Fehler.size(), 1);
+    QCOMPARE(F.Listen(), Listen);
+  }
+};
+
+QTEST_MAIN(DruckTest)
+#include "druck_test.moc"
