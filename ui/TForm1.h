@@ -13,8 +13,12 @@
 
 #include "graph/graph.h"
 #include "graph/katalog.h"
+#include "ui/bearbeiter.h"
+#include "ui/chronik.h"
 #include "ui/dateidialog.h"
 #include "ui/dialoge.h"
+
+class QPlainTextEdit;
 
 namespace Ui {
 class TForm1;
@@ -22,7 +26,7 @@ class TForm1;
 
 namespace graphen {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private IDokument {
   Q_OBJECT
 
  public:
@@ -46,6 +50,19 @@ class TForm1 : public QMainWindow {
   /// proposes this file.
   void DateiOeffnen(const QString& Datei);
 
+  /// The two lists' texts, each line ended by '\n'.
+  [[nodiscard]] TListen Listen() const override;
+  /// Writes both lists as one step of the history (a list that does not
+  /// change keeps its cursor); the drawing and the grid follow at once.
+  void Uebernehmen(const TListen& Neu) override;
+  /// Back to the lists before the last change (typed, pasted, drawn or
+  /// loaded), or forward again; Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y in the
+  /// lists and the drawing.
+  void Rueckgaengig() override;
+  void Wiederholen() override;
+  /// The editing in the drawing.
+  [[nodiscard]] TBearbeiter& Bearbeiter() { return *Bearbeiter_; }
+
  public slots:
   void MI_OeffnenClick();
   void MI_SpeichernClick();
@@ -58,6 +75,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* Ereignis) override;
+  /// The lists' own keys: undo and redo of the whole graph; Alt with a
+  /// letter types nothing.
+  bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
  private:
   void SchriftWaehlen();
@@ -76,6 +96,16 @@ class TForm1 : public QMainWindow {
   /// Reads the whole file into a fresh graph, then writes it into the lists.
   void GraphLaden(const QString& Datei);
   void ZeichnungAuffrischen() noexcept;
+  /// The lists' accessible names, focus order, their keys and context menus.
+  void ListenEinrichten();
+  void ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort);
+  /// What was typed since the last step becomes a step of its own.
+  void TippenFesthalten();
+  /// Writes Neu into the lists; Festhalten makes it a step of the history.
+  void ListenSetzen(const TListen& Neu, bool Festhalten);
+  /// Greys the grid, with a tooltip, while the lists hold another matrix
+  /// than the one it shows.
+  void GitterPruefen() noexcept;
 
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
@@ -88,6 +118,14 @@ class TForm1 : public QMainWindow {
   /// The window size at which every control is visible.
   QSize Noetig_;
   bool RahmenBedacht_ = false;
+  TChronik Chronik_{TListen{}};
+  /// True when the lists were typed into since the last step.
+  bool Getippt_ = false;
+  /// True while the window itself writes into the lists.
+  bool Setzt_ = false;
+  /// The cells the grid shows since the last "Adjazenzmatrix".
+  std::optional<TMatrixZellen> Gitter_;
+  TBearbeiter* Bearbeiter_ = nullptr;
 };
 
 }  // namespace graphen
