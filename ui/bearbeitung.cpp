@@ -108,7 +108,9 @@ TGraph ListenLesen(const TListen& L) {
     for (qsizetype i = 0; i < Z.size(); ++i) B.push_back(ZeileAlsBytes(Z[i], Q, static_cast<int>(i) + 1));
     return B;
   };
-  return GraphAusZeilen(Bytes(L.Knoten, Quelle::Knotenliste), Bytes(L.Kanten, Quelle::Kantenliste));
+  // The node list is read first, so that its faults are named first.
+  const std::vector<std::string> Knoten = Bytes(L.Knoten, Quelle::Knotenliste);
+  return GraphAusZeilen(Knoten, Bytes(L.Kanten, Quelle::Kantenliste));
 }
 
 QString FreierName(const TListen& L) {
@@ -205,7 +207,7 @@ TBearbeitung GewichtAendern(const TListen& L, int Kante, const QString& Gewicht)
   const int Zeile = static_cast<int>(k) + 1;
   std::int32_t Wert = 0;
   try {
-    const std::string Bytes = ZeileAlsBytes(Gewicht, Quelle::Kantenliste, Zeile);
+    const std::string Bytes = ZeileAlsBytes(Gewicht.trimmed(), Quelle::Kantenliste, Zeile);
     try {
       Wert = StrToInt(Bytes);
     } catch (Fehler& F) {

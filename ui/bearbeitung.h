@@ -41,7 +41,8 @@ struct TBearbeitung {
 };
 
 /// The graph of the two lists by the window's reader (empty lines left
-/// out, the limits kept, every character checked); throws its Fehler.
+/// out, the limits kept, every character checked, the node list first);
+/// throws its Fehler.
 [[nodiscard]] TGraph ListenLesen(const TListen& L);
 
 /// The lines of a list text: split at '\n', a single empty piece after the
@@ -75,7 +76,7 @@ struct TBearbeitung {
 [[nodiscard]] TBearbeitung KanteEntfernen(const TListen& L, int Kante);
 
 /// Rewrites edge Kante's line with the weight Gewicht, which must convert
-/// as a whole (StrToInt); the line keeps its two ends and takes the weight
+/// as a whole (StrToInt, blanks around it left out); the line keeps its two ends and takes the weight
 /// in decimal.
 [[nodiscard]] TBearbeitung GewichtAendern(const TListen& L, int Kante, const QString& Gewicht);
 

@@ -189,6 +189,11 @@ TLage TZeichnung::Lage(const QRectF& Rahmen) const {
 
 TLage TZeichnung::Lage() const { return Lage(QRectF(rect())); }
 
+QList<QRectF> TZeichnung::HinweisOrte() const {
+  const qsizetype Fett = (Grund_.isEmpty() ? 0 : 1) + (Hinweis_.isEmpty() ? 0 : 1);
+  return TextblockSetzen(font(), QRectF(rect()), Hinweise(), Fett).Orte;
+}
+
 QColor TZeichnung::Toenung(int Nummer) {
   // Mid-bright colours that read on light and on dark backgrounds alike.
   static const std::array<QColor, 6> Toene{QColor(0xE0, 0x7B, 0x1A), QColor(0x2E, 0xA0, 0x4F),

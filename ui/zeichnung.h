@@ -52,6 +52,9 @@ class TZeichnung : public QWidget {
   [[nodiscard]] QStringList Hinweise() const;
   /// Where the graph lands at the widget's present size.
   [[nodiscard]] TLage Lage() const;
+  /// Where each of the lines below the graph (Hinweise, the surplus summed
+  /// up) stands at the widget's present size, wrapped to its width.
+  [[nodiscard]] QList<QRectF> HinweisOrte() const;
 
   /// Paints everything into Rahmen: the background, the graph and the lines
   /// below it.
