@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QPolygonF>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -65,8 +66,9 @@ struct Linienzug {
 };
 
 /// Where a label of a line may sit: points on the line, the preferred
-/// first, then moving away from it along the line in both directions.
-[[nodiscard]] QList<QPointF> Orte(const TVerlauf& V, const QFontMetricsF& Masse) {
+/// first, then moving away from it along the line in both directions; with
+/// Daneben, the same points moved that far off the line to either side.
+[[nodiscard]] QList<QPointF> Orte(const TVerlauf& V, qreal Daneben = 0) {
   const QPainterPath& Pfad = V.Pfad;
   const qreal Laenge = Pfad.length();
   const int Schritte = std::clamp(static_cast<int>(Laenge / 3), 8, 200);
@@ -86,7 +88,7 @@ struct Linienzug {
     }
   }
   QList<QPointF> Alle;
-  const qreal Rand = Geschlossen ? 0 : std::min<qreal>(0.45, Masse.height() / std::max<qreal>(1, Laenge));
+  const qreal Rand = Geschlossen ? 0 : 0.02;
   for (int i = 0; i <= Schritte; ++i) {
     const qreal d = (i + 1) / 2 * (1.0 / Schritte) * (i % 2 == 0 ? 1 : -1);
     qreal t = Mitte + d;
@@ -95,8 +97,15 @@ struct Linienzug {
     } else if (t < Rand || t > 1 - Rand) {
       continue;
     }
-    Alle << Pfad.pointAtPercent(t);
+    if (Daneben == 0) {
+      Alle << Pfad.pointAtPercent(t);
+      continue;
+    }
+    const qreal Winkel = qDegreesToRadians(Pfad.angleAtPercent(t));
+    const QPointF Normale(-std::sin(Winkel), -std::cos(Winkel));
+    Alle << Pfad.pointAtPercent(t) + Daneben * Normale << Pfad.pointAtPercent(t) - Daneben * Normale;
   }
+  if (Daneben != 0) return Alle;
   for (const QPointF& p : V.Beschriftung)
     if (!Alle.contains(p)) Alle << p;
   return Alle;
@@ -184,7 +193,7 @@ void Beschriften(const TBild& Bild, const QList<TVerlauf>& Verlaeufe, const QRec
   QList<QList<QPointF>> Plaetze;
   for (const TVerlauf& V : Verlaeufe) {
     Linien << V.Pfad;
-    Plaetze << Orte(V, Masse);
+    Plaetze << Orte(V);
   }
   Beschrifter Schilder(Flaeche, Lage.Knoten, Lage.Radius, Linien);
   const qreal Polster = 3;
@@ -201,11 +210,17 @@ void Beschriften(const TBild& Bild, const QList<TVerlauf>& Verlaeufe, const QRec
     return R;
   };
   const auto SchrittGroesse = [&](qsizetype e) { return Groesse(SchrittText(Bild.Kanten[e].Schritte), 2); };
+  // Step numbers sit on their line where there is room, else just beside it.
+  QList<QList<QPointF>> SchrittPlaetze;
+  for (qsizetype e = 0; e < Bild.Kanten.size(); ++e)
+    SchrittPlaetze << (Bild.Kanten[e].Schritte.isEmpty() ? QList<QPointF>{}
+                                                           : Plaetze[e] + Orte(Verlaeufe[e], 0.75 * Zeile));
   const auto GewichtGroesse = [&](qsizetype e) { return Groesse(Bild.Kanten[e].Gewicht, 0); };
-  for (const qsizetype e : Reihenfolge(SchrittGroesse))
-    if (!Bild.Kanten[e].Schritte.isEmpty()) Lage.Kanten[e].Schritte = Schilder.Setze(SchrittGroesse(e), Plaetze[e], e);
   for (const qsizetype e : Reihenfolge(GewichtGroesse))
     Lage.Kanten[e].Gewicht = Schilder.Setze(GewichtGroesse(e), Plaetze[e], e);
+  for (const qsizetype e : Reihenfolge(SchrittGroesse))
+    if (!Bild.Kanten[e].Schritte.isEmpty())
+      Lage.Kanten[e].Schritte = Schilder.Setze(SchrittGroesse(e), SchrittPlaetze[e], e);
   for (qsizetype e = 0; e < Bild.Kanten.size(); ++e) {
     const QList<QPointF>& Frei = Verlaeufe[e].Frei;
     const auto Ort = std::find_if(Frei.begin(), Frei.end(), [&](const QPointF& p) { return Schilder.IstFrei(p, e); });
