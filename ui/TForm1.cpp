@@ -23,6 +23,7 @@
 #include "graph/listen.h"
 #include "ui/bild.h"
 #include "ui/einpassung.h"
+#include "ui/fokusrahmen.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung.h"
 #include "ui_TForm1.h"
@@ -226,6 +227,7 @@ void TForm1::ListenEinrichten() {
     if (Name.endsWith(u':')) Name.chop(1);
     Liste->setAccessibleName(Name);
     Liste->setUndoRedoEnabled(false);
+    new TFokusRahmen(*Liste);
     Liste->installEventFilter(this);
     Liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Liste, &QWidget::customContextMenuRequested, this,

@@ -366,9 +366,20 @@ class ZeichnenTest : public QObject {
     F.Knoten.setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&F.Knoten));
     const QList<QWidget*> Folge{&F.Kanten, &F.Matrix, &F.Zeichnung, &F.Knoten};
+    // The lists and the drawing show the focus by a frame in the highlight colour.
+    const auto Gerahmt = [](QWidget* W) {
+      const QImage Bild = W->grab().toImage();
+      const QColor Rand = Bild.pixelColor(1, Bild.height() / 2);
+      const QColor Mark = W->palette().color(QPalette::Highlight);
+      return std::abs(Rand.red() - Mark.red()) + std::abs(Rand.green() - Mark.green()) +
+                 std::abs(Rand.blue() - Mark.blue()) < 60;
+    };
     for (QWidget* Naechstes : Folge) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* Vorher = QApplication::focusWidget();
+      QTest::keyClick(Vorher, Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), Naechstes);
+      if (Naechstes != &F.Matrix) QVERIFY2(Gerahmt(Naechstes), qPrintable(Naechstes->objectName()));
+      if (Vorher != &F.Matrix) QVERIFY2(!Gerahmt(Vorher), qPrintable(Vorher->objectName()));
     }
     for (qsizetype i = Folge.size() - 2; i >= 0; --i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
