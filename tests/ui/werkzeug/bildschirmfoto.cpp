@@ -50,9 +50,11 @@ QList<qreal> Zahlen(const QString& Text) {
 bool Schritt(graphen::TForm1& Form, const QString& S) {
   auto& Zeichnung = *Form.findChild<graphen::TZeichnung*>(QStringLiteral("PB_Zeichnung"));
   const QString Wert = S.section(u':', 1);
-  // Keys go to the field open in the drawing, else to the drawing.
+  // Keys go to the field open in the drawing, else to the control with the
+  // focus, else to the drawing.
   QWidget* Ziel = Form.Bearbeiter().Eingabe() != nullptr ? static_cast<QWidget*>(Form.Bearbeiter().Eingabe())
-                                                         : static_cast<QWidget*>(&Zeichnung);
+                  : QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                           : static_cast<QWidget*>(&Zeichnung);
   const QList<qreal> Z = Zahlen(Wert);
   if (S.startsWith(QLatin1String("klick:")) || S.startsWith(QLatin1String("doppel:"))) {
     const QPointF p(Z.value(0), Z.value(1));
