@@ -7,6 +7,7 @@
 
 #include "ui/TForm1.h"
 #include "ui/dialoge.h"
+#include "ui/uebersetzung.h"
 
 #ifndef GRAPHEN_VERSION
 #define GRAPHEN_VERSION "0"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral(GRAPHEN_KENNUNG));
   QApplication::setApplicationDisplayName(QString::fromUtf8(graphen::Anwendungstitel));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/graphen.svg")));
+  graphen::DeutschLaden(Application);
 
   const QStringList Argumente = QApplication::arguments();
   if (Argumente.size() > 2) {

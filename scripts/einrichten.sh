@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 # Sourced by ./run and ./test.
 
-graphen_pakete=(g++ cmake ninja-build pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils clang libclang-rt-14-dev)
+graphen_pakete=(g++ cmake ninja-build pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n desktop-file-utils clang libclang-rt-14-dev)
 # Graphviz's cgraph reads DOT.
 graphen_pakete+=(libgraphviz-dev)
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries

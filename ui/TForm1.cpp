@@ -1,16 +1,19 @@
 #include "ui/TForm1.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBlock>
 #include <QtMath>
 #include <QShowEvent>
 #include <QTimer>
@@ -23,6 +26,7 @@
 #include "graph/listen.h"
 #include "ui/bild.h"
 #include "ui/einpassung.h"
+#include "ui/fokusrahmen.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung.h"
 #include "ui_TForm1.h"
@@ -43,18 +47,36 @@ constexpr int ZeichnungsAbstand = 15;
 /// The pause after the last keystroke before the drawing follows the lists.
 constexpr int Nachlaufzeit = 250;
 
-/// The lines of a list as bytes. A line is a line of the text, however many
-/// display lines it wraps onto. The document's raw text keeps every
-/// character as typed (a no-break space stays one); its paragraph ends and
-/// the line separator of Shift+Enter end the lines.
-std::vector<std::string> ListenZeilen(const QPlainTextEdit& Liste, Quelle Q) {
+/// A list's text as the document holds it, each line ended by '\n': its
+/// paragraph ends and the line separator of Shift+Enter end the lines, and
+/// every other character stays as typed (a no-break space stays one).
+QString ListenText(const QPlainTextEdit& Liste) {
   QString Text = Liste.document()->toRawText();
-  Text.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
-  const QStringList Zeilen = Text.split(QChar::ParagraphSeparator);
-  std::vector<std::string> Bytes;
-  Bytes.reserve(static_cast<std::size_t>(Zeilen.size()));
-  for (qsizetype i = 0; i < Zeilen.size(); ++i) Bytes.push_back(ZeileAlsBytes(Zeilen[i], Q, static_cast<int>(i) + 1));
-  return Bytes;
+  Text.replace(QChar::LineSeparator, u'\n');
+  Text.replace(QChar::ParagraphSeparator, u'\n');
+  return Text;
+}
+
+/// What the grid says while it shows another matrix than the lists hold.
+const QString GitterVeraltet = QStringLiteral(
+    "Veraltet: Die Listen haben sich seit der letzten \u201EAdjazenzmatrix\u201C ge\u00E4ndert. "
+    "\u201EDarstellung als... \u203A Adjazenzmatrix\u201C zeigt die Matrix der Listen.");
+
+[[nodiscard]] bool Strg(const QKeyEvent& E) { return (E.modifiers() & Qt::ControlModifier) != 0; }
+
+[[nodiscard]] bool IstRueckgaengig(const QKeyEvent& E) {
+  return E.matches(QKeySequence::Undo) || (Strg(E) && !(E.modifiers() & Qt::ShiftModifier) && E.key() == Qt::Key_Z);
+}
+
+[[nodiscard]] bool IstWiederholen(const QKeyEvent& E) {
+  return E.matches(QKeySequence::Redo) || (Strg(E) && E.key() == Qt::Key_Y) ||
+         (Strg(E) && (E.modifiers() & Qt::ShiftModifier) && E.key() == Qt::Key_Z);
+}
+
+/// Alt with a key that types: a menu's accelerator elsewhere, nothing in a
+/// list. (AltGr comes as Ctrl+Alt on Windows and types as it should.)
+[[nodiscard]] bool IstAltZeichen(const QKeyEvent& E) {
+  return (E.modifiers() & Qt::AltModifier) && !Strg(E) && !E.text().isEmpty() && E.text().front().isPrint();
 }
 
 /// A list's text: every line ended by a line break.
@@ -92,8 +114,11 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   SchriftWaehlen();
   GitterEinrichten();
   Einpassen();
+  ListenEinrichten();
   Verbinden();
   move(Ort);
+  Chronik_ = TChronik(Listen());
+  Bearbeiter_ = new TBearbeiter(*ui->PB_Zeichnung, *this);
   ZeichnungAuffrischen();
 }
 
@@ -192,21 +217,137 @@ void TForm1::Verbinden() {
   Nachlauf_.setObjectName(QStringLiteral("Nachlauf"));
   Nachlauf_.setSingleShot(true);
   Nachlauf_.setInterval(Nachlaufzeit);
-  for (const QPlainTextEdit* Liste : {ui->M_Knoten, ui->M_Kanten})
+  for (const QPlainTextEdit* Liste : {ui->M_Knoten, ui->M_Kanten}) {
     connect(Liste, &QPlainTextEdit::textChanged, &Nachlauf_, qOverload<>(&QTimer::start));
+    connect(Liste, &QPlainTextEdit::textChanged, this, [this] { Getippt_ = Getippt_ || !Setzt_; });
+  }
   connect(&Nachlauf_, &QTimer::timeout, this, &TForm1::ZeichnungAuffrischen);
 }
 
-TGraph TForm1::GraphEinlesen() const {
-  return GraphAusZeilen(ListenZeilen(*ui->M_Knoten, Quelle::Knotenliste),
-                        ListenZeilen(*ui->M_Kanten, Quelle::Kantenliste));
+/// Each list is named by its heading, whose buddy it is; the history of
+/// the two lists replaces each list's own undo, in the keys and in the
+/// context menu. The grid leaves Tab to the focus chain: the lists, the
+/// grid, the drawing.
+void TForm1::ListenEinrichten() {
+  for (auto [Ueberschrift, Liste] : {std::pair{ui->Label1, ui->M_Knoten}, std::pair{ui->Label2, ui->M_Kanten}}) {
+    Ueberschrift->setBuddy(Liste);
+    QString Name = Ueberschrift->text();
+    if (Name.endsWith(u':')) Name.chop(1);
+    Liste->setAccessibleName(Name);
+    Liste->setUndoRedoEnabled(false);
+    new TFokusRahmen(*Liste);
+    Liste->installEventFilter(this);
+    Liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Liste, &QWidget::customContextMenuRequested, this,
+            [this, Liste](const QPoint& Ort) { ListenMenue(*Liste, Ort); });
+  }
+  ui->SG_Matrix->setAccessibleName(QStringLiteral("Adjazenzmatrix"));
+  ui->SG_Matrix->setTabKeyNavigation(false);
+  setTabOrder(ui->M_Knoten, ui->M_Kanten);
+  setTabOrder(ui->M_Kanten, ui->SG_Matrix);
+  setTabOrder(ui->SG_Matrix, ui->PB_Zeichnung);
 }
 
+void TForm1::ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort) {
+  QMenu* Menue = Liste.createStandardContextMenu(Ort);
+  Menue->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* A : Menue->actions()) {
+    const bool Zurueck = A->objectName() == QLatin1String("edit-undo");
+    if (!Zurueck && A->objectName() != QLatin1String("edit-redo")) continue;
+    A->disconnect();
+    A->setEnabled(Zurueck ? Chronik_.KannZurueck() || Getippt_ : Chronik_.KannVor() && !Getippt_);
+    connect(A, &QAction::triggered, this, Zurueck ? &TForm1::Rueckgaengig : &TForm1::Wiederholen);
+  }
+  Menue->popup(Liste.mapToGlobal(Ort));
+}
+
+bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+  const bool Liste = Objekt == ui->M_Knoten || Objekt == ui->M_Kanten;
+  if (!Liste || (Ereignis->type() != QEvent::KeyPress && Ereignis->type() != QEvent::ShortcutOverride))
+    return QMainWindow::eventFilter(Objekt, Ereignis);
+  auto& E = *static_cast<QKeyEvent*>(Ereignis);
+  const bool Zurueck = IstRueckgaengig(E);
+  const bool Vor = !Zurueck && IstWiederholen(E);
+  if (!Zurueck && !Vor && !IstAltZeichen(E)) return false;
+  if (Ereignis->type() == QEvent::ShortcutOverride) {
+    E.accept();
+    return true;
+  }
+  if (Zurueck) Rueckgaengig();
+  if (Vor) Wiederholen();
+  return true;
+}
+
+TListen TForm1::Listen() const { return {ListenText(*ui->M_Knoten), ListenText(*ui->M_Kanten)}; }
+
+TGraph TForm1::GraphEinlesen() const { return ListenLesen(Listen()); }
+
 void TForm1::GraphAnzeigen(const TGraph& Graph) {
-  const QString Knoten = ListenText(KnotenZeilen(Graph));
-  const QString Kanten = ListenText(KantenZeilen(Graph));
-  ui->M_Kanten->setPlainText(Kanten);
-  ui->M_Knoten->setPlainText(Knoten);
+  Uebernehmen({ListenText(KnotenZeilen(Graph)), ListenText(KantenZeilen(Graph))});
+}
+
+void TForm1::TippenFesthalten() {
+  if (!Getippt_) return;
+  Getippt_ = false;
+  Chronik_.Festhalten(Listen());
+}
+
+void TForm1::ListenSetzen(const TListen& Neu, bool Festhalten) {
+  TippenFesthalten();
+  const TListen Alt = Listen();
+  Setzt_ = true;
+  for (auto [Liste, Vorher, Nachher] : {std::tuple{ui->M_Kanten, &Alt.Kanten, &Neu.Kanten},
+                                        std::tuple{ui->M_Knoten, &Alt.Knoten, &Neu.Knoten}}) {
+    if (*Vorher == *Nachher) continue;
+    // The cursor lands behind what changed.
+    qsizetype Hinten = 0;
+    const qsizetype Kuerzer = std::min(Vorher->size(), Nachher->size());
+    qsizetype Vorne = 0;
+    while (Vorne < Kuerzer && (*Vorher)[Vorne] == (*Nachher)[Vorne]) ++Vorne;
+    while (Hinten < Kuerzer - Vorne &&
+           (*Vorher)[Vorher->size() - 1 - Hinten] == (*Nachher)[Nachher->size() - 1 - Hinten])
+      ++Hinten;
+    Liste->setPlainText(*Nachher);
+    QTextCursor Cursor(Liste->document());
+    Cursor.setPosition(static_cast<int>(std::clamp<qsizetype>(Nachher->size() - Hinten, 0, Nachher->size())));
+    Liste->setTextCursor(Cursor);
+  }
+  Setzt_ = false;
+  if (Festhalten) Chronik_.Festhalten(Listen());
+  ZeichnungAuffrischen();
+}
+
+void TForm1::Uebernehmen(const TListen& Neu) { ListenSetzen(Neu, true); }
+
+void TForm1::Rueckgaengig() {
+  TippenFesthalten();
+  if (Chronik_.KannZurueck()) ListenSetzen(Chronik_.Zurueck(), false);
+}
+
+void TForm1::Wiederholen() {
+  TippenFesthalten();
+  if (Chronik_.KannVor()) ListenSetzen(Chronik_.Vor(), false);
+}
+
+void TForm1::GitterPruefen() noexcept {
+  if (!Gitter_) return;
+  bool Veraltet = true;
+  try {
+    Veraltet = MatrixZellen(GraphEinlesen()) != *Gitter_;
+  } catch (const std::exception&) {
+  }
+  QTableWidget& Gitter = *ui->SG_Matrix;
+  if (Gitter.property("Veraltet").toBool() == Veraltet) return;
+  Gitter.setProperty("Veraltet", Veraltet);
+  const QBrush Schrift = Veraltet ? palette().brush(QPalette::Disabled, QPalette::Text) : QBrush();
+  for (int r = 0; r <= MaxKnoten; ++r)
+    for (int c = 0; c <= MaxKnoten; ++c) {
+      QTableWidgetItem& Zelle = *Gitter.item(r, c);
+      Zelle.setForeground(Schrift);
+      const QString Inhalt = r > 0 && c > 0 ? Zelle.text() : QString();
+      Zelle.setToolTip(!Veraltet ? Inhalt : Inhalt.isEmpty() ? GitterVeraltet : Inhalt + u'\n' + GitterVeraltet);
+    }
+  Gitter.setToolTip(Veraltet ? GitterVeraltet : QString());
 }
 
 void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
@@ -272,6 +413,7 @@ void TForm1::AustauschUndDruckVerbinden() {
 }
 
 void TForm1::BefehlClick(const TBefehl& B) {
+  TippenFesthalten();
   Rahmen([this, &B] {
     const TGraph Graph = GraphEinlesen();
     const Ergebnis E = B.Ausfuehren(Graph);
@@ -284,6 +426,7 @@ void TForm1::BefehlClick(const TBefehl& B) {
     else
       Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
   });
+  GitterPruefen();
 }
 
 /// The drawing of the lists as they stand now, or, while they cannot be
@@ -292,6 +435,8 @@ void TForm1::ZeichnungAuffrischen() noexcept {
   Nachlauf_.stop();
   LetzterTitel_.clear();
   LetzterText_.clear();
+  TippenFesthalten();
+  GitterPruefen();
   try {
     ui->PB_Zeichnung->Zeige(GraphEinlesen());
   } catch (const Fehler& F) {
@@ -319,6 +464,8 @@ std::optional<QString> TForm1::DateiWaehlen(QFileDialog& Dialog) {
 }
 
 void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
+  Gitter_ = Zellen;
+  ui->SG_Matrix->setProperty("Veraltet", true);
   for (int c = 0; c <= MaxKnoten; ++c)
     for (int r = 0; r <= MaxKnoten; ++r) {
       if (c == 0 && r == 0) continue;
@@ -327,6 +474,7 @@ void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
       Zelle.setText(Text);
       if (c > 0 && r > 0) Zelle.setToolTip(Text);
     }
+  GitterPruefen();
 }
 
 void TForm1::MI_OeffnenClick() {
@@ -346,6 +494,8 @@ void TForm1::DateiOeffnen(const QString& Datei) {
 void TForm1::GraphLaden(const QString& Datei) {
   TGraph Graph;
   Graph.Laden(Dateiname(Datei));
+  // Another graph starts on the circle.
+  ui->PB_Zeichnung->KreisAnordnen();
   GraphAnzeigen(Graph);
 }
 
@@ -406,6 +556,7 @@ TSeite TForm1::Fensterseite() const {
   Seite.Titel = QStringLiteral("Graphen");
   Seite.Graph = GraphEinlesen();
   Seite.Vorbild = ui->PB_Zeichnung;
+  Seite.WieAufDemSchirm = true;
   if (!LetzterText_.isEmpty()) {
     Seite.TextTitel = LetzterTitel_ + QStringLiteral(":");
     Seite.Text = LetzterText_;
@@ -464,7 +615,8 @@ void TForm1::MI_ArbeitsblattClick() {
     const std::optional<QString> Datei = DateiWaehlen(*AD);
     if (!Datei) return;
     const QString Grund =
-        PdfSchreiben(*Datei, Arbeitsblatt(*Mit[static_cast<std::size_t>(*Wahl)], Graph), ui->PB_Zeichnung->font());
+        PdfSchreiben(*Datei, Arbeitsblatt(*Mit[static_cast<std::size_t>(*Wahl)], Graph, ui->PB_Zeichnung),
+                     ui->PB_Zeichnung->font());
     if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
   });
 }

@@ -15,6 +15,8 @@
 #include "graph/graph.h"
 #include "graph/katalog.h"
 #include "austausch/formate.h"
+#include "ui/bearbeiter.h"
+#include "ui/chronik.h"
 #include "ui/dateidialog.h"
 #include "ui/dialoge.h"
 #include "ui/druck.h"
@@ -22,13 +24,15 @@
 class QMenu;
 class QPrinter;
 
+class QPlainTextEdit;
+
 namespace Ui {
 class TForm1;
 }
 
 namespace graphen {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private IDokument {
   Q_OBJECT
 
  public:
@@ -51,6 +55,19 @@ class TForm1 : public QMainWindow {
   /// chosen, with the same error box on failure; the open dialog then
   /// proposes this file.
   void DateiOeffnen(const QString& Datei);
+
+  /// The two lists' texts, each line ended by '\n'.
+  [[nodiscard]] TListen Listen() const override;
+  /// Writes both lists as one step of the history (a list that does not
+  /// change keeps its cursor); the drawing and the grid follow at once.
+  void Uebernehmen(const TListen& Neu) override;
+  /// Back to the lists before the last change (typed, pasted, drawn or
+  /// loaded), or forward again; Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y in the
+  /// lists and the drawing.
+  void Rueckgaengig() override;
+  void Wiederholen() override;
+  /// The editing in the drawing.
+  [[nodiscard]] TBearbeiter& Bearbeiter() { return *Bearbeiter_; }
 
  public slots:
   void MI_OeffnenClick();
@@ -75,6 +92,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* Ereignis) override;
+  /// The lists' own keys: undo and redo of the whole graph; Alt with a
+  /// letter types nothing.
+  bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
  private:
   void SchriftWaehlen();
@@ -101,6 +121,16 @@ class TForm1 : public QMainWindow {
   /// Reads the whole file into a fresh graph, then writes it into the lists.
   void GraphLaden(const QString& Datei);
   void ZeichnungAuffrischen() noexcept;
+  /// The lists' accessible names, focus order, their keys and context menus.
+  void ListenEinrichten();
+  void ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort);
+  /// What was typed since the last step becomes a step of its own.
+  void TippenFesthalten();
+  /// Writes Neu into the lists; Festhalten makes it a step of the history.
+  void ListenSetzen(const TListen& Neu, bool Festhalten);
+  /// Greys the grid, with a tooltip, while the lists hold another matrix
+  /// than the one it shows.
+  void GitterPruefen() noexcept;
 
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
@@ -121,6 +151,14 @@ class TForm1 : public QMainWindow {
   /// The window size at which every control is visible.
   QSize Noetig_;
   bool RahmenBedacht_ = false;
+  TChronik Chronik_{TListen{}};
+  /// True when the lists were typed into since the last step.
+  bool Getippt_ = false;
+  /// True while the window itself writes into the lists.
+  bool Setzt_ = false;
+  /// The cells the grid shows since the last "Adjazenzmatrix".
+  std::optional<TMatrixZellen> Gitter_;
+  TBearbeiter* Bearbeiter_ = nullptr;
 };
 
 }  // namespace graphen

@@ -12,8 +12,10 @@
 namespace graphen {
 
 /// Fills the label boxes and free points of Lage.Kanten (one per edge of
-/// the drawing, with its course already set), step numbers first: they
-/// matter more than a weight when space is short.
+/// the drawing, with its course already set). The weights sit on their
+/// lines, moved along them to where they cover no other label and no node,
+/// the labels with the least room first; the step numbers follow, on their
+/// line or, where it is full, just beside it.
 void Beschriften(const TBild& Bild, const QList<TVerlauf>& Verlaeufe, const QRectF& Flaeche,
                  const QFontMetricsF& Masse, TLage& Lage);
 

@@ -16,13 +16,17 @@ class TDateiDialog {
   TDateiDialog(QWidget& Fenster, QFileDialog::AcceptMode Modus, QStringList Filter, QString Endung)
       : Fenster_(Fenster), Modus_(Modus), Filter_(std::move(Filter)), Endung_(std::move(Endung)) {}
 
-  /// The dialog; the first call builds it with its settings: any file name,
+  /// The dialog; the first call builds it with its settings: Qt's own
+  /// dialog, any file name,
   /// the filters (the first chosen), the suffix added to a name without one.
   /// Choosing a filter that names a suffix ("*.svg") makes it the suffix
   /// added from then on.
   QFileDialog& operator*() {
     if (!Dialog_) {
       Dialog_ = std::make_unique<QFileDialog>(&Fenster_);
+      // Qt's own dialog speaks the window's German whatever the desktop's
+      // language; a desktop's native dialog would speak the desktop's.
+      Dialog_->setOption(QFileDialog::DontUseNativeDialog);
       Dialog_->setAcceptMode(Modus_);
       Dialog_->setFileMode(QFileDialog::AnyFile);
       Dialog_->setNameFilters(Filter_);

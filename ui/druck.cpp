@@ -106,12 +106,13 @@ void SeiteMalen(QPainter& Maler, const QRectF& Seite, const TSeite& Inhalt, cons
   Blatt.setFont(Schrift);
   const QRectF Bild(Seite.left(), y, Seite.width(), Seite.width() * 0.62);
   Blatt.resize(Bild.size().toSize());
-  if (Inhalt.Vorbild != nullptr)
-    Blatt.Wie(*Inhalt.Vorbild);
-  else if (Inhalt.Marken)
-    Blatt.Markiere(Inhalt.Graph, *Inhalt.Marken);
-  else
-    Blatt.Zeige(Inhalt.Graph);
+  if (Inhalt.Vorbild != nullptr) Blatt.Wie(*Inhalt.Vorbild);
+  if (!Inhalt.WieAufDemSchirm) {
+    if (Inhalt.Marken)
+      Blatt.Markiere(Inhalt.Graph, *Inhalt.Marken);
+    else
+      Blatt.Zeige(Inhalt.Graph);
+  }
   Maler.save();
   Maler.translate(Bild.topLeft());
   Blatt.Malen(Maler, QRectF(QPointF(0, 0), Bild.size()));
@@ -185,18 +186,20 @@ QString PdfSchreiben(const QString& Datei, const QList<TSeite>& Seiten, const QF
       .arg(QDir::toNativeSeparators(Datei), Ziel.errorString());
 }
 
-QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph) {
+QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZeichnung* Vorbild) {
   const Ergebnis E = Befehl.Ausfuehren(Graph);
   const QString Titel = QString::fromUtf8(Befehl.Titel.data(), static_cast<qsizetype>(Befehl.Titel.size()));
   TSeite Aufgabe;
   Aufgabe.Titel = QStringLiteral("Arbeitsblatt: %1").arg(Titel);
   Aufgabe.Aufgabe = QString::fromStdString(AufgabeText(Befehl, Graph));
   Aufgabe.Graph = Graph;
+  Aufgabe.Vorbild = Vorbild;
   Aufgabe.Antwortzeilen = true;
   TSeite Loesung;
   Loesung.Titel = QStringLiteral("Lösung: %1").arg(Titel);
   Loesung.Aufgabe = Aufgabe.Aufgabe;
   Loesung.Graph = Graph;
+  Loesung.Vorbild = Vorbild;
   Loesung.Marken = E;
   Loesung.Zellen = E.Zellen;
   if (!E.Zellen) {

@@ -32,8 +32,10 @@ struct TSeite {
   /// shows (nothing: the drawing without marks).
   TGraph Graph;
   std::optional<Ergebnis> Marken;
-  /// Or the drawing of the window, shown as it stands.
+  /// The drawing of the window: its nodes stand where it has them, and with
+  /// WieAufDemSchirm the page shows what it shows, marks included.
   const TZeichnung* Vorbild = nullptr;
+  bool WieAufDemSchirm = false;
   /// The grid's cells, when the page shows the matrix.
   std::optional<TMatrixZellen> Zellen;
   /// A worksheet's page of the task leaves ruled lines for the answer.
@@ -55,6 +57,6 @@ void SeiteMalen(QPainter& Maler, const QRectF& Seite, const TSeite& Inhalt, cons
 
 /// The two pages of a worksheet on a command: the graph, its lists and the
 /// task; then the solution with the result and the marked drawing.
-[[nodiscard]] QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph);
+[[nodiscard]] QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZeichnung* Vorbild);
 
 }  // namespace graphen

@@ -50,6 +50,7 @@ TKnotenplaetze KnotenPlaetze(const TBild& Bild, const QRectF& Flaeche, const QFo
   const qreal Rand = P.Radius + 0.6 * Zeile + std::min(Ausbuchtung, 3 * Zeile);
   const qreal Kreis = std::max<qreal>(0, Kurz / 2 - Rand);
   P.Mitte = Flaeche.center();
+  P.Kreis = Kreis;
   for (const TBildKnoten& K : Bild.Knoten) P.Orte << P.Mitte + Kreis * K.Ort;
   return P;
 }
@@ -105,6 +106,8 @@ TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetrics
   const QList<TVerlauf> Linien = Verlaeufe(Bild, Plaetze, Masse.height());
   TLage Lage;
   Lage.Radius = Plaetze.Radius;
+  Lage.Mitte = Plaetze.Mitte;
+  Lage.Kreis = Plaetze.Kreis;
   Lage.Knoten = Plaetze.Orte;
   for (const TVerlauf& V : Linien) Lage.Kanten << TKantenLage{V.Pfad, {}, {}, {}};
   Beschriften(Bild, Linien, Flaeche, Masse, Lage);

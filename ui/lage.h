@@ -28,6 +28,10 @@ struct TKantenLage {
 struct TLage {
   /// The radius of every node disc.
   qreal Radius = 0;
+  /// The centre and radius of the circle the nodes' places refer to: a
+  /// node at TBildKnoten::Ort lands at Mitte + Kreis * Ort.
+  QPointF Mitte;
+  qreal Kreis = 0;
   QList<QPointF> Knoten;
   QList<TKantenLage> Kanten;
 };
@@ -38,6 +42,7 @@ struct TLage {
 struct TKnotenplaetze {
   qreal Radius = 0;
   QPointF Mitte;
+  qreal Kreis = 0;
   QList<QPointF> Orte;
 };
 [[nodiscard]] TKnotenplaetze KnotenPlaetze(const TBild& Bild, const QRectF& Flaeche, const QFontMetricsF& Masse);

@@ -6,10 +6,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSaveFile>
+#include <QPainterPathStroker>
 #include <QSvgGenerator>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace graphen {
 
@@ -44,44 +47,80 @@ struct Farben {
   QColor MarkText;
 };
 
+/// One line below the graph laid out at a width: at word boundaries where
+/// it can, anywhere inside a word wider than the width, so that nothing of
+/// it is ever cut off.
+struct Absatz {
+  std::shared_ptr<QTextLayout> Satz;
+  qreal Hoehe = 0;
+};
+
+[[nodiscard]] Absatz AbsatzSetzen(const QString& Text, const QFont& Schrift, qreal Breite) {
+  Absatz A;
+  A.Satz = std::make_shared<QTextLayout>(Text, Schrift);
+  QTextOption Umbruch;
+  Umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  A.Satz->setTextOption(Umbruch);
+  A.Satz->beginLayout();
+  for (QTextLine Zeile = A.Satz->createLine(); Zeile.isValid(); Zeile = A.Satz->createLine()) {
+    Zeile.setLineWidth(Breite);
+    Zeile.setPosition(QPointF(0, A.Hoehe));
+    A.Hoehe += Zeile.height();
+  }
+  A.Satz->endLayout();
+  return A;
+}
+
 /// The lines below the graph as they fit: at most two fifths of the height,
-/// the rest summed up in a last line.
+/// the rest summed up in a last line. The first Fett lines are bold.
 struct Textblock {
   QStringList Zeilen;
+  QList<Absatz> Saetze;
   QList<QRectF> Orte;
   qreal Hoehe = 0;
 };
 
-[[nodiscard]] Textblock TextblockSetzen(const QFontMetricsF& Masse, const QRectF& Rahmen, const QStringList& Alle) {
+[[nodiscard]] Textblock TextblockSetzen(const QFont& Schrift, const QRectF& Rahmen, const QStringList& Alle,
+                                        qsizetype Fett) {
   Textblock T;
+  QFont Dick = Schrift;
+  Dick.setBold(true);
+  const QFontMetricsF Masse(Schrift);
   const qreal Breite = std::max<qreal>(1, Rahmen.width() - 2 * Innen);
   const qreal Hoechstens = Rahmen.height() * 0.4;
-  const auto Hoehe = [&](const QString& Zeile) {
-    return Masse.boundingRect(QRectF(0, 0, Breite, 1e6), Qt::TextWordWrap, Zeile).height();
+  const auto Setzen = [&](qsizetype i, const QString& Zeile) {
+    return AbsatzSetzen(Zeile, i < Fett ? Dick : Schrift, Breite);
   };
-  QList<qreal> Hoehen;
   for (qsizetype i = 0; i < Alle.size(); ++i) {
     const qsizetype Uebrig = Alle.size() - i;
-    if (i > 0 && Uebrig >= 2 && T.Hoehe + Hoehe(Alle[i]) + Masse.height() > Hoechstens) {
+    Absatz A = Setzen(i, Alle[i]);
+    if (i >= std::max<qsizetype>(1, Fett) && Uebrig >= 2 && T.Hoehe + A.Hoehe + Masse.height() > Hoechstens) {
       T.Zeilen << QStringLiteral("\u2026 und %1 weitere Kanten mit fehlenden Knoten").arg(Uebrig);
-      Hoehen << Hoehe(T.Zeilen.back());
-      T.Hoehe += Hoehen.back();
+      T.Saetze << Setzen(Alle.size(), T.Zeilen.back());
+      T.Hoehe += T.Saetze.back().Hoehe;
       break;
     }
     T.Zeilen << Alle[i];
-    Hoehen << Hoehe(Alle[i]);
-    T.Hoehe += Hoehen.back();
+    T.Hoehe += A.Hoehe;
+    T.Saetze << std::move(A);
   }
   qreal y = Rahmen.bottom() - Innen - T.Hoehe;
-  for (const qreal h : Hoehen) {
-    T.Orte << QRectF(Rahmen.left() + Innen, y, Breite, h);
-    y += h;
+  for (const Absatz& A : std::as_const(T.Saetze)) {
+    T.Orte << QRectF(Rahmen.left() + Innen, y, Breite, A.Hoehe);
+    y += A.Hoehe;
   }
   return T;
 }
 
 [[nodiscard]] QRectF GraphFlaeche(const QRectF& Rahmen, const Textblock& T) {
   return Rahmen.adjusted(Innen, Innen, -Innen, -Innen - T.Hoehe);
+}
+
+/// The distance from a point to a rectangle (0 inside it).
+[[nodiscard]] qreal AbstandZu(const QRectF& R, QPointF p) {
+  const qreal dx = std::max({R.left() - p.x(), 0.0, p.x() - R.right()});
+  const qreal dy = std::max({R.top() - p.y(), 0.0, p.y() - R.bottom()});
+  return std::hypot(dx, dy);
 }
 
 void Beschriften(QPainter& Maler, const QRectF& Kasten, const QString& Text, const QColor& Grund, const QColor& Schrift,
@@ -98,25 +137,41 @@ void Beschriften(QPainter& Maler, const QRectF& Kasten, const QString& Text, con
 TZeichnung::TZeichnung(QWidget* Parent) : QWidget(Parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
+  setFocusPolicy(Qt::StrongFocus);
 }
 
-void TZeichnung::Zeige(const TGraph& G) {
+TBild TZeichnung::Aufbauen(const TGraph& G, const Ergebnis* E) const {
+  TBild Bild = E != nullptr ? BildAus(G, *E) : BildAus(G);
+  QHash<QString, int> Vorher;
+  for (TBildKnoten& K : Bild.Knoten) {
+    const auto Fest = Feste_.constFind({K.Name, Vorher[K.Name]++});
+    if (Fest != Feste_.cend()) K.Ort = *Fest;
+  }
+  return Bild;
+}
+
+void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
+  if (!(G == Graph_)) Auswahl_ = {};
   Graph_ = G;
-  Bild_ = BildAus(G);
+  Bild_ = Aufbauen(G, E);
   Grund_.clear();
+  Hinweis_.clear();
   update();
 }
 
-void TZeichnung::Markiere(const TGraph& G, const Ergebnis& E) {
-  Graph_ = G;
-  Bild_ = BildAus(G, E);
-  Grund_.clear();
-  update();
-}
+void TZeichnung::Zeige(const TGraph& G) { Zeigen(G, nullptr); }
+
+void TZeichnung::Markiere(const TGraph& G, const Ergebnis& E) { Zeigen(G, &E); }
 
 void TZeichnung::ZeigeFehler(const QString& Grund) {
-  Bild_ = BildAus(Graph_);
+  Bild_ = Aufbauen(Graph_, nullptr);
   Grund_ = Grund;
+  Hinweis_.clear();
+  update();
+}
+
+void TZeichnung::ZeigeHinweis(const QString& Text) {
+  Hinweis_ = Text;
   update();
 }
 
@@ -124,19 +179,28 @@ void TZeichnung::Wie(const TZeichnung& Vorbild) {
   Graph_ = Vorbild.Graph_;
   Bild_ = Vorbild.Bild_;
   Grund_ = Vorbild.Grund_;
+  Feste_ = Vorbild.Feste_;
   update();
 }
 
 QStringList TZeichnung::Hinweise() const {
   QStringList Zeilen;
   if (!Grund_.isEmpty()) Zeilen << Grund_;
+  if (!Hinweis_.isEmpty()) Zeilen << Hinweis_;
   return Zeilen + Bild_.Erklaerung + Bild_.Fehlende;
 }
 
-TLage TZeichnung::Lage() const {
+TLage TZeichnung::Lage(const QRectF& Rahmen) const {
   const QFontMetricsF Masse(font());
-  const QRectF Rahmen(rect());
-  return LageBerechnen(Bild_, GraphFlaeche(Rahmen, TextblockSetzen(Masse, Rahmen, Hinweise())), Masse);
+  const qsizetype Fett = (Grund_.isEmpty() ? 0 : 1) + (Hinweis_.isEmpty() ? 0 : 1);
+  return LageBerechnen(Bild_, GraphFlaeche(Rahmen, TextblockSetzen(font(), Rahmen, Hinweise(), Fett)), Masse);
+}
+
+TLage TZeichnung::Lage() const { return Lage(QRectF(rect())); }
+
+QList<QRectF> TZeichnung::HinweisOrte() const {
+  const qsizetype Fett = (Grund_.isEmpty() ? 0 : 1) + (Hinweis_.isEmpty() ? 0 : 1);
+  return TextblockSetzen(font(), QRectF(rect()), Hinweise(), Fett).Orte;
 }
 
 QColor TZeichnung::Toenung(int Nummer) {
@@ -147,10 +211,13 @@ QColor TZeichnung::Toenung(int Nummer) {
   return Toene[static_cast<std::size_t>(std::max(0, Nummer - 1)) % Toene.size()];
 }
 
-void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
+void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const { Zeichnen(Maler, Rahmen, false); }
+
+void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm) const {
   const Farben F(palette(), IstVeraltet());
   const QFontMetricsF Masse(font());
-  const Textblock Unten = TextblockSetzen(Masse, Rahmen, Hinweise());
+  const qsizetype Fett = (Grund_.isEmpty() ? 0 : 1) + (Hinweis_.isEmpty() ? 0 : 1);
+  const Textblock Unten = TextblockSetzen(font(), Rahmen, Hinweise(), Fett);
   const QRectF Flaeche = GraphFlaeche(Rahmen, Unten);
   const TLage L = LageBerechnen(Bild_, Flaeche, Masse);
 
@@ -158,6 +225,11 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
   Maler.setFont(font());
   Maler.fillRect(Rahmen, F.Grund);
   Maler.setRenderHint(QPainter::Antialiasing);
+  if (!Ansicht_.isIdentity()) {
+    // Zoomed, the graph stays above the lines below it.
+    Maler.setClipRect(Rahmen.adjusted(0, 0, 0, -Unten.Hoehe - Innen));
+    Maler.setTransform(Ansicht_, true);
+  }
 
   const qreal Strich = std::max<qreal>(2, L.Radius / 7);
   const auto Farbe = [&](const TBildKante& K) {
@@ -165,6 +237,14 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
     if (K.Stueck > 0) return Toenung(K.Stueck);
     return K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie;
   };
+  // The selected edge lies under everything, as a broad band.
+  if (Bildschirm && Auswahl_.Was == TAuswahl::Kante && Auswahl_.Index < L.Kanten.size()) {
+    QColor Band = F.Mark;
+    Band.setAlphaF(0.35f);
+    Maler.setPen(QPen(Band, 4 * Strich, Qt::SolidLine, Qt::RoundCap));
+    Maler.setBrush(Qt::NoBrush);
+    Maler.drawPath(L.Kanten[Auswahl_.Index].Pfad);
+  }
   // Marked steps lie on top of the other edges.
   for (const bool Markiert : {false, true})
     for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
@@ -177,9 +257,13 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
       Maler.setBrush(Qt::NoBrush);
       Maler.drawPath(L.Kanten[e].Pfad);
     }
+  if (Bildschirm && Zug_ && Zug_->Von < L.Knoten.size()) {
+    Maler.setPen(QPen(F.Mark, Strich, Qt::DashLine, Qt::RoundCap));
+    Maler.drawLine(L.Knoten[Zug_->Von], Ansicht_.inverted().map(Zug_->Bis));
+  }
 
-  QFont Fett = font();
-  Fett.setBold(true);
+  QFont Dick = font();
+  Dick.setBold(true);
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     const TBildKnoten& K = Bild_.Knoten[i];
     const bool Hervor = K.Start || K.Ungerade;
@@ -192,7 +276,13 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
       Maler.setBrush(Qt::NoBrush);
       Maler.drawEllipse(L.Knoten[i], L.Radius + 2.5 * Strich, L.Radius + 2.5 * Strich);
     }
-    Maler.setFont(Fett);
+    const bool Gewaehlt = Auswahl_.Was == TAuswahl::Knoten && Auswahl_.Index == i;
+    if (Bildschirm && (Gewaehlt || (Zug_ && Zug_->Ziel == i))) {
+      Maler.setPen(QPen(F.Mark, Strich, Gewaehlt ? Qt::SolidLine : Qt::DotLine));
+      Maler.setBrush(Qt::NoBrush);
+      Maler.drawEllipse(L.Knoten[i], L.Radius + 1.5 * Strich, L.Radius + 1.5 * Strich);
+    }
+    Maler.setFont(Dick);
     Maler.setPen(Hervor ? F.MarkText : F.Linie);
     Maler.drawText(QRectF(L.Knoten[i] - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)),
                    Qt::AlignCenter, K.Name);
@@ -201,11 +291,12 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
 
   for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
     const TBildKante& K = Bild_.Kanten[e];
-    Beschriften(Maler, L.Kanten[e].Gewicht, K.Gewicht, F.Grund, K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie, 0);
+    const bool Gewaehlt = Bildschirm && Auswahl_.Was == TAuswahl::Kante && Auswahl_.Index == e;
+    Beschriften(Maler, L.Kanten[e].Gewicht, K.Gewicht, Gewaehlt ? F.Mark : F.Grund,
+                Gewaehlt ? F.MarkText : K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie, 0);
     if (!K.Schritte.isEmpty())
       Beschriften(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), F.Mark, F.MarkText, Masse.height() / 3);
   }
-
   // A node's value (a length) beside its disc, away from the middle.
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     const QString& Wert = Bild_.Knoten[i].Wert;
@@ -219,22 +310,147 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
                 F.MarkText, Masse.height() / 3);
   }
 
+  Maler.setTransform(QTransform());
+  Maler.setClipping(false);
+
   if (Bild_.Knoten.isEmpty()) {
     Maler.setPen(F.Grau);
     Maler.drawText(Flaeche, Qt::AlignCenter, QStringLiteral("Keine Knoten"));
   }
   for (qsizetype z = 0; z < Unten.Zeilen.size(); ++z) {
-    const bool IstGrund = z == 0 && IstVeraltet();
-    Maler.setFont(IstGrund ? Fett : font());
-    Maler.setPen(IstGrund ? F.Text : F.Linie);
-    Maler.drawText(Unten.Orte[z], Qt::TextWordWrap, Unten.Zeilen[z]);
+    const bool Meldung = z < Fett;
+    Maler.setPen(Meldung ? F.Text : F.Linie);
+    Unten.Saetze[z].Satz->draw(&Maler, Unten.Orte[z].topLeft());
+  }
+  if (Bildschirm && hasFocus()) {
+    Maler.setPen(QPen(F.Mark, 2));
+    Maler.setBrush(Qt::NoBrush);
+    Maler.drawRect(Rahmen.adjusted(1, 1, -1, -1));
   }
   Maler.restore();
 }
 
 void TZeichnung::paintEvent(QPaintEvent* /*Ereignis*/) {
   QPainter Maler(this);
-  Malen(Maler, rect());
+  Zeichnen(Maler, rect(), true);
+}
+
+void TZeichnung::focusInEvent(QFocusEvent* Ereignis) {
+  QWidget::focusInEvent(Ereignis);
+  update();
+}
+
+void TZeichnung::focusOutEvent(QFocusEvent* Ereignis) {
+  QWidget::focusOutEvent(Ereignis);
+  update();
+}
+
+// --- the view while editing ---
+
+QPair<QString, int> TZeichnung::Schluessel(qsizetype Knoten) const {
+  const QString& Name = Bild_.Knoten[Knoten].Name;
+  int Vorher = 0;
+  for (qsizetype i = 0; i < Knoten; ++i) Vorher += Bild_.Knoten[i].Name == Name ? 1 : 0;
+  return {Name, Vorher};
+}
+
+void TZeichnung::Festlegen(qsizetype Knoten, QPointF Ort) {
+  if (Knoten < 0 || Knoten >= Bild_.Knoten.size()) return;
+  Ort = QPointF(std::clamp(Ort.x(), -1.0, 1.0), std::clamp(Ort.y(), -1.0, 1.0));
+  Feste_.insert(Schluessel(Knoten), Ort);
+  Bild_.Knoten[Knoten].Ort = Ort;
+  update();
+}
+
+void TZeichnung::Festlegen(const QString& Name, QPointF Ort) {
+  Feste_.insert({Name, 0}, QPointF(std::clamp(Ort.x(), -1.0, 1.0), std::clamp(Ort.y(), -1.0, 1.0)));
+}
+
+void TZeichnung::AlleFestlegen() {
+  for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) Feste_.insert(Schluessel(i), Bild_.Knoten[i].Ort);
+}
+
+void TZeichnung::Umbenannt(qsizetype Knoten, const QString& Name) {
+  if (Knoten < 0 || Knoten >= Bild_.Knoten.size()) return;
+  const auto Alt = Feste_.constFind(Schluessel(Knoten));
+  if (Alt == Feste_.cend()) return;
+  const QPointF Ort = *Alt;
+  Feste_.erase(Alt);
+  Feste_.insert({Name, 0}, Ort);
+}
+
+void TZeichnung::KreisAnordnen() {
+  Feste_.clear();
+  Bild_ = Aufbauen(Graph_, nullptr);
+  update();
+}
+
+void TZeichnung::Zoomen(qreal Faktor, QPointF Um) {
+  const qreal Jetzt = Ansicht_.m11();
+  Faktor = std::clamp(Jetzt * Faktor, 0.125, 8.0) / Jetzt;
+  Ansicht_ = Ansicht_ * QTransform::fromTranslate(-Um.x(), -Um.y()) * QTransform::fromScale(Faktor, Faktor) *
+             QTransform::fromTranslate(Um.x(), Um.y());
+  update();
+}
+
+void TZeichnung::Einpassen() {
+  Ansicht_ = QTransform();
+  update();
+}
+
+QPointF TZeichnung::ModellOrt(QPointF Punkt) const {
+  const TLage L = Lage();
+  const QPointF p = Ansicht_.inverted().map(Punkt);
+  if (L.Kreis <= 0) return {};
+  return (p - L.Mitte) / L.Kreis;
+}
+
+qsizetype TZeichnung::KnotenBei(QPointF Punkt, qsizetype Ausser) const {
+  const TLage L = Lage();
+  const QPointF p = Ansicht_.inverted().map(Punkt);
+  for (qsizetype i = L.Knoten.size() - 1; i >= 0; --i)
+    if (i != Ausser && QLineF(L.Knoten[i], p).length() <= L.Radius + 1) return i;
+  return -1;
+}
+
+qsizetype TZeichnung::KanteBei(QPointF Punkt) const {
+  const TLage L = Lage();
+  const QPointF p = Ansicht_.inverted().map(Punkt);
+  for (qsizetype e = L.Kanten.size() - 1; e >= 0; --e)
+    if (AbstandZu(L.Kanten[e].Gewicht, p) <= 1) return e;
+  QPainterPathStroker Stift;
+  Stift.setWidth(8 / Ansicht_.m11());
+  for (qsizetype e = L.Kanten.size() - 1; e >= 0; --e)
+    if (Stift.createStroke(L.Kanten[e].Pfad).contains(p)) return e;
+  return -1;
+}
+
+QRectF TZeichnung::GewichtsKasten(qsizetype Kante) const {
+  const TLage L = Lage();
+  if (Kante < 0 || Kante >= L.Kanten.size()) return {};
+  return Ansicht_.mapRect(L.Kanten[Kante].Gewicht);
+}
+
+QRectF TZeichnung::KnotenKasten(qsizetype Knoten) const {
+  const TLage L = Lage();
+  if (Knoten < 0 || Knoten >= L.Knoten.size()) return {};
+  return Ansicht_.mapRect(
+      QRectF(L.Knoten[Knoten] - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)));
+}
+
+void TZeichnung::Waehle(TAuswahl Auswahl) {
+  Auswahl_ = Auswahl;
+  update();
+}
+
+void TZeichnung::ZeigeZug(qsizetype Von, QPointF Bis, qsizetype Ziel) {
+  Zug_ = Zug{Von, Bis, Ziel};
+  update();
+}
+
+void TZeichnung::ZugEnde() {
+  Zug_.reset();
+  update();
 }
 
 QString TZeichnung::Speichern(const QString& Datei, const QString& Filter) const {

@@ -4,8 +4,13 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QLineF>
+#include <QPair>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
+#include <optional>
 
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
@@ -15,6 +20,15 @@
 class QPainter;
 
 namespace graphen {
+
+/// What is selected in the drawing: a node or an edge, by its index in
+/// TBild::Knoten or TBild::Kanten.
+struct TAuswahl {
+  enum Art { Nichts, Knoten, Kante };
+  Art Was = Nichts;
+  qsizetype Index = -1;
+  friend bool operator==(const TAuswahl&, const TAuswahl&) = default;
+};
 
 class TZeichnung : public QWidget {
   Q_OBJECT
@@ -29,7 +43,8 @@ class TZeichnung : public QWidget {
   /// The lists cannot be read: the last graph stays, greyed and unmarked,
   /// with Grund below it.
   void ZeigeFehler(const QString& Grund);
-  /// Shows what Vorbild shows (for a page on paper).
+  /// Shows what Vorbild shows, with its nodes where it has them, whole and
+  /// without selection (for a page on paper).
   void Wie(const TZeichnung& Vorbild);
 
   [[nodiscard]] const TBild& Bild() const { return Bild_; }
@@ -42,6 +57,9 @@ class TZeichnung : public QWidget {
   [[nodiscard]] QStringList Hinweise() const;
   /// Where the graph lands at the widget's present size.
   [[nodiscard]] TLage Lage() const;
+  /// Where each of the lines below the graph (Hinweise, the surplus summed
+  /// up) stands at the widget's present size, wrapped to its width.
+  [[nodiscard]] QList<QRectF> HinweisOrte() const;
 
   /// Paints everything into Rahmen: the background, the graph and the lines
   /// below it.
@@ -57,14 +75,90 @@ class TZeichnung : public QWidget {
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
 
+  // --- the view while editing: kept places, zoom, selection ---
+  // None of this is part of the document; it lasts while the window is open.
+
+  /// A refused edit: Text stands first below the graph until the drawing
+  /// shows the lists anew.
+  void ZeigeHinweis(const QString& Text);
+
+  /// Keeps node Knoten (index in Bild().Knoten) at Ort, in the coordinates
+  /// of TBildKnoten::Ort (clamped to the square around the circle). The
+  /// place belongs to the node's character (and its place among nodes of
+  /// the same character) as long as the window is open.
+  void Festlegen(qsizetype Knoten, QPointF Ort);
+  /// Keeps the node named Name (the first of that character) at Ort.
+  void Festlegen(const QString& Name, QPointF Ort);
+  /// Keeps every node where it is drawn now.
+  void AlleFestlegen();
+  /// Node Knoten is renamed to Name: its kept place goes with it.
+  void Umbenannt(qsizetype Knoten, const QString& Name);
+  /// Forgets every kept place: all nodes on the circle again.
+  void KreisAnordnen();
+  /// True when some node has a kept place.
+  [[nodiscard]] bool HatFesteOrte() const { return !Feste_.isEmpty(); }
+
+  /// The zoom: from the fitted drawing to the widget.
+  [[nodiscard]] const QTransform& Ansicht() const { return Ansicht_; }
+  /// Zooms by Faktor, keeping the widget point Um in place (between an
+  /// eighth and eight times the fitted size).
+  void Zoomen(qreal Faktor, QPointF Um);
+  /// Back to the fitted drawing, every node in view.
+  void Einpassen();
+
+  /// The widget point as a place in the coordinates of TBildKnoten::Ort.
+  [[nodiscard]] QPointF ModellOrt(QPointF Punkt) const;
+  /// The node (index in Bild().Knoten) whose disc holds the widget point,
+  /// the top one first, never node Ausser; -1 for none.
+  [[nodiscard]] qsizetype KnotenBei(QPointF Punkt, qsizetype Ausser = -1) const;
+  /// The edge (index in Bild().Kanten) whose label or line is at the widget
+  /// point; -1 for none.
+  [[nodiscard]] qsizetype KanteBei(QPointF Punkt) const;
+  /// Where the label of edge Kante, or the disc of node Knoten, stands in
+  /// the widget.
+  [[nodiscard]] QRectF GewichtsKasten(qsizetype Kante) const;
+  [[nodiscard]] QRectF KnotenKasten(qsizetype Knoten) const;
+
+  void Waehle(TAuswahl Auswahl);
+  [[nodiscard]] TAuswahl Auswahl() const { return Auswahl_; }
+  /// While an edge is being dragged out: a dashed line from node Von to the
+  /// widget point Bis, and node Ziel ringed (-1 for none). Cleared by
+  /// ZugEnde.
+  void ZeigeZug(qsizetype Von, QPointF Bis, qsizetype Ziel);
+  void ZugEnde();
+
  protected:
   void paintEvent(QPaintEvent* Ereignis) override;
+  void focusInEvent(QFocusEvent* Ereignis) override;
+  void focusOutEvent(QFocusEvent* Ereignis) override;
 
  private:
+  /// Paints into Rahmen; on the screen also the selection, the edge being
+  /// dragged out and the focus.
+  void Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm) const;
+  /// The model of G with the kept places applied.
+  [[nodiscard]] TBild Aufbauen(const TGraph& G, const Ergebnis* E) const;
+  /// Where the graph lands, before the zoom.
+  [[nodiscard]] TLage Lage(const QRectF& Rahmen) const;
+  /// The key of node Knoten's kept place: its character and how many nodes
+  /// before it have the same one.
+  [[nodiscard]] QPair<QString, int> Schluessel(qsizetype Knoten) const;
+  void Zeigen(const TGraph& G, const Ergebnis* E);
+
   /// The graph last read from the lists or run on by a command.
   TGraph Graph_;
   TBild Bild_;
   QString Grund_;
+  QString Hinweis_;
+  QHash<QPair<QString, int>, QPointF> Feste_;
+  QTransform Ansicht_;
+  TAuswahl Auswahl_;
+  struct Zug {
+    qsizetype Von = -1;
+    QPointF Bis;
+    qsizetype Ziel = -1;
+  };
+  std::optional<Zug> Zug_;
 };
 
 }  // namespace graphen

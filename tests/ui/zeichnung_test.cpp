@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -633,6 +634,111 @@ class ZeichnungTest : public QObject {
     const TLage L = Z.Lage();
     QVERIFY2(L.Knoten[0].y() > 0.28 * Z.height(), qPrintable(QString::number(L.Knoten[0].y())));
     QVERIFY(L.Knoten[0].y() - L.Radius > 0);
+  }
+
+  void k10Beschriftung_data() {
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<bool>("rundreise");
+    QTest::newRow("Fenstergröße") << QSize(430, 345) << false;
+    QTest::newRow("Fenstergröße mit Rundreise") << QSize(430, 345) << true;
+    QTest::newRow("flach") << QSize(600, 330) << false;
+    QTest::newRow("groß mit Rundreise") << QSize(900, 700) << true;
+  }
+
+  // Ten nodes all joined: no label box overlaps another or a node's disc,
+  // and each weight sits on its own edge.
+  void k10Beschriftung() {
+    QFETCH(QSize, groesse);
+    QFETCH(bool, rundreise);
+    QString Knoten;
+    QString Kanten;
+    int Gewicht = 1;
+    for (int i = 0; i < 10; ++i) {
+      Knoten += QChar(u'A' + i) + QStringLiteral("\n");
+      for (int j = i + 1; j < 10; ++j)
+        Kanten += QStringLiteral("%1%2,%3\n").arg(QChar(u'A' + i)).arg(QChar(u'A' + j)).arg(Gewicht++ * 37 % 100);
+    }
+    const TGraph G = Graph(Knoten, Kanten);
+    TZeichnung Z;
+    Z.resize(groesse);
+    if (rundreise)
+      Z.Markiere(G, Befehl("tsp").Ausfuehren(G));
+    else
+      Z.Zeige(G);
+    const TLage L = Z.Lage();
+    QCOMPARE(L.Kanten.size(), 45);
+    QList<QRectF> Kaesten;
+    for (qsizetype e = 0; e < L.Kanten.size(); ++e) {
+      Kaesten << L.Kanten[e].Gewicht;
+      if (!L.Kanten[e].Schritte.isEmpty()) Kaesten << L.Kanten[e].Schritte;
+      QPainterPathStroker Stift;
+      Stift.setWidth(2);
+      QVERIFY2(Stift.createStroke(L.Kanten[e].Pfad).contains(L.Kanten[e].Gewicht.center()), qPrintable(QString::number(e)));
+    }
+    QCOMPARE(Kaesten.size(), rundreise ? 55 : 45);
+    for (qsizetype a = 0; a < Kaesten.size(); ++a) {
+      QVERIFY(QRectF(Z.rect()).contains(Kaesten[a]));
+      for (qsizetype b = a + 1; b < Kaesten.size(); ++b)
+        QVERIFY2(!Kaesten[a].intersects(Kaesten[b]), qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+      for (const QPointF& K : L.Knoten) {
+        const QPointF Naechster(std::clamp(K.x(), Kaesten[a].left(), Kaesten[a].right()),
+                                std::clamp(K.y(), Kaesten[a].top(), Kaesten[a].bottom()));
+        QVERIFY2(QLineF(K, Naechster).length() >= L.Radius, qPrintable(QString::number(a)));
+      }
+    }
+  }
+
+  void langeZeileBricht_data() {
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("Zahl, zu groß") << "Kantenliste, Zeile 1: '9999999999' is not a valid integer value";
+    QTest::newRow("ein Wort breiter als die Zeichnung")
+        << "Kantenliste, Zeile 7: '" + QString(60, u'9') + "' is not a valid integer value";
+  }
+
+  // A line below the graph wider than the drawing wraps, inside a word when
+  // it must: all of its ink is painted, none falls beyond the right margin.
+  void langeZeileBricht() {
+    QFETCH(QString, grund);
+    TZeichnung Z;
+    Z.resize(200, 300);
+    Z.Zeige(Graph(QStringLiteral("A\nB"), QStringLiteral("AB,1")));
+    Z.ZeigeFehler(grund);
+    const QList<QRectF> Orte = Z.HinweisOrte();
+    QCOMPARE(Orte.size(), 1);
+    QVERIFY(QRectF(Z.rect()).contains(Orte[0]));
+    QFont Fett = Z.font();
+    Fett.setBold(true);
+    QVERIFY(Orte[0].height() >= 2 * QFontMetricsF(Fett).height());
+
+    const auto Tinte = [](const QImage& Bild, const QRectF& In) {
+      int Punkte = 0;
+      for (int y = std::max(0, int(In.top())); y < std::min(Bild.height(), int(std::ceil(In.bottom()))); ++y)
+        for (int x = std::max(0, int(In.left())); x < std::min(Bild.width(), int(std::ceil(In.right()))); ++x)
+          Punkte += qGray(Bild.pixel(x, y)) < 128 ? 1 : 0;
+      return Punkte;
+    };
+    QImage Bild(Z.size(), QImage::Format_RGB32);
+    {
+      QPalette P = Z.palette();
+      P.setColor(QPalette::Base, Qt::white);
+      P.setColor(QPalette::Text, Qt::black);
+      Z.setPalette(P);
+      QPainter Maler(&Bild);
+      Z.Malen(Maler, QRectF(Bild.rect()));
+    }
+    QImage Allein(4000, 40, QImage::Format_RGB32);
+    Allein.fill(Qt::white);
+    {
+      QPainter Maler(&Allein);
+      Maler.setFont(Fett);
+      Maler.setPen(Qt::black);
+      Maler.setRenderHint(QPainter::Antialiasing);
+      Maler.drawText(QPointF(2, 30), grund);
+    }
+    const int Ganz = Tinte(Allein, Allein.rect());
+    const int Gemalt = Tinte(Bild, Orte[0].adjusted(0, 0, 0, 2));
+    QVERIFY2(std::abs(Gemalt - Ganz) <= Ganz / 20, qPrintable(QStringLiteral("%1 %2").arg(Gemalt).arg(Ganz)));
+    QCOMPARE(Tinte(Bild, QRectF(Z.width() - 5, 0, 5, Z.height())), 0);
   }
 
   // --- the window ---

@@ -1,21 +1,27 @@
 // Takes a picture of the window for a person to look at: the lists as
-// given, the menu entries run in order, then the window grabbed to a PNG.
+// given, the steps run in order, then the window grabbed to a PNG.
 //
 //   bildschirmfoto AUSGABE.png [--knoten TEXT] [--kanten TEXT] [--datei PFAD]
-//                  [--wahl N] [EINTRAG ...]
+//                  [--wahl N] [SCHRITT ...]
 //
-// TEXT uses \n for line breaks; EINTRAG is a menu entry's object name
-// (MI_TSP). Message boxes are not shown; their texts go to standard output.
-// A file dialog is answered with PFAD, a choice with the N-th entry; without
-// them they are cancelled.
+// TEXT uses \n for line breaks. A SCHRITT is a menu entry's object name
+// (MI_TSP) or one of these, with points in the drawing's pixels:
+//   klick:X,Y  doppel:X,Y  ziehe:X1,Y1,X2,Y2  tippe:TEXT  taste:Return|Escape|Delete
+//   fokus:NAME (the control of that object name takes the focus)
+// Message boxes are not shown; their texts go to standard output. A file
+// dialog is answered with PFAD, a choice with the N-th entry; without them
+// they are cancelled.
 #include <QApplication>
 #include <QFileDialog>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdio>
 
 #include "ui/TForm1.h"
 #include "ui/dialoge.h"
+#include "ui/uebersetzung.h"
+#include "ui/zeichnung.h"
 
 namespace {
 
@@ -39,41 +45,97 @@ class Protokoll final : public graphen::IDialoge {
   std::optional<int> Wahl;
 };
 
-QString Zeilen(const char* Text) { return QString::fromUtf8(Text).replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
+QString Zeilen(const QString& Text) { return QString(Text).replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
+
+void Maus(QWidget& Ziel, QEvent::Type Art, QPointF Ort, Qt::MouseButtons Gedrueckt) {
+  QMouseEvent E(Art, Ort, Ziel.mapToGlobal(Ort), Qt::LeftButton, Gedrueckt, Qt::NoModifier);
+  QApplication::sendEvent(&Ziel, &E);
+}
+
+QList<qreal> Zahlen(const QString& Text) {
+  QList<qreal> Z;
+  for (const QString& T : Text.split(u',')) Z << T.toDouble();
+  return Z;
+}
+
+/// Runs one step; false when it is not known.
+bool Schritt(graphen::TForm1& Form, const QString& S) {
+  auto& Zeichnung = *Form.findChild<graphen::TZeichnung*>(QStringLiteral("PB_Zeichnung"));
+  const QString Wert = S.section(u':', 1);
+  // Keys go to the field open in the drawing, else to the control with the
+  // focus, else to the drawing.
+  QWidget* Ziel = Form.Bearbeiter().Eingabe() != nullptr ? static_cast<QWidget*>(Form.Bearbeiter().Eingabe())
+                  : QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                           : static_cast<QWidget*>(&Zeichnung);
+  const QList<qreal> Z = Zahlen(Wert);
+  if (S.startsWith(QLatin1String("klick:")) || S.startsWith(QLatin1String("doppel:"))) {
+    const QPointF p(Z.value(0), Z.value(1));
+    Maus(Zeichnung, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Maus(Zeichnung, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    if (S.startsWith(QLatin1String("doppel:"))) {
+      Maus(Zeichnung, QEvent::MouseButtonDblClick, p, Qt::LeftButton);
+      Maus(Zeichnung, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    }
+  } else if (S.startsWith(QLatin1String("ziehe:"))) {
+    const QPointF a(Z.value(0), Z.value(1));
+    const QPointF b(Z.value(2), Z.value(3));
+    Maus(Zeichnung, QEvent::MouseButtonPress, a, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i) Maus(Zeichnung, QEvent::MouseMove, a + (b - a) * i / 10.0, Qt::LeftButton);
+    Maus(Zeichnung, QEvent::MouseButtonRelease, b, Qt::NoButton);
+  } else if (S.startsWith(QLatin1String("tippe:"))) {
+    for (const QChar c : Wert) {
+      QKeyEvent Druck(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(Ziel, &Druck);
+    }
+  } else if (S.startsWith(QLatin1String("taste:"))) {
+    const int Taste = Wert == QLatin1String("Return") ? Qt::Key_Return
+                      : Wert == QLatin1String("Escape") ? Qt::Key_Escape
+                                                        : Qt::Key_Delete;
+    QKeyEvent Druck(QEvent::KeyPress, Taste, Qt::NoModifier);
+    QApplication::sendEvent(Ziel, &Druck);
+  } else if (S.startsWith(QLatin1String("fokus:"))) {
+    QApplication::setActiveWindow(&Form);
+    if (auto* W = Form.findChild<QWidget*>(Wert)) W->setFocus(Qt::TabFocusReason);
+  } else if (auto* Eintrag = Form.findChild<QAction*>(S)) {
+    Eintrag->trigger();
+  } else {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
+  graphen::DeutschLaden(App);
   const QStringList Argumente = QApplication::arguments();
   if (Argumente.size() < 2) {
-    std::fputs("Aufruf: bildschirmfoto AUSGABE.png [--knoten TEXT] [--kanten TEXT] [EINTRAG ...]\n", stderr);
+    std::fputs("Aufruf: bildschirmfoto AUSGABE.png [--knoten TEXT] [--kanten TEXT] [SCHRITT ...]\n", stderr);
     return 2;
   }
   Protokoll Dialoge;
   graphen::TForm1 Form(Dialoge);
   Form.show();
-  QStringList Eintraege;
+  QStringList Schritte;
   for (qsizetype i = 2; i < Argumente.size(); ++i) {
     if (Argumente[i] == QLatin1String("--knoten") && i + 1 < Argumente.size())
-      Form.findChild<QPlainTextEdit*>(QStringLiteral("M_Knoten"))->setPlainText(Zeilen(argv[++i]));
+      Form.findChild<QPlainTextEdit*>(QStringLiteral("M_Knoten"))->setPlainText(Zeilen(Argumente[++i]));
     else if (Argumente[i] == QLatin1String("--kanten") && i + 1 < Argumente.size())
-      Form.findChild<QPlainTextEdit*>(QStringLiteral("M_Kanten"))->setPlainText(Zeilen(argv[++i]));
+      Form.findChild<QPlainTextEdit*>(QStringLiteral("M_Kanten"))->setPlainText(Zeilen(Argumente[++i]));
     else if (Argumente[i] == QLatin1String("--datei") && i + 1 < Argumente.size())
       Dialoge.Datei = Argumente[++i];
     else if (Argumente[i] == QLatin1String("--wahl") && i + 1 < Argumente.size())
       Dialoge.Wahl = Argumente[++i].toInt();
     else
-      Eintraege << Argumente[i];
+      Schritte << Argumente[i];
   }
   QTimer::singleShot(400, &Form, [&] {
-    for (const QString& Name : Eintraege) {
-      if (auto* Eintrag = Form.findChild<QAction*>(Name))
-        Eintrag->trigger();
-      else
-        std::fprintf(stderr, "kein Eintrag %s\n", Name.toUtf8().constData());
+    for (const QString& S : Schritte) {
+      if (!Schritt(Form, S)) std::fprintf(stderr, "unbekannter Schritt %s\n", S.toUtf8().constData());
+      QApplication::processEvents();
     }
-    QTimer::singleShot(100, &Form, [&] {
+    QTimer::singleShot(400, &Form, [&] {
       Form.grab().save(Argumente[1]);
       QApplication::quit();
     });
