@@ -27,6 +27,7 @@
 #include "ui/bild.h"
 #include "ui/einpassung.h"
 #include "ui/fokusrahmen.h"
+#include "ui/tasten.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung.h"
 #include "ui_TForm1.h"
@@ -62,16 +63,6 @@ const QString GitterVeraltet = QStringLiteral(
     "Veraltet: Die Listen haben sich seit der letzten \u201EAdjazenzmatrix\u201C ge\u00E4ndert. "
     "\u201EDarstellung als... \u203A Adjazenzmatrix\u201C zeigt die Matrix der Listen.");
 
-[[nodiscard]] bool Strg(const QKeyEvent& E) { return (E.modifiers() & Qt::ControlModifier) != 0; }
-
-[[nodiscard]] bool IstRueckgaengig(const QKeyEvent& E) {
-  return E.matches(QKeySequence::Undo) || (Strg(E) && !(E.modifiers() & Qt::ShiftModifier) && E.key() == Qt::Key_Z);
-}
-
-[[nodiscard]] bool IstWiederholen(const QKeyEvent& E) {
-  return E.matches(QKeySequence::Redo) || (Strg(E) && E.key() == Qt::Key_Y) ||
-         (Strg(E) && (E.modifiers() & Qt::ShiftModifier) && E.key() == Qt::Key_Z);
-}
 
 /// Alt with a key that types: a menu's accelerator elsewhere, nothing in a
 /// list. (AltGr comes as Ctrl+Alt on Windows and types as it should.)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/tasten.h"
 #include "ui/zeichnung.h"
 
 namespace graphen {
@@ -19,16 +20,6 @@ namespace {
 /// One step of Ctrl++ and Ctrl+-, and of a notch of the wheel.
 constexpr qreal ZoomSchritt = 1.25;
 
-[[nodiscard]] bool Strg(const QKeyEvent& E) { return (E.modifiers() & Qt::ControlModifier) != 0; }
-
-[[nodiscard]] bool IstRueckgaengig(const QKeyEvent& E) {
-  return E.matches(QKeySequence::Undo) || (Strg(E) && !(E.modifiers() & Qt::ShiftModifier) && E.key() == Qt::Key_Z);
-}
-
-[[nodiscard]] bool IstWiederholen(const QKeyEvent& E) {
-  return E.matches(QKeySequence::Redo) || (Strg(E) && E.key() == Qt::Key_Y) ||
-         (Strg(E) && (E.modifiers() & Qt::ShiftModifier) && E.key() == Qt::Key_Z);
-}
 
 }  // namespace
 
