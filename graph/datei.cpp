@@ -238,11 +238,20 @@ void SpeicherbarPruefen(char Zeichen, const std::string& Was) {
                 "), das eine Graphdatei nicht aufnehmen kann");
 }
 
+/// Everything a graph file could not give back as it is: counts below 0
+/// or above the limits, the control characters above, and weights of more
+/// than ten characters, which the reader refuses.
 void SpeicherbarPruefen(const TGraph& G) {
+  Begrenzen(G.AnzahlKnoten, "Knoten", MaxKnoten, "Knoten");
+  Begrenzen(G.AnzahlKanten, "Kanten", MaxKanten, "Kanten");
   for (int i = 1; i <= G.AnzahlKnoten; ++i) SpeicherbarPruefen(G.Knoten[i], "Knoten " + std::to_string(i));
   for (int k = 1; k <= G.AnzahlKanten; ++k) {
-    SpeicherbarPruefen(G.Kanten[k].Von, "Kante " + std::to_string(k));
-    SpeicherbarPruefen(G.Kanten[k].Nach, "Kante " + std::to_string(k));
+    const std::string Kante = "Kante " + std::to_string(k);
+    SpeicherbarPruefen(G.Kanten[k].Von, Kante);
+    SpeicherbarPruefen(G.Kanten[k].Nach, Kante);
+    if (!GewichtPasst(G.Kanten[k].Gewicht))
+      throw Fehler::Inhalt(Kante + " hat ein Gewicht mit mehr als 10 Zeichen (" + IntToStr(G.Kanten[k].Gewicht) +
+                           "), das eine Graphdatei nicht aufnehmen kann");
   }
 }
 

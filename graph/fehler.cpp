@@ -98,6 +98,8 @@ std::string Fehlertext(const Fehler& F, Anzeige A) {
 }
 
 void Begrenzen(std::int64_t Anzahl, std::string_view Gezaehlt, int Hoechstens, std::string_view Was) {
+  if (Anzahl < 0)
+    throw Fehler::Inhalt(std::to_string(Anzahl) + " " + std::string(Gezaehlt) + ", eine Anzahl kann nicht negativ sein");
   if (Anzahl <= Hoechstens) return;
   throw Fehler::Inhalt(std::to_string(Anzahl) + " " + std::string(Gezaehlt) + ", ein Graph hat höchstens " +
                        std::to_string(Hoechstens) + " " + std::string(Was));

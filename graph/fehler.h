@@ -74,7 +74,8 @@ enum class Anzeige {
 [[nodiscard]] std::string Fehlertext(const Fehler& F, Anzeige A);
 
 /// Refuses a list or file that holds more than a graph can:
-/// "<Anzahl> <Gezaehlt>, ein Graph hat höchstens <Hoechstens> <Was>".
+/// "<Anzahl> <Gezaehlt>, ein Graph hat höchstens <Hoechstens> <Was>", and a
+/// negative count: "<Anzahl> <Gezaehlt>, eine Anzahl kann nicht negativ sein".
 void Begrenzen(std::int64_t Anzahl, std::string_view Gezaehlt, int Hoechstens, std::string_view Was);
 
 /// The text an error box shows: the message with a period appended unless

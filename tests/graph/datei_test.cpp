@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "graph/fehler.h"
 #include "graph/listen.h"
+#include "graph/textform.h"
 
 namespace graphen {
 namespace {
@@ -121,7 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"EndeNachKnoten", "2\nA\nB\n", {"A", "B"}, {}},
         LeseFall{"EndeNachTrenner", "1\nA\n---", {"A"}, {}},
         LeseFall{"LeereDatei", "", {}, {}},
-        LeseFall{"NegativeAnzahl", "-3\n-\n-1\nAB,1\n", {}, {}},
         LeseFall{"HexAnzahl", "$2\nA\nB\n-\n0x1\nAB,1\n", {"A", "B"}, {"AB,1"}},
         LeseFall{"KnotenzeileMitWort", "1\nAnton\n-\n0\n", {"A"}, {}},
         LeseFall{"LetzteZeileOhneEnde", "1\nA\n-\n1\nAA,7", {"A"}, {"AA,7"}},
@@ -163,17 +164,35 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFehler{"EndetVorKnoten", "3\nA\nB\n", "Zeile 4: Die Datei endet vor Knoten 3 von 3", 4},
         LeseFehler{"LeereKnotenzeile", "2\nA\n\nB\n", "Zeile 3: Leere Zeile statt Knoten 2 von 2", 3},
         LeseFehler{"EndetVorKante", "0\n-\n2\nAB,1\n", "Zeile 5: Die Datei endet vor Kante 2 von 2", 5},
-        LeseFehler{"LeereKantenzeile", "0\n-\n1\n\r\n", "Zeile 4: Leere Zeile statt Kante 1 von 1", 4}),
+        LeseFehler{"LeereKantenzeile", "0\n-\n1\n\r\n", "Zeile 4: Leere Zeile statt Kante 1 von 1", 4},
+        LeseFehler{"KnotenzahlMinusEins", "-1\n", "Zeile 1: -1 Knoten angegeben, eine Anzahl kann nicht negativ sein", 1},
+        LeseFehler{"KnotenzahlMinusFuenf", "\n-5\nA\n-\n0\n",
+                   "Zeile 2: -5 Knoten angegeben, eine Anzahl kann nicht negativ sein", 2},
+        LeseFehler{"KnotenzahlHexFFFFFFFF", "$FFFFFFFF\nA\n",
+                   "Zeile 1: -1 Knoten angegeben, eine Anzahl kann nicht negativ sein", 1},
+        LeseFehler{"KantenzahlMinusFuenf", "1\nA\n-\n-5\nAB,1\n",
+                   "Zeile 4: -5 Kanten angegeben, eine Anzahl kann nicht negativ sein", 4},
+        LeseFehler{"KantenzahlHexFFFFFFFF", "0\n-\n$FFFFFFFF\n",
+                   "Zeile 3: -1 Kanten angegeben, eine Anzahl kann nicht negativ sein", 3},
+        LeseFehler{"GewichtMitElfZiffern", "2\r\nA\r\nB\r\n----\r\n1\r\nAB,12345678901\r\n",
+                   "Zeile 6: Das Gewicht hat mehr als 10 Zeichen", 6}),
     [](const testing::TestParamInfo<LeseFehler>& I) { return std::string(I.param.Name); });
 
 TEST(Laden, SehrLangeZeileWirdNichtGespeichert) {
   std::string Text = "1\n";
   Text.append(50U << 20U, 'Q');
-  Text += "\n-\n1\nQQ,";
+  Text += "\n-\n1\nQQ,1111111111 ";
   Text.append(1U << 20U, '1');
   const TGraph G = AusText(Text + "\n");
   EXPECT_EQ(G.Knoten[1], 'Q');
   EXPECT_EQ(G.Kanten[1].Gewicht, 1111111111);
+  // A megabyte of digits is one weight of more than ten characters.
+  try {
+    (void)AusText("1\nQ\n-\n1\nQQ," + std::string(1U << 20U, '1'));
+    ADD_FAILURE() << "loaded";
+  } catch (const Fehler& E) {
+    EXPECT_STREQ(E.what(), "Zeile 5: Das Gewicht hat mehr als 10 Zeichen");
+  }
 }
 
 TEST_F(DateiTest, SpeichernUndLadenGebenDenGraphenZurueck) {
@@ -317,6 +336,71 @@ TEST_F(DateiTest, SpeichernUeberVerweisErsetztDasZiel) {
   BeispielGraph().Speichern((Ordner / "link.txt").string());
   EXPECT_TRUE(fs::is_symlink(Ordner / "link.txt"));
   EXPECT_EQ(Lesen(Ziel), BeispielDatei);
+}
+
+/// A weight in the edge list and in a file: read alike by both; shown in
+/// the list and saved, it comes back, or, when its text has more than ten
+/// characters, it is refused there and no file is touched.
+struct GewichtFall {
+  const char* Name;
+  friend void PrintTo(const GewichtFall& F, std::ostream* os) { *os << F.Name; }
+  std::string Zeile;                    // the edge line in the list and in the file
+  std::optional<std::int32_t> Gewicht;  // the weight read; nothing: refused
+  std::string Gezeigt = {};             // the line the list then shows
+};
+
+class Gewichte : public DateiTest, public testing::WithParamInterface<GewichtFall> {};
+
+TEST_P(Gewichte, KommenZurueckOderWerdenAbgelehnt) {
+  const GewichtFall& F = GetParam();
+  const std::vector<std::string> Knoten{"A", "B"};
+  const std::vector<std::string> Kanten{"AA,1", F.Zeile};
+  const std::string Datei = "2\r\nA\r\nB\r\n---\r\n2\r\nAA,1\r\n" + F.Zeile + "\r\n";
+  if (!F.Gewicht) {
+    ErwarteDateiFehler([&] { (void)GraphAusZeilen(Knoten, Kanten); },
+                       "Kantenliste, Zeile 2: Das Gewicht hat mehr als 10 Zeichen");
+    ErwarteDateiFehler([&] { (void)AusText(Datei); }, "Zeile 7: Das Gewicht hat mehr als 10 Zeichen");
+    return;
+  }
+  const TGraph G = GraphAusZeilen(Knoten, Kanten);
+  EXPECT_EQ(G.Kanten[2].Gewicht, *F.Gewicht);
+  EXPECT_EQ(AusText(Datei), G);
+  EXPECT_EQ(KantenZeilen(G)[1], F.Gezeigt);
+
+  const fs::path Pfad = Ordner / "g.txt";
+  Schreiben(Pfad, BeispielDatei);
+  if (GewichtPasst(*F.Gewicht)) {
+    EXPECT_EQ(GraphAusZeilen(KnotenZeilen(G), KantenZeilen(G)), G);
+    G.Speichern(Pfad.string());
+    EXPECT_EQ(AusText(Lesen(Pfad)), G);
+    return;
+  }
+  ErwarteDateiFehler([&] { (void)GraphAusZeilen(KnotenZeilen(G), KantenZeilen(G)); },
+                     "Kantenliste, Zeile 2: Das Gewicht hat mehr als 10 Zeichen");
+  const std::string Meldung = "Kante 2 hat ein Gewicht mit mehr als 10 Zeichen (" + F.Gezeigt.substr(3) +
+                              "), das eine Graphdatei nicht aufnehmen kann";
+  ErwarteDateiFehler([&] { G.Speichern(Pfad.string()); }, Meldung.c_str());
+  EXPECT_EQ(Lesen(Pfad), BeispielDatei);
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"g.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Gewichte,
+    testing::Values(GewichtFall{"ZehnZeichen", "AB,-999999999", -999999999, "AB,-999999999"},
+                    GewichtFall{"Groesstes", "AB,2147483647", 2147483647, "AB,2147483647"},
+                    GewichtFall{"ElfZeichen", "AB,-1000000000", std::nullopt},
+                    GewichtFall{"KleinstesWieEsGeschriebenWird", "AB,-2147483648", std::nullopt},
+                    GewichtFall{"ElfZiffern", "AB,12345678901", std::nullopt},
+                    GewichtFall{"KleinstesAusHex", "AB,$80000000", INT32_MIN, "AB,-2147483648"},
+                    GewichtFall{"MinusEineMilliardeAusHex", "AB,$C4653600", -1000000000, "AB,-1000000000"}),
+    [](const testing::TestParamInfo<GewichtFall>& I) { return std::string(I.param.Name); });
+
+TEST_F(DateiTest, NegativeAnzahlWirdNichtGespeichert) {
+  const fs::path Pfad = Ordner / "g.txt";
+  TGraph G;
+  G.AnzahlKnoten = -2;
+  ErwarteDateiFehler([&] { G.Speichern(Pfad.string()); }, "-2 Knoten, eine Anzahl kann nicht negativ sein");
+  EXPECT_EQ(Inhalt(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Begrenzen, NenntAnzahlUndGrenze) {
   EXPECT_NO_THROW(Begrenzen(10, "Zeilen", 10, "Knoten"));
+  EXPECT_NO_THROW(Begrenzen(0, "Knoten angegeben", 10, "Knoten"));
+  try {
+    Begrenzen(-1, "Knoten angegeben", 10, "Knoten");
+    FAIL();
+  } catch (const Fehler& F) {
+    EXPECT_EQ(F.Meldung(), "-1 Knoten angegeben, eine Anzahl kann nicht negativ sein");
+  }
   try {
     Begrenzen(101, "Kanten angegeben", 100, "Kanten");
     FAIL();

@@ -273,6 +273,31 @@ class DateienTest : public QObject {
     QCOMPARE(F.Dialoge.Fehler, QStringList());
   }
 
+  // A weight read from "$80000000" is -2147483648, which the edge list
+  // shows with eleven characters: the commands and "Speichern..." refuse
+  // the list instead of reading -214748364, and no file changes.
+  void gewichtMitElfZeichenInDerListe() {
+    QTemporaryDir Ordner;
+    const QString Graph = Ordner.filePath(QStringLiteral("m.txt"));
+    Schreiben(Graph, "2\r\nA\r\nB\r\n----\r\n1\r\nAB,$80000000\r\n");
+    const QString Alt = Ordner.filePath(QStringLiteral("alt.txt"));
+    Schreiben(Alt, "alter Inhalt\r\n");
+    Fenster F;
+    F.Dialoge.Antworten.push_back(Waehle(Graph));
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Kanten.toPlainText(), QStringLiteral("AB,-2147483648\n"));
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    const QString Meldung = QStringLiteral("Kantenliste, Zeile 1: Das Gewicht hat mehr als 10 Zeichen.");
+    F.Klick("MI_Adjanzenzliste");
+    F.Dialoge.Antworten.push_back(Waehle(Alt));
+    F.Klick("MI_Speichern");
+    QCOMPARE(F.Dialoge.Fehler, (QStringList{Meldung, Meldung}));
+    QCOMPARE(F.Dialoge.Meldungen, QStringList());
+    QCOMPARE(Lesen(Alt), QByteArray("alter Inhalt\r\n"));
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"alt.txt", "m.txt"}));
+    QVERIFY(F.Zeichnung.Hinweise().contains(Meldung.chopped(1)));
+  }
+
   // "graphen DATEI": loaded as "Öffnen..." loads a chosen file.
   void dateiVonDerBefehlszeile_data() {
     QTest::addColumn<QByteArray>("inhalt");
