@@ -101,7 +101,7 @@ class Leser {
   explicit Leser(Bytequelle& Q) : Quelle_(Q) {}
 
   /// The line in which the item read last (or being read) begins.
-  [[nodiscard]] int Ort() const { return Ort_; }
+  [[nodiscard]] std::int64_t Ort() const { return Ort_; }
 
   /// The next line without its line end, of which at most Behalten bytes
   /// are kept; nothing at the end of the text.
@@ -123,11 +123,7 @@ class Leser {
   /// at the end of the text the count is 0; otherwise the run of printable
   /// characters must be a number. The rest of its line is skipped.
   std::int32_t AnzahlLesen() {
-    int c = Naechstes();
-    while (c >= 0 && c <= ' ') {
-      if (c == Zeilenende) ++Zeile_;
-      c = Naechstes();
-    }
+    int c = NachBlanks();
     Ort_ = Zeile_;
     if (c < 0) return 0;
     std::string Lauf;
@@ -143,16 +139,17 @@ class Leser {
   }
 
  private:
+  /// False at the end of the text.
+  bool Nachladen() {
+    if (Ende_) return false;
+    Laenge_ = Quelle_.Fuellen(Puffer_.data(), Puffer_.size());
+    Pos_ = 0;
+    Ende_ = Laenge_ == 0;
+    return !Ende_;
+  }
+
   int Naechstes() {
-    if (Ende_) return -1;
-    if (Pos_ == Laenge_) {
-      Laenge_ = Quelle_.Fuellen(Puffer_.data(), Puffer_.size());
-      Pos_ = 0;
-      if (Laenge_ == 0) {
-        Ende_ = true;
-        return -1;
-      }
-    }
+    if (Ende_ || (Pos_ == Laenge_ && !Nachladen())) return -1;
     const auto c = static_cast<unsigned char>(Puffer_[Pos_++]);
     if (c == DateiEnde) {
       Ende_ = true;
@@ -161,13 +158,34 @@ class Leser {
     return c;
   }
 
+  /// Passes over the characters of code 32 and below, counting the line
+  /// ends, straight through the buffer; the next character after them, or
+  /// -1 at the end of the text.
+  int NachBlanks() {
+    for (;;) {
+      if (Ende_ || (Pos_ == Laenge_ && !Nachladen())) return -1;
+      const char* const Anfang = Puffer_.data();
+      std::size_t i = Pos_;
+      std::int64_t Zeilenenden = 0;
+      for (; i < Laenge_; ++i) {
+        const auto c = static_cast<unsigned char>(Anfang[i]);
+        if (c > ' ' || c == DateiEnde) break;
+        Zeilenenden += c == Zeilenende ? 1 : 0;
+      }
+      Zeile_ += Zeilenenden;
+      Pos_ = i;
+      if (i < Laenge_) return Naechstes();
+    }
+  }
+
   Bytequelle& Quelle_;
   std::array<char, 65536> Puffer_{};
   std::size_t Pos_ = 0;
   std::size_t Laenge_ = 0;
   bool Ende_ = false;
-  int Zeile_ = 1;
-  int Ort_ = 1;
+  // 64 bits: a file of more than 2^31 lines is a matter of minutes to write.
+  std::int64_t Zeile_ = 1;
+  std::int64_t Ort_ = 1;
 };
 
 std::string FehltText(const char* Was, int Nummer, std::int32_t Anzahl, bool Leer) {

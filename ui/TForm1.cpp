@@ -49,7 +49,8 @@ std::vector<std::string> ListenZeilen(const QPlainTextEdit& Liste, Quelle Q) {
   const QStringList Zeilen = Text.split(QChar::ParagraphSeparator);
   std::vector<std::string> Bytes;
   Bytes.reserve(static_cast<std::size_t>(Zeilen.size()));
-  for (qsizetype i = 0; i < Zeilen.size(); ++i) Bytes.push_back(ZeileAlsBytes(Zeilen[i], Q, static_cast<int>(i) + 1));
+  for (qsizetype i = 0; i < Zeilen.size(); ++i)
+    Bytes.push_back(ZeileAlsBytes(Zeilen[i], Q, static_cast<std::int64_t>(i) + 1));
   return Bytes;
 }
 

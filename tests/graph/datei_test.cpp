@@ -6,11 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 
 #include "graph/fehler.h"
 #include "graph/listen.h"
@@ -192,6 +195,49 @@ TEST(Laden, SehrLangeZeileWirdNichtGespeichert) {
     ADD_FAILURE() << "loaded";
   } catch (const Fehler& E) {
     EXPECT_STREQ(E.what(), "Zeile 5: Das Gewicht hat mehr als 10 Zeichen");
+  }
+}
+
+/// A stream of Anzahl line ends, then Schluss, made as it is read.
+class Leerzeilen final : public std::streambuf {
+ public:
+  Leerzeilen(std::int64_t Anzahl, std::string Schluss)
+      : Rest_(Anzahl), Schluss_(std::move(Schluss)), Block_(std::size_t{1} << 20U, '\n') {}
+
+ protected:
+  int_type underflow() override {
+    if (Rest_ > 0) {
+      const auto n = std::min<std::int64_t>(Rest_, static_cast<std::int64_t>(Block_.size()));
+      setg(Block_.data(), Block_.data(), Block_.data() + n);
+      Rest_ -= n;
+      return '\n';
+    }
+    if (Gegeben_ || Schluss_.empty()) return traits_type::eof();
+    Gegeben_ = true;
+    setg(Schluss_.data(), Schluss_.data(), Schluss_.data() + Schluss_.size());
+    return traits_type::to_int_type(Schluss_.front());
+  }
+
+ private:
+  std::int64_t Rest_;
+  std::string Schluss_;
+  std::string Block_;
+  bool Gegeben_ = false;
+};
+
+// More than 2^31 lines, read from a stream without a file of that size:
+// the line an error names is counted on past the 32-bit range.
+TEST(Laden, ZeilenJenseitsVon2Hoch31) {
+  constexpr std::int64_t Leer = (std::int64_t{1} << 31) + 5;
+  Leerzeilen Quelle(Leer, "2\nA\n\n");
+  std::istream Strom(&Quelle);
+  try {
+    TGraph G;
+    G.Laden(Strom);
+    FAIL() << "loaded";
+  } catch (const Fehler& E) {
+    EXPECT_EQ(E.Zeile(), Leer + 3);
+    EXPECT_EQ(Fehlertext(E, Anzeige::Meldung), "Zeile 2147483656: Leere Zeile statt Knoten 2 von 2.");
   }
 }
 
