@@ -38,6 +38,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The window needs Qt's widgets and, for its SVG icon, Qt's SVG plugins;
 # nothing links these into graphen-cli, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6core6, libqt6svg6")
+# With the C library's German texts, the reason of a failed save or write
+# reads in German ("Auf dem Gerät ist kein Speicherplatz mehr verfügbar").
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libc-l10n")
 find_program(GRAPHEN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(GRAPHEN_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -231,7 +231,8 @@ void Lesen(TGraph& G, Bytequelle& Q) {
 }
 
 [[nodiscard]] Fehler OeffnenFehler(const std::string& Pfad, int Code) {
-  if (Code == ENOENT && OrdnerFehlt(Pfad)) return Fehler::AusErrno(ENOTDIR);
+  // The text of a missing folder; the reason stays the system's own.
+  if (Code == ENOENT && OrdnerFehlt(Pfad)) return {Fehlerart::System, Fehler::AusErrno(ENOTDIR).Meldung(), ENOENT};
   return Fehler::AusErrno(Code);
 }
 
@@ -294,7 +295,7 @@ void TGraph::Laden(const std::string& FileName) {
   struct stat Info {};
   if (::fstat(Datei.Fd(), &Info) != 0) throw Fehler::AusErrno(errno);
   // Devices and pipes could deliver bytes for ever; folders are refused too.
-  if (!S_ISREG(Info.st_mode)) throw Fehler::AusErrno(EACCES);
+  if (!S_ISREG(Info.st_mode)) throw Fehler::AusErrno(S_ISDIR(Info.st_mode) ? EISDIR : EACCES);
   ::fcntl(Datei.Fd(), F_SETFL, ::fcntl(Datei.Fd(), F_GETFL) & ~O_NONBLOCK);
   DateiQuelle Q(Datei.Fd());
   Lesen(*this, Q);
@@ -339,8 +340,8 @@ void SpeichernMit(const TGraph& Graph, const std::string& FileName, const Schrei
 
   struct stat Alt {};
   const bool Vorhanden = ::stat(Pfad.c_str(), &Alt) == 0;
-  if (Vorhanden && (!S_ISREG(Alt.st_mode) || ::access(Pfad.c_str(), W_OK) != 0))
-    throw Fehler::AusErrno(EACCES);
+  if (Vorhanden && !S_ISREG(Alt.st_mode)) throw Fehler::AusErrno(S_ISDIR(Alt.st_mode) ? EISDIR : EACCES);
+  if (Vorhanden && ::access(Pfad.c_str(), W_OK) != 0) throw Fehler::AusErrno(errno);
 
   std::string Temporaer;
   Deskriptor Datei(TemporaerAnlegen(Pfad, Temporaer));

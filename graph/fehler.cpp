@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "systemgrund.h"
 #include "zeichensatz.h"
 
 namespace graphen {
@@ -92,6 +93,8 @@ std::string Fehlertext(const Fehler& F, Anzeige A) {
     case Anzeige::Meldung:
       return MitPunkt(Kasten(F));
     case Anzeige::Hinweis:
+      // The library's bare "I/O error 28" gets the system's reason in words.
+      if (F.Art() == Fehlerart::System && F.Systemcode() != 0) return MitOrt(F) + ": " + Systemgrund(F.Systemcode());
       return MitOrt(F);
   }
   return F.what();

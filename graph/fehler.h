@@ -66,7 +66,9 @@ enum class Anzeige {
   /// The error box and graphen-cli: the library's texts as they are, our
   /// own messages after their place; a period appended (MitPunkt).
   Meldung,
-  /// The line under the drawing: the place, then the message.
+  /// The line under the drawing: the place, then the message; after the
+  /// library's text of a System error the system's reason in words
+  /// ("I/O error 28: Auf dem Gerät ist kein Speicherplatz mehr verfügbar").
   Hinweis,
 };
 

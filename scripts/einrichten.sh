@@ -1,7 +1,10 @@
 # Installs the Debian packages the build needs, when any is missing.
 # Sourced by ./run and ./test.
 
-graphen_pakete=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils clang libclang-rt-14-dev)
+# libc-l10n: the C library's German texts, which the programs show as the
+# system's reason for a failure; python3: its gettext reads the same
+# catalogue in the tests, and records graphen-cli's output.
+graphen_pakete=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev desktop-file-utils clang libclang-rt-14-dev libc-l10n python3)
 
 graphen_einrichten() {
   local fehlend=()

@@ -219,18 +219,25 @@ void TForm1::GraphAnzeigen(const TGraph& Graph) {
 }
 
 void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
+  QString Kasten;
+  QString Grund;
   try {
     Befehl();
     return;
   } catch (const Fehler& F) {
-    Dialoge_.ShowError(*this, QString::fromUtf8(Fehlertext(F, Anzeige::Meldung)));
+    Kasten = QString::fromUtf8(Fehlertext(F, Anzeige::Meldung));
+    // The box keeps the library's short text ("I/O error 28."); the
+    // system's reason in words stands below the drawing.
+    if (F.Art() == Fehlerart::System) Grund = QString::fromUtf8(Fehlertext(F, Anzeige::Hinweis));
   } catch (const std::exception& F) {
-    Dialoge_.ShowError(*this, QString::fromUtf8(MitPunkt(F.what())));
+    Kasten = QString::fromUtf8(MitPunkt(F.what()));
   } catch (...) {
-    Dialoge_.ShowError(*this, QStringLiteral("Unbekannter Fehler."));
+    Kasten = QStringLiteral("Unbekannter Fehler.");
   }
   // The marks of an earlier result do not outlive a failed command.
   ZeichnungAuffrischen();
+  if (!Grund.isEmpty()) ui->PB_Zeichnung->Vermerke(Grund);
+  Dialoge_.ShowError(*this, Kasten);
 }
 
 void TForm1::Melden(Befehl B) {

@@ -103,6 +103,7 @@ void TZeichnung::Zeige(const TGraph& G) {
   Graph_ = G;
   Bild_ = BildAus(G);
   Grund_.clear();
+  Vermerk_.clear();
   update();
 }
 
@@ -110,18 +111,26 @@ void TZeichnung::Markiere(const TGraph& G, Befehl B, const Ergebnis& E) {
   Graph_ = G;
   Bild_ = BildAus(G, B, E);
   Grund_.clear();
+  Vermerk_.clear();
   update();
 }
 
 void TZeichnung::ZeigeFehler(const QString& Grund) {
   Bild_ = BildAus(Graph_);
   Grund_ = Grund;
+  Vermerk_.clear();
+  update();
+}
+
+void TZeichnung::Vermerke(const QString& Zeile) {
+  Vermerk_ = Zeile;
   update();
 }
 
 QStringList TZeichnung::Hinweise() const {
   QStringList Zeilen;
   if (!Grund_.isEmpty()) Zeilen << Grund_;
+  if (!Vermerk_.isEmpty()) Zeilen << Vermerk_;
   return Zeilen + Bild_.Erklaerung + Bild_.Fehlende;
 }
 

@@ -28,12 +28,17 @@ class TZeichnung : public QWidget {
   /// The lists cannot be read: the last graph stays, greyed and unmarked,
   /// with Grund below it.
   void ZeigeFehler(const QString& Grund);
+  /// Why the last command failed, when the system refused it ("I/O error
+  /// 28: Auf dem Gerät ist kein Speicherplatz mehr verfügbar"): a line below
+  /// the graph until it is drawn anew.
+  void Vermerke(const QString& Zeile);
 
   [[nodiscard]] const TBild& Bild() const { return Bild_; }
   /// True while the drawing shows a graph the lists no longer hold.
   [[nodiscard]] bool IstVeraltet() const { return !Grund_.isEmpty(); }
   /// The lines below the graph: the reason the lists cannot be read, if
-  /// any, what the marks mean, then one line per edge with a missing node.
+  /// any, the reason the last command failed, if noted, what the marks
+  /// mean, then one line per edge with a missing node.
   [[nodiscard]] QStringList Hinweise() const;
   /// Where the graph lands at the widget's present size.
   [[nodiscard]] TLage Lage() const;
@@ -60,6 +65,7 @@ class TZeichnung : public QWidget {
   TGraph Graph_;
   TBild Bild_;
   QString Grund_;
+  QString Vermerk_;
 };
 
 }  // namespace graphen

@@ -24,6 +24,8 @@ for qt in libqt6widgets6 libqt6gui6 libqt6core6; do
   grep -qE ", $qt[ ,]" <<<"$abhaengig" || fehler "Paket hängt nicht von $qt ab: $abhaengig"
 done
 
+[ "$(dpkg-deb -f "$deb" Recommends)" = libc-l10n ] || fehler "Paket empfiehlt nicht libc-l10n (deutsche Systemtexte)"
+
 dpkg-deb -c "$deb" >"$arbeit/inhalt.txt"
 if awk '{print $6}' "$arbeit/inhalt.txt" | grep -vE '^\./(usr/.*)?$'; then
   fehler "Paket enthält Dateien außerhalb von /usr"

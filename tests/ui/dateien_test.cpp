@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "fenster.h"
 #include "graph/fehler.h"
@@ -296,6 +298,56 @@ class DateienTest : public QObject {
     QCOMPARE(Lesen(Alt), QByteArray("alter Inhalt\r\n"));
     QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"alt.txt", "m.txt"}));
     QVERIFY(F.Zeichnung.Hinweise().contains(Meldung.chopped(1)));
+  }
+
+  // The error box keeps the library's text; when the system refused, the
+  // line under the drawing adds its reason in words, until the drawing is
+  // drawn anew.
+  void systemgrundUnterDerZeichnung_data() {
+    QTest::addColumn<bool>("oeffnen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("fehlende Datei") << true << "fehlt.txt" << "File not found."
+                                    << "File not found: Datei oder Verzeichnis nicht gefunden";
+    QTest::newRow("Ordner statt Datei") << false << "ordner.txt" << "File access denied."
+                                        << "File access denied: Ist ein Verzeichnis";
+    QTest::newRow("Datei zu groß") << false << "gross.txt" << "I/O error 27." << "I/O error 27: Die Datei ist zu groß";
+    QTest::newRow("Inhalt, kein Systemfehler") << true << "zahl.txt" << "Invalid numeric input." << "";
+  }
+
+  void systemgrundUnterDerZeichnung() {
+    QFETCH(bool, oeffnen);
+    QFETCH(QString, name);
+    QFETCH(QString, fehler);
+    QFETCH(QString, hinweis);
+    QTemporaryDir Ordner;
+    QVERIFY(QDir(Ordner.path()).mkdir(QStringLiteral("ordner.txt")));
+    Schreiben(Ordner.filePath(QStringLiteral("zahl.txt")), "x\r\n");
+    Fenster F;
+    const QStringList Vorher = F.Zeichnung.Hinweise();
+    F.Dialoge.Antworten.push_back(Waehle(Ordner.filePath(name)));
+    // A file size limit of 10 bytes makes the save's write fail with EFBIG.
+    rlimit Alt{};
+    const bool Begrenzt = name == QStringLiteral("gross.txt");
+    if (Begrenzt) {
+      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &Alt), 0);
+      rlimit Eng = Alt;
+      Eng.rlim_cur = 10;
+      std::signal(SIGXFSZ, SIG_IGN);
+      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &Eng), 0);
+    }
+    F.Klick(DialogEintrag(oeffnen));
+    if (Begrenzt) QCOMPARE(::setrlimit(RLIMIT_FSIZE, &Alt), 0);
+    QCOMPARE(F.Dialoge.Fehler, QStringList{fehler});
+    // the reason stands below the drawing while the box is open, and after
+    const QStringList Erwartet = hinweis.isEmpty() ? Vorher : QStringList{hinweis} + Vorher;
+    QCOMPARE(F.Dialoge.HinweiseBeimFehler, QList<QStringList>{Erwartet});
+    QCOMPARE(F.Zeichnung.Hinweise(), Erwartet);
+    QVERIFY(!F.Zeichnung.IstVeraltet());
+    F.Kanten.appendPlainText(QStringLiteral("AB,2"));
+    QVERIFY(F.Nachgelaufen());
+    QVERIFY(!F.Zeichnung.Hinweise().contains(hinweis));
   }
 
   // "graphen DATEI": loaded as "Öffnen..." loads a chosen file.

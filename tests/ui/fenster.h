@@ -34,9 +34,15 @@ class Aufzeichner final : public IDialoge {
   QList<const QFileDialog*> Geoeffnet;
   std::deque<Antwort> Antworten;
   int Unerwartet = 0;
+  /// The lines under the drawing while each error box stands.
+  QList<QStringList> HinweiseBeimFehler;
 
   void ShowMessage(QWidget& /*Fenster*/, const QString& Text) override { Meldungen << Text; }
-  void ShowError(QWidget& /*Fenster*/, const QString& Text) override { Fehler << Text; }
+  void ShowError(QWidget& Fenster, const QString& Text) override {
+    Fehler << Text;
+    const auto* Zeichnung = Fenster.findChild<const TZeichnung*>(QStringLiteral("PB_Zeichnung"));
+    HinweiseBeimFehler << (Zeichnung != nullptr ? Zeichnung->Hinweise() : QStringList());
+  }
   bool Execute(QFileDialog& Dialog) override {
     Vorschlaege << Dialog.selectedFiles().value(0);
     VorschlagFilter << Dialog.selectedNameFilter();
