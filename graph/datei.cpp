@@ -1,6 +1,8 @@
 #include "datei.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <istream>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "fehler.h"
 #include "textform.h"
@@ -236,6 +240,13 @@ void Lesen(TGraph& G, Bytequelle& Q) {
   return Fehler::AusErrno(Code);
 }
 
+/// The folder of a path and the name in it.
+[[nodiscard]] std::pair<std::string, std::string> OrdnerUndName(const std::string& Pfad) {
+  const auto Schnitt = Pfad.find_last_of('/');
+  if (Schnitt == std::string::npos) return {".", Pfad};
+  return {Schnitt == 0 ? "/" : Pfad.substr(0, Schnitt), Pfad.substr(Schnitt + 1)};
+}
+
 /// The file that a save really replaces: a link's target, not the link.
 [[nodiscard]] std::string Ziel(const std::string& Pfad) {
   struct stat Info {};
@@ -274,11 +285,64 @@ void SpeicherbarPruefen(const TGraph& G) {
   }
 }
 
+/// The temporary files of a save to Name: "Name.~PID-N".
+constexpr std::string_view TemporaerZeichen = ".~";
+
 std::atomic<unsigned> Zaehler{0};
+
+/// The process number in the name of a temporary file of a save to Name,
+/// or 0 when Eintrag is no such name.
+[[nodiscard]] pid_t TemporaerVon(std::string_view Eintrag, std::string_view Name) {
+  if (!Eintrag.starts_with(Name) || !Eintrag.substr(Name.size()).starts_with(TemporaerZeichen)) return 0;
+  Eintrag.remove_prefix(Name.size() + TemporaerZeichen.size());
+  const auto Strich = Eintrag.find('-');
+  if (Strich == std::string_view::npos || Strich == 0 || Strich + 1 == Eintrag.size()) return 0;
+  const auto Ziffern = [](std::string_view T) { return T.find_first_not_of("0123456789") == std::string_view::npos; };
+  if (!Ziffern(Eintrag.substr(0, Strich)) || !Ziffern(Eintrag.substr(Strich + 1))) return 0;
+  const auto Nummer = ZahlLesen(Eintrag.substr(0, Strich));
+  return Nummer && *Nummer > 0 ? static_cast<pid_t>(*Nummer) : 0;
+}
+
+/// Removes the temporary files that saves to Name left in the folder when
+/// their process was killed: those whose process no longer runs. Files of
+/// running processes (saving at this moment) and of this one stay.
+void VerwaisteEntfernen(int Ordner, const std::string& Name) {
+  const int Kopie = ::dup(Ordner);
+  if (Kopie < 0) return;
+  DIR* Liste = ::fdopendir(Kopie);
+  if (Liste == nullptr) {
+    ::close(Kopie);
+    return;
+  }
+  std::vector<std::string> Verwaist;
+  while (const dirent* E = ::readdir(Liste)) {
+    const pid_t Prozess = TemporaerVon(E->d_name, Name);
+    if (Prozess == 0 || Prozess == ::getpid()) continue;
+    if (::kill(Prozess, 0) == 0 || errno != ESRCH) continue;  // EPERM: it runs, as another user
+    Verwaist.emplace_back(E->d_name);
+  }
+  ::closedir(Liste);
+  for (const std::string& Datei : Verwaist) {
+    struct stat Info {};
+    if (::fstatat(Ordner, Datei.c_str(), &Info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Info.st_mode))
+      (void)::unlinkat(Ordner, Datei.c_str(), 0);
+  }
+}
+
+/// Gives the new file the owner and group of the one it replaces, as far
+/// as the system lets this process (root may give any owner, others a
+/// group they belong to), then its mode, which a change of owner may clear.
+void BesitzUebernehmen(int Fd, const struct stat& Alt) {
+  struct stat Neu {};
+  if (::fstat(Fd, &Neu) == 0 && (Neu.st_uid != Alt.st_uid || Neu.st_gid != Alt.st_gid)) {
+    if (::fchown(Fd, Alt.st_uid, Alt.st_gid) != 0) (void)::fchown(Fd, static_cast<uid_t>(-1), Alt.st_gid);
+  }
+  (void)::fchmod(Fd, Alt.st_mode & 07777);
+}
 
 [[nodiscard]] int TemporaerAnlegen(const std::string& Pfad, std::string& Name) {
   for (int Versuch = 0; Versuch < 100; ++Versuch) {
-    Name = Pfad + ".~" + std::to_string(::getpid()) + "-" + std::to_string(Zaehler++);
+    Name = Pfad + std::string(TemporaerZeichen) + std::to_string(::getpid()) + "-" + std::to_string(Zaehler++);
     const int Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd >= 0 || errno != EEXIST) return Fd;
   }
@@ -360,10 +424,20 @@ void SpeichernMit(const TGraph& Graph, const std::string& FileName, const Schrei
     if (n <= 0) Scheitern(n < 0 ? errno : EIO);
     Geschrieben += static_cast<std::size_t>(n);
   }
-  if (Vorhanden) (void)::fchmod(Datei.Fd(), Alt.st_mode & 07777);
+  if (Vorhanden) BesitzUebernehmen(Datei.Fd(), Alt);
   if (Aufrufe.Sichern(Datei.Fd()) != 0) Scheitern(errno);
   if (Datei.Schliessen(Aufrufe.Schliessen) != 0) Scheitern(errno);
   if (::rename(Temporaer.c_str(), Pfad.c_str()) != 0) Scheitern(errno);
+
+  // The rename lives in the folder: only once the folder is on the disk
+  // does a power cut keep the new file. A folder this process may not read
+  // cannot be opened for that and stays as the system writes it out; a
+  // file system that cannot sync folders says EINVAL.
+  const auto [OrdnerPfad, Name] = OrdnerUndName(Pfad);
+  Deskriptor Ordner(::open(OrdnerPfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (Ordner.Fd() < 0) return;
+  VerwaisteEntfernen(Ordner.Fd(), Name);
+  if (Aufrufe.Sichern(Ordner.Fd()) != 0 && errno != EINVAL) throw Fehler::AusErrno(errno);
 }
 
 }  // namespace graphen

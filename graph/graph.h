@@ -83,7 +83,8 @@ class TGraph {
   void LadenAusText(std::string_view Text);
 
   /// Writes the graph file to FileName. The lines go to a temporary file
-  /// beside it, which replaces FileName only once everything is written.
+  /// beside it, which replaces FileName only once everything is written
+  /// and synced; the folder is synced after that (SpeichernMit in datei.h).
   /// What the file cannot give back is refused before anything is written:
   /// a node or edge character LF, CR or Ctrl+Z, a weight of more than ten
   /// characters, a negative count.

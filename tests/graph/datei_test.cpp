@@ -1,15 +1,18 @@
 #include "graph/datei.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <sstream>
@@ -447,6 +450,127 @@ TEST_F(DateiTest, NegativeAnzahlWirdNichtGespeichert) {
   G.AnzahlKnoten = -2;
   ErwarteDateiFehler([&] { G.Speichern(Pfad.string()); }, "-2 Knoten, eine Anzahl kann nicht negativ sein");
   EXPECT_EQ(Inhalt(), std::vector<std::string>());
+}
+
+// What a save does, in order, recorded through its system calls: the
+// calls that sync say whether they sync the file or the folder, and what
+// the target holds at that moment.
+std::vector<std::string> Protokoll;
+fs::path Beobachtet;
+
+ssize_t ProtokollSchreiben(int Fd, const void* Puffer, std::size_t Groesse) {
+  Protokoll.emplace_back("write");
+  return ::write(Fd, Puffer, Groesse);
+}
+
+int ProtokollSichern(int Fd) {
+  struct stat Info {};
+  ::fstat(Fd, &Info);
+  Protokoll.push_back(std::string(S_ISDIR(Info.st_mode) ? "fsync Ordner" : "fsync Datei") + ", Ziel " +
+                      (Lesen(Beobachtet) == BeispielDatei ? "neu" : "alt"));
+  return ::fsync(Fd);
+}
+
+int ProtokollSchliessen(int Fd) {
+  Protokoll.emplace_back("close");
+  return ::close(Fd);
+}
+
+int OrdnerSichernScheitert(int Fd) {
+  struct stat Info {};
+  ::fstat(Fd, &Info);
+  if (!S_ISDIR(Info.st_mode)) return ::fsync(Fd);
+  errno = EIO;
+  return -1;
+}
+
+TEST_F(DateiTest, SpeichernSichertDateiUmbenennungUndOrdner) {
+  Beobachtet = Ordner / "g.txt";
+  Schreiben(Beobachtet, "alt");
+  Protokoll.clear();
+  SpeichernMit(BeispielGraph(), Beobachtet.string(), {ProtokollSchreiben, ProtokollSichern, ProtokollSchliessen});
+  EXPECT_EQ(Protokoll,
+            (std::vector<std::string>{"write", "fsync Datei, Ziel alt", "close", "fsync Ordner, Ziel neu"}));
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"g.txt"});
+}
+
+// The rename has happened; the save still reports that it may not last.
+TEST_F(DateiTest, ScheiterndesSichernDesOrdnersWirdGemeldet) {
+  const fs::path Pfad = Ordner / "g.txt";
+  Schreiben(Pfad, "alt");
+  ErwarteDateiFehler([&] { SpeichernMit(BeispielGraph(), Pfad.string(), {::write, OrdnerSichernScheitert, ::close}); },
+                     "I/O error 5");
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"g.txt"});
+}
+
+/// Writes half of what it is given, then the process is killed.
+ssize_t HalbUndTot(int Fd, const void* Puffer, std::size_t Groesse) {
+  (void)::write(Fd, Puffer, Groesse / 2);
+  ::raise(SIGKILL);
+  return -1;
+}
+
+/// Runs Tat in a child process; its wait status.
+int ImKind(const std::function<void()>& Tat) {
+  const pid_t Kind = ::fork();
+  if (Kind == 0) {
+    Tat();
+    std::_Exit(0);
+  }
+  int Status = 0;
+  ::waitpid(Kind, &Status, 0);
+  return Status;
+}
+
+TEST_F(DateiTest, GetoeteteSpeichervorgaengeRaeumtDerNaechsteAuf) {
+  const fs::path Pfad = Ordner / "g.txt";
+  Schreiben(Pfad, "alt");
+  std::vector<std::string> Verwaist;
+  for (int i = 0; i < 3; ++i) {
+    const int Status = ImKind([&] { SpeichernMit(BeispielGraph(), Pfad.string(), {HalbUndTot, ::fsync, ::close}); });
+    ASSERT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL);
+  }
+  for (const std::string& Name : Inhalt())
+    if (Name != "g.txt") Verwaist.push_back(Name);
+  ASSERT_EQ(Verwaist.size(), 3U);
+  EXPECT_EQ(Lesen(Pfad), "alt");
+
+  // Kept: the file of a process that runs (it may be saving right now) and
+  // names that are not temporary files of this target.
+  const pid_t Laeuft = ::fork();
+  if (Laeuft == 0) {
+    ::pause();
+    std::_Exit(0);
+  }
+  const std::string Tot = Verwaist[0].substr(Verwaist[0].find('~') + 1, Verwaist[0].find('-') - Verwaist[0].find('~') - 1);
+  std::vector<std::string> Bleiben{"g.txt", "g.txt.~" + std::to_string(Laeuft) + "-0", "h.txt.~" + Tot + "-0",
+                                   "g.txtx.~" + Tot + "-0", "g.txt.~" + Tot, "g.txt.~" + Tot + "-x",
+                                   "g.txt.~-" + Tot, "g.txt.~" + std::to_string(::getpid()) + "-999"};
+  for (std::size_t i = 1; i < Bleiben.size(); ++i) Schreiben(Ordner / Bleiben[i], "fremd");
+
+  BeispielGraph().Speichern(Pfad.string());
+  ::kill(Laeuft, SIGKILL);
+  ::waitpid(Laeuft, nullptr, 0);
+  std::vector<std::string> Danach = Inhalt();
+  std::sort(Danach.begin(), Danach.end());
+  std::sort(Bleiben.begin(), Bleiben.end());
+  EXPECT_EQ(Danach, Bleiben);
+  EXPECT_EQ(Lesen(Pfad), BeispielDatei);
+}
+
+TEST_F(DateiTest, SpeichernBehaeltBesitzerUndGruppe) {
+  if (!IstRoot()) GTEST_SKIP() << "only root may give a file to another user";
+  const fs::path Pfad = Ordner / "g.txt";
+  Schreiben(Pfad, "alt");
+  ASSERT_EQ(::chown(Pfad.c_str(), 4321, 8765), 0);
+  ASSERT_EQ(::chmod(Pfad.c_str(), 0640), 0);
+  BeispielGraph().Speichern(Pfad.string());
+  struct stat Info {};
+  ASSERT_EQ(::stat(Pfad.c_str(), &Info), 0);
+  EXPECT_EQ(Info.st_uid, 4321U);
+  EXPECT_EQ(Info.st_gid, 8765U);
+  EXPECT_EQ(Info.st_mode & 07777, 0640U);
+  EXPECT_EQ(Lesen(Pfad), BeispielDatei);
 }
 
 }  // namespace
