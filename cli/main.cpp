@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "graph/ausgabe.h"
 #include "graph/befehle.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
@@ -104,6 +105,7 @@ int Ausfuehren(const Eintrag& E, std::string_view Datei) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  graphen::AusgabeBeimEndePruefen("graphen-cli");
   if (argc < 2) return Falsch("Befehl fehlt");
   const std::string_view Name = argv[1];
   if (Name == "--help" || Name == "-h") {
