@@ -265,7 +265,8 @@ void TForm1::ZeichnungAuffrischen() noexcept {
 
 /// A cancelled dialog keeps the folder, file and filter it had before; a
 /// confirmed one proposes the chosen file at its next opening.
-std::optional<QString> TForm1::DateiWaehlen(QFileDialog& Dialog) {
+std::optional<QString> TForm1::DateiWaehlen(TDateiDialog& Wahl) {
+  QFileDialog& Dialog = *Wahl;
   const QString Ordner = Dialog.directory().absolutePath();
   const QString Filter = Dialog.selectedNameFilter();
   const QString Vorher = Dialog.selectedFiles().value(0);
@@ -275,7 +276,7 @@ std::optional<QString> TForm1::DateiWaehlen(QFileDialog& Dialog) {
     if (!Vorher.isEmpty() && !QFileInfo(Vorher).isDir()) Dialog.selectFile(Vorher);
     return std::nullopt;
   }
-  const QString Datei = Dialog.selectedFiles().value(0);
+  const QString Datei = Wahl.Gewaehlt();
   Dialog.selectFile(Datei);
   return Datei;
 }
@@ -293,7 +294,7 @@ void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
 
 void TForm1::MI_OeffnenClick() {
   Rahmen([this] {
-    const std::optional<QString> Datei = DateiWaehlen(*OD);
+    const std::optional<QString> Datei = DateiWaehlen(OD);
     if (Datei) GraphLaden(*Datei);
   });
 }
@@ -313,7 +314,7 @@ void TForm1::GraphLaden(const QString& Datei) {
 
 void TForm1::MI_SpeichernClick() {
   Rahmen([this] {
-    const std::optional<QString> Datei = DateiWaehlen(*SD);
+    const std::optional<QString> Datei = DateiWaehlen(SD);
     if (!Datei) return;
     GraphEinlesen().Speichern(Dateiname(*Datei));
   });
@@ -324,7 +325,7 @@ void TForm1::MI_SpeichernClick() {
 void TForm1::MI_ZeichnungSpeichernClick() {
   Rahmen([this] {
     if (Nachlauf_.isActive()) ZeichnungAuffrischen();
-    const std::optional<QString> Datei = DateiWaehlen(*ZD);
+    const std::optional<QString> Datei = DateiWaehlen(ZD);
     if (!Datei) return;
     const QString Grund = ui->PB_Zeichnung->Speichern(*Datei, ZD->selectedNameFilter());
     if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);

@@ -67,7 +67,10 @@ class DateienTest : public QObject {
     QCOMPARE(D.fileMode(), QFileDialog::AnyFile);
     QCOMPARE(D.nameFilters(), (QStringList{"Textdateien (*.txt)", "(Alle Dateien) (*)"}));
     QCOMPARE(F.Dialoge.VorschlagFilter, QStringList{"Textdateien (*.txt)"});
-    QCOMPARE(D.defaultSuffix(), QStringLiteral("txt"));
+    // The save dialog adds ".txt" itself; the open dialog leaves it to the
+    // window, which adds it only when no file of the typed name exists
+    // (oeffnenGenauerName).
+    QCOMPARE(D.defaultSuffix(), oeffnen ? QString() : QStringLiteral("txt"));
     // The save dialog asks before it replaces a file.
     QVERIFY(!D.testOption(QFileDialog::DontConfirmOverwrite));
     // Each menu entry keeps its one dialog.
@@ -273,6 +276,58 @@ class DateienTest : public QObject {
     F.Klick("MI_Speichern");
     QCOMPARE(F.Dialoge.Vorschlaege.size(), 1);
     QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  // "Öffnen..." opens the name exactly as typed when such a file exists,
+  // and only otherwise adds ".txt" to a name without an ending.
+  void oeffnenGenauerName_data() {
+    QTest::addColumn<QStringList>("vorhanden");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("alleDateien");
+    QTest::addColumn<int>("geladen");  // index in vorhanden, -1: "File not found."
+    QTest::addColumn<QString>("versucht");
+    const QStringList Ohne{QStringLiteral("hexmin")};
+    const QStringList Mit{QStringLiteral("hexmin.txt")};
+    const QStringList Beide{QStringLiteral("hexmin"), QStringLiteral("hexmin.txt")};
+    QTest::newRow("ohne Endung, vorhanden") << Ohne << "hexmin" << false << 0 << "hexmin";
+    QTest::newRow("ohne Endung, mit Filter alle Dateien") << Ohne << "hexmin" << true << 0 << "hexmin";
+    QTest::newRow("ohne Endung, beide vorhanden") << Beide << "hexmin" << false << 0 << "hexmin";
+    QTest::newRow("ohne Endung, nur mit .txt vorhanden") << Mit << "hexmin" << false << 0 << "hexmin.txt";
+    QTest::newRow("ohne Endung, nur mit .txt, Filter alle") << Mit << "hexmin" << true << 0 << "hexmin.txt";
+    QTest::newRow("mit .txt getippt, beide vorhanden") << Beide << "hexmin.txt" << false << 1 << "hexmin.txt";
+    QTest::newRow("mit .txt getippt, nur ohne vorhanden") << Ohne << "hexmin.txt" << false << -1 << "hexmin.txt";
+    QTest::newRow("andere Endung bekommt keine") << QStringList{QStringLiteral("graph.dat.txt")} << "graph.dat" << false
+                                                 << -1 << "graph.dat";
+    QTest::newRow("nichts vorhanden") << QStringList() << "hexmin" << false << -1 << "hexmin.txt";
+  }
+
+  void oeffnenGenauerName() {
+    QFETCH(QStringList, vorhanden);
+    QFETCH(QString, getippt);
+    QFETCH(bool, alleDateien);
+    QFETCH(int, geladen);
+    QFETCH(QString, versucht);
+    QTemporaryDir Ordner;
+    // each file holds a graph of its own: node P, Q, ...
+    for (qsizetype i = 0; i < vorhanden.size(); ++i)
+      Schreiben(Ordner.filePath(vorhanden[i]), QByteArray("1\r\n") + static_cast<char>('P' + i) + "\r\n-\r\n0\r\n");
+    Fenster F;
+    const QStringList Vorher = F.Listen();
+    const QString Datei = Ordner.filePath(getippt);
+    F.Dialoge.Antworten.push_back(alleDateien ? WaehleMitFilter(Datei, QStringLiteral("(Alle Dateien) (*)"))
+                                              : Waehle(Datei));
+    F.Klick("MI_Oeffnen");
+    if (geladen < 0) {
+      QCOMPARE(F.Dialoge.Fehler, QStringList{QStringLiteral("File not found.")});
+      QCOMPARE(F.Listen(), Vorher);
+    } else {
+      QCOMPARE(F.Dialoge.Fehler, QStringList());
+      QCOMPARE(F.Knoten.toPlainText(), QString(QChar(u'P' + geladen)) + u'\n');
+    }
+    // The next opening proposes the file that was opened or tried.
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Dialoge.Vorschlaege.value(1), Ordner.filePath(versucht));
   }
 
   // A weight read from "$80000000" is -2147483648, which the edge list
