@@ -83,7 +83,7 @@ inline void PruefeFehler(const Fehler& F) {
 /// its text has at most ten characters. A longer one (-1000000000 and
 /// below) is refused when read, never cut.
 [[nodiscard]] inline bool GewichtZurueck(std::int32_t Gewicht) {
-  return IntToStr(Gewicht).size() <= KantenZeileGelesen - 4;
+  return IntToStr(Gewicht).size() <= GewichtZeichen;
 }
 
 /// The first edge whose weight does not come back, 0 when all do: the
