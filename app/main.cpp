@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graph/ausgabe.h"
 #include "ui/TForm1.h"
 #include "ui/dialoge.h"
 #include "ui/uebersetzung.h"
@@ -30,6 +31,7 @@ constexpr const char* Hilfe =
 }  // namespace
 
 int main(int argc, char** argv) {
+  graphen::AusgabeBeimEndePruefen("graphen");
   // Answered before Qt starts, so that they need no display.
   if (argc == 2 && (std::strcmp(argv[1], "--version") == 0)) {
     std::printf("graphen %s\n", GRAPHEN_VERSION);

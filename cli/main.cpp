@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/austausch.h"
+#include "graph/ausgabe.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
 #include "graph/katalog.h"
@@ -132,6 +133,7 @@ int Melden(Befehl&& Lauf) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  graphen::AusgabeBeimEndePruefen("graphen-cli");
   if (argc < 2) return Falsch("Befehl fehlt");
   const std::string_view Name = argv[1];
   if (Name == "--help" || Name == "-h") {

@@ -90,6 +90,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # for the window's icon come with libqt6svg6, which the window links for its
 # SVG drawings.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# With the C library's German texts, the reason of a failed save or write
+# reads in German ("Auf dem Gerät ist kein Speicherplatz mehr verfügbar").
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libc-l10n")
 if(TARGET graphen)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 endif()

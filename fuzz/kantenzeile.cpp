@@ -1,5 +1,7 @@
 // The edge line reader and StrToInt on arbitrary bytes, compared with a
 // second, independent reading of the number rule.
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -78,6 +80,16 @@ std::optional<std::int32_t> PruefeStrToInt(std::string_view Text) {
   }
 }
 
+/// A weight text of ten characters goes on with Zeichen: a decimal digit,
+/// or, after "$", "x" or "0x" (blanks before them), a hex digit.
+bool GehtWeiter(std::string_view Gewicht, char Zeichen) {
+  if (std::isdigit(static_cast<unsigned char>(Zeichen))) return true;
+  Gewicht.remove_prefix(std::min(Gewicht.find_first_not_of(' '), Gewicht.size()));
+  const char c = Gewicht.empty() ? '\0' : Gewicht[0];
+  const bool Hex = c == '$' || c == 'x' || c == 'X' || (c == '0' && Gewicht.size() > 1 && (Gewicht[1] | 0x20) == 'x');
+  return Hex && std::isxdigit(static_cast<unsigned char>(Zeichen));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
@@ -86,21 +98,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   (void)PruefeStrToInt(Zeile);
 
   const std::string_view Gewicht = Zeile.size() > 3 ? Zeile.substr(3, 10) : std::string_view{};
+  const bool ZuLang = Zeile.size() > 13 && GehtWeiter(Gewicht, Zeile[13]);
   const auto Soll = Erwartet(Gewicht);
   try {
     const TKante K = KanteLesen(Zeile);
+    PRUEFE(!ZuLang);
     PRUEFE(Soll && K.Gewicht == *Soll);
     PRUEFE(K.Von == Zeile[0] && K.Nach == Zeile[1]);
-    // The written form reads back, up to the ten characters of the weight.
+    // The written form reads back unchanged, or, for a weight of eleven
+    // characters, is refused: never cut.
     const std::string Geschrieben = KanteSchreiben(K);
-    const TKante Zurueck = KanteLesen(Geschrieben);
-    PRUEFE(Zurueck.Von == K.Von && Zurueck.Nach == K.Nach);
-    PRUEFE(Zurueck.Gewicht == fuzz::GewichtZurueck(K.Gewicht));
-    PRUEFE(Geschrieben.size() > KantenZeileGelesen || Zurueck == K);
+    PRUEFE(fuzz::GewichtZurueck(K.Gewicht) == (Geschrieben.size() <= 13));
+    try {
+      PRUEFE(KanteLesen(Geschrieben) == K);
+      PRUEFE(fuzz::GewichtZurueck(K.Gewicht));
+    } catch (const Fehler& F) {
+      PRUEFE(!fuzz::GewichtZurueck(K.Gewicht));
+      PRUEFE(fuzz::IstGewichtZuLang(F));
+    }
   } catch (const Fehler& F) {
-    PRUEFE(!Soll);
-    PRUEFE(F.Art() == Fehlerart::Konvertierung);
-    PRUEFE(std::string(F.what()) == KonvertierungsText(Gewicht));
+    fuzz::PruefeFehler(F);
+    if (ZuLang) {
+      PRUEFE(fuzz::IstGewichtZuLang(F));
+    } else {
+      PRUEFE(!Soll);
+      PRUEFE(F.Art() == Fehlerart::Konvertierung);
+      PRUEFE(std::string(F.what()) == KonvertierungsText(Gewicht));
+    }
   }
 
   // IntToStr and StrToInt are inverse on every 32-bit value.

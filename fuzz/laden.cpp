@@ -88,12 +88,26 @@ void PruefeFehlerzeile(const Gelesen& E, const std::vector<std::string>& Z) {
       PRUEFE(!ErsterLauf(Zeile).empty() && !ZahlLesen(ErsterLauf(Zeile)));
       return;
     case Fehlerart::Inhalt:
-      if (E.Meldung.starts_with("Leere Zeile"))
+      if (E.Meldung.starts_with("Leere Zeile")) {
         PRUEFE(OhneCr(Zeile).empty());
-      else if (E.Meldung.starts_with("Die Datei endet"))
+      } else if (E.Meldung.starts_with("Die Datei endet")) {
         PRUEFE(static_cast<std::size_t>(E.Zeile) == Z.size());
-      else
-        PRUEFE(ZahlLesen(ErsterLauf(Zeile)) > (E.Meldung.find("Knoten") != std::string::npos ? MaxKnoten : MaxKanten));
+      } else if (E.Meldung == GewichtZuLang) {  // an edge line whose weight goes on past ten characters
+        try {
+          (void)KanteLesen(OhneCr(Zeile));
+          PRUEFE(!"the line named holds a weight of more than ten characters");
+        } catch (const Fehler& F) {
+          PRUEFE(fuzz::IstGewichtZuLang(F));
+        }
+      } else {
+        const auto Anzahl = ZahlLesen(ErsterLauf(Zeile));
+        PRUEFE(Anzahl);
+        if (E.Meldung.ends_with("eine Anzahl kann nicht negativ sein"))
+          PRUEFE(*Anzahl < 0);
+        else
+          PRUEFE(*Anzahl > (E.Meldung.find("Knoten") != std::string::npos ? MaxKnoten : MaxKanten));
+        PRUEFE(E.Meldung.starts_with(std::to_string(*Anzahl) + " "));
+      }
       return;
     case Fehlerart::System:
       PRUEFE(!"reading bytes fails only for what they hold");

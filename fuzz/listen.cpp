@@ -38,23 +38,24 @@ void PruefeAbgelehnt(const Fehler& F, const std::vector<std::string>& Knoten, co
   fuzz::PruefeFehler(F);
   const bool ZuVieleKnoten = Belegte(Knoten).size() > MaxKnoten;
   const bool ZuVieleKanten = Belegte(Kanten).size() > MaxKanten;
-  if (F.Art() == Fehlerart::Inhalt) {
+  if (F.Art() == Fehlerart::Inhalt && !fuzz::IstGewichtZuLang(F)) {
     PRUEFE(F.Zeile() == 0);
     PRUEFE(F.Herkunft() == (ZuVieleKnoten ? Quelle::Knotenliste : Quelle::Kantenliste));
     PRUEFE(ZuVieleKnoten || ZuVieleKanten);
     return;
   }
-  PRUEFE(F.Art() == Fehlerart::Konvertierung);
+  PRUEFE(F.Art() == Fehlerart::Konvertierung || fuzz::IstGewichtZuLang(F));
   PRUEFE(!ZuVieleKnoten && !ZuVieleKanten);
   PRUEFE(F.Herkunft() == Quelle::Kantenliste);
   PRUEFE(F.Zeile() >= 1 && static_cast<std::size_t>(F.Zeile()) <= Kanten.size());
-  // the first edge line that does not read
+  // the first edge line that does not read, and for the reason given
   for (std::size_t z = 0; z < static_cast<std::size_t>(F.Zeile()); ++z) {
     bool Gelesen = true;
     try {
       if (!Kanten[z].empty()) (void)KanteLesen(Kanten[z]);
-    } catch (const Fehler&) {
+    } catch (const Fehler& Z) {
       Gelesen = false;
+      PRUEFE(Z.Art() == F.Art() && Z.Meldung() == F.Meldung());
     }
     PRUEFE(Gelesen == (z + 1 < static_cast<std::size_t>(F.Zeile())));
   }
@@ -83,8 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   for (int k = 1; k <= G.AnzahlKanten; ++k) PRUEFE(G.Kanten[k] == KanteLesen(*E[static_cast<std::size_t>(k - 1)]));
   fuzz::PruefeGelesen(G);
 
-  // Shown in the lists and read again, the graph stays the same.
-  PRUEFE(GraphAusZeilen(KnotenZeilen(G), KantenZeilen(G)) == fuzz::WieZurueckgelesen(G));
+  // Shown in the lists and read again, the graph stays the same, or the
+  // first edge whose weight the list shows with eleven characters is refused.
+  try {
+    PRUEFE(GraphAusZeilen(KnotenZeilen(G), KantenZeilen(G)) == G);
+    PRUEFE(fuzz::WieZurueckgelesen(G) == 0);
+  } catch (const Fehler& F) {
+    PRUEFE(fuzz::IstGewichtZuLang(F));
+    PRUEFE(F.Herkunft() == Quelle::Kantenliste && F.Zeile() == fuzz::WieZurueckgelesen(G));
+  }
 
   fuzz::PruefeBefehle(G);
   fuzz::PruefeDateiRundgang(G);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -80,29 +81,39 @@ inline void PruefeFehler(const Fehler& F) {
   PRUEFE(F.Zeile() >= 0);
 }
 
-/// The weight a list or file gives back for a weight written by IntToStr:
-/// only the first ten characters of its text are read.
-[[nodiscard]] inline std::int32_t GewichtZurueck(std::int32_t Gewicht) {
-  return StrToInt(IntToStr(Gewicht).substr(0, KantenZeileGelesen - 3));
+/// True when a weight written by IntToStr comes back from an edge line:
+/// its text has at most ten characters. A longer one (-1000000000 and
+/// below) is refused when read, never cut.
+[[nodiscard]] inline bool GewichtZurueck(std::int32_t Gewicht) {
+  return IntToStr(Gewicht).size() <= GewichtZeichen;
 }
 
-/// The graph as it comes back from its own text forms.
-[[nodiscard]] inline TGraph WieZurueckgelesen(TGraph G) {
-  for (int k = 1; k <= G.AnzahlKanten; ++k) G.Kanten[k].Gewicht = GewichtZurueck(G.Kanten[k].Gewicht);
-  return G;
+/// The first edge whose weight does not come back, 0 when all do: the
+/// graph comes back unchanged from its own text forms exactly when there
+/// is none; otherwise the readers refuse that edge's line.
+[[nodiscard]] inline int WieZurueckgelesen(const TGraph& G) {
+  for (int k = 1; k <= G.AnzahlKanten; ++k)
+    if (!GewichtZurueck(G.Kanten[k].Gewicht)) return k;
+  return 0;
 }
 
-/// A reader leaves every slot beyond its counts at the start values.
+/// The error of a weight text that goes on past its tenth character.
+[[nodiscard]] inline bool IstGewichtZuLang(const Fehler& F) {
+  return F.Art() == Fehlerart::Inhalt && F.Meldung() == GewichtZuLang;
+}
+
+/// A reader leaves every slot beyond its counts at the start values, and
+/// no count is negative.
 inline void PruefeGelesen(const TGraph& G) {
-  PRUEFE(G.AnzahlKnoten <= MaxKnoten);
-  PRUEFE(G.AnzahlKanten <= MaxKanten);
+  PRUEFE(G.AnzahlKnoten >= 0 && G.AnzahlKnoten <= MaxKnoten);
+  PRUEFE(G.AnzahlKanten >= 0 && G.AnzahlKanten <= MaxKanten);
   for (int i = std::max(G.AnzahlKnoten, 0) + 1; i <= MaxKnoten; ++i) PRUEFE(G.Knoten[i] == ' ');
   for (int k = std::max(G.AnzahlKanten, 0) + 1; k <= MaxKanten; ++k) PRUEFE(G.Kanten[k] == TKante{});
 }
 
 /// True when every node and edge character can stand in a graph file:
 /// not LF or CR, which end a line or vanish from it, nor Ctrl+Z.
-[[nodiscard]] inline bool Speicherbar(const TGraph& G) {
+[[nodiscard]] inline bool ZeichenSpeicherbar(const TGraph& G) {
   const auto Geht = [](char c) { return c != '\n' && c != '\r' && c != '\x1a'; };
   for (int i = 1; i <= G.AnzahlKnoten; ++i)
     if (!Geht(G.Knoten[i])) return false;
@@ -110,6 +121,10 @@ inline void PruefeGelesen(const TGraph& G) {
     if (!Geht(G.Kanten[k].Von) || !Geht(G.Kanten[k].Nach)) return false;
   return true;
 }
+
+/// True when the graph file gives the graph back: its characters can
+/// stand in the file and every weight comes back.
+[[nodiscard]] inline bool Speicherbar(const TGraph& G) { return ZeichenSpeicherbar(G) && WieZurueckgelesen(G) == 0; }
 
 /// A folder of this process for saved files, in $GRAPHEN_FUZZ_ORDNER (fuzz/run
 /// sets it and removes it afterwards: libFuzzer ends without destructors),
@@ -126,8 +141,9 @@ inline void PruefeGelesen(const TGraph& G) {
 }
 
 /// Saved and loaded again, through DateiText and through a real file, the
-/// graph comes back; a graph the file cannot hold is refused and nothing
-/// is written.
+/// graph comes back unchanged; a graph the file cannot give back is
+/// refused and nothing is written. The text of a graph with a weight that
+/// does not come back is refused at that edge's line when it is read.
 inline void PruefeDateiRundgang(const TGraph& G) {
   static const std::filesystem::path Ordner = Arbeitsordner();
   const std::filesystem::path Datei = Ordner / "g.txt";
@@ -141,22 +157,32 @@ inline void PruefeDateiRundgang(const TGraph& G) {
       PruefeFehler(F);
     }
     PRUEFE(std::filesystem::is_empty(Ordner));
+    if (const int k = WieZurueckgelesen(G); k > 0 && ZeichenSpeicherbar(G)) {
+      try {
+        TGraph AusText;
+        AusText.LadenAusText(G.DateiText());
+        PRUEFE(!"the text of a weight of eleven characters is refused");
+      } catch (const Fehler& F) {
+        PRUEFE(IstGewichtZuLang(F));
+        PRUEFE(F.Zeile() == G.AnzahlKnoten + 3 + k);  // count, nodes, separator, count, edges
+      }
+    }
     return;
   }
-  const TGraph Erwartet = WieZurueckgelesen(G);
   try {
     TGraph AusText;
     AusText.LadenAusText(G.DateiText());
-    PRUEFE(AusText == Erwartet);
+    PRUEFE(AusText == G);
     G.Speichern(Datei.string());
     TGraph AusDatei;
     AusDatei.Laden(Datei.string());
-    PRUEFE(AusDatei == Erwartet);
+    PRUEFE(AusDatei == G);
   } catch (const Fehler& F) {
     std::fprintf(stderr, "Speichern und Laden: %s\n", F.what());
     PRUEFE(!"the saved graph loads");
   }
-  PRUEFE(Erwartet.DateiText() == WieZurueckgelesen(Erwartet).DateiText());
+  PRUEFE(std::filesystem::exists(Datei) && std::distance(std::filesystem::directory_iterator(Ordner),
+                                                          std::filesystem::directory_iterator()) == 1);
 }
 
 [[nodiscard]] inline int Code(char c) { return static_cast<unsigned char>(c); }

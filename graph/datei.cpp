@@ -1,6 +1,8 @@
 #include "datei.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <istream>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "fehler.h"
 #include "textform.h"
@@ -101,7 +105,7 @@ class Leser {
   explicit Leser(Bytequelle& Q) : Quelle_(Q) {}
 
   /// The line in which the item read last (or being read) begins.
-  [[nodiscard]] int Ort() const { return Ort_; }
+  [[nodiscard]] std::int64_t Ort() const { return Ort_; }
 
   /// The next line without its line end, of which at most Behalten bytes
   /// are kept; nothing at the end of the text.
@@ -123,11 +127,7 @@ class Leser {
   /// at the end of the text the count is 0; otherwise the run of printable
   /// characters must be a number. The rest of its line is skipped.
   std::int32_t AnzahlLesen() {
-    int c = Naechstes();
-    while (c >= 0 && c <= ' ') {
-      if (c == Zeilenende) ++Zeile_;
-      c = Naechstes();
-    }
+    int c = NachBlanks();
     Ort_ = Zeile_;
     if (c < 0) return 0;
     std::string Lauf;
@@ -143,16 +143,17 @@ class Leser {
   }
 
  private:
+  /// False at the end of the text.
+  bool Nachladen() {
+    if (Ende_) return false;
+    Laenge_ = Quelle_.Fuellen(Puffer_.data(), Puffer_.size());
+    Pos_ = 0;
+    Ende_ = Laenge_ == 0;
+    return !Ende_;
+  }
+
   int Naechstes() {
-    if (Ende_) return -1;
-    if (Pos_ == Laenge_) {
-      Laenge_ = Quelle_.Fuellen(Puffer_.data(), Puffer_.size());
-      Pos_ = 0;
-      if (Laenge_ == 0) {
-        Ende_ = true;
-        return -1;
-      }
-    }
+    if (Ende_ || (Pos_ == Laenge_ && !Nachladen())) return -1;
     const auto c = static_cast<unsigned char>(Puffer_[Pos_++]);
     if (c == DateiEnde) {
       Ende_ = true;
@@ -161,13 +162,34 @@ class Leser {
     return c;
   }
 
+  /// Passes over the characters of code 32 and below, counting the line
+  /// ends, straight through the buffer; the next character after them, or
+  /// -1 at the end of the text.
+  int NachBlanks() {
+    for (;;) {
+      if (Ende_ || (Pos_ == Laenge_ && !Nachladen())) return -1;
+      const char* const Anfang = Puffer_.data();
+      std::size_t i = Pos_;
+      std::int64_t Zeilenenden = 0;
+      for (; i < Laenge_; ++i) {
+        const auto c = static_cast<unsigned char>(Anfang[i]);
+        if (c > ' ' || c == DateiEnde) break;
+        Zeilenenden += c == Zeilenende ? 1 : 0;
+      }
+      Zeile_ += Zeilenenden;
+      Pos_ = i;
+      if (i < Laenge_) return Naechstes();
+    }
+  }
+
   Bytequelle& Quelle_;
   std::array<char, 65536> Puffer_{};
   std::size_t Pos_ = 0;
   std::size_t Laenge_ = 0;
   bool Ende_ = false;
-  int Zeile_ = 1;
-  int Ort_ = 1;
+  // 64 bits: a file of more than 2^31 lines is a matter of minutes to write.
+  std::int64_t Zeile_ = 1;
+  std::int64_t Ort_ = 1;
 };
 
 std::string FehltText(const char* Was, int Nummer, std::int32_t Anzahl, bool Leer) {
@@ -213,8 +235,16 @@ void Lesen(TGraph& G, Bytequelle& Q) {
 }
 
 [[nodiscard]] Fehler OeffnenFehler(const std::string& Pfad, int Code) {
-  if (Code == ENOENT && OrdnerFehlt(Pfad)) return Fehler::AusErrno(ENOTDIR);
+  // The text of a missing folder; the reason stays the system's own.
+  if (Code == ENOENT && OrdnerFehlt(Pfad)) return {Fehlerart::System, Fehler::AusErrno(ENOTDIR).Meldung(), ENOENT};
   return Fehler::AusErrno(Code);
+}
+
+/// The folder of a path and the name in it.
+[[nodiscard]] std::pair<std::string, std::string> OrdnerUndName(const std::string& Pfad) {
+  const auto Schnitt = Pfad.find_last_of('/');
+  if (Schnitt == std::string::npos) return {".", Pfad};
+  return {Schnitt == 0 ? "/" : Pfad.substr(0, Schnitt), Pfad.substr(Schnitt + 1)};
 }
 
 /// The file that a save really replaces: a link's target, not the link.
@@ -238,19 +268,84 @@ void SpeicherbarPruefen(char Zeichen, const std::string& Was) {
                 "), das eine Graphdatei nicht aufnehmen kann");
 }
 
+/// Everything a graph file could not give back as it is: counts below 0
+/// or above the limits, the control characters above, and weights of more
+/// than ten characters, which the reader refuses.
 void SpeicherbarPruefen(const TGraph& G) {
+  Begrenzen(G.AnzahlKnoten, "Knoten", MaxKnoten, "Knoten");
+  Begrenzen(G.AnzahlKanten, "Kanten", MaxKanten, "Kanten");
   for (int i = 1; i <= G.AnzahlKnoten; ++i) SpeicherbarPruefen(G.Knoten[i], "Knoten " + std::to_string(i));
   for (int k = 1; k <= G.AnzahlKanten; ++k) {
-    SpeicherbarPruefen(G.Kanten[k].Von, "Kante " + std::to_string(k));
-    SpeicherbarPruefen(G.Kanten[k].Nach, "Kante " + std::to_string(k));
+    const std::string Kante = "Kante " + std::to_string(k);
+    SpeicherbarPruefen(G.Kanten[k].Von, Kante);
+    SpeicherbarPruefen(G.Kanten[k].Nach, Kante);
+    if (!GewichtPasst(G.Kanten[k].Gewicht))
+      throw Fehler::Inhalt(Kante + " hat ein Gewicht mit mehr als 10 Zeichen (" + IntToStr(G.Kanten[k].Gewicht) +
+                           "), das eine Graphdatei nicht aufnehmen kann");
   }
 }
 
+/// The temporary files of a save to Name: "Name.~PID-N".
+constexpr std::string_view TemporaerZeichen = ".~";
+
 std::atomic<unsigned> Zaehler{0};
+
+/// The process number in the name of a temporary file of a save to Name,
+/// or 0 when Eintrag is no such name.
+[[nodiscard]] pid_t TemporaerVon(std::string_view Eintrag, std::string_view Name) {
+  if (!Eintrag.starts_with(Name) || !Eintrag.substr(Name.size()).starts_with(TemporaerZeichen)) return 0;
+  Eintrag.remove_prefix(Name.size() + TemporaerZeichen.size());
+  const auto Strich = Eintrag.find('-');
+  if (Strich == std::string_view::npos || Strich == 0 || Strich + 1 == Eintrag.size()) return 0;
+  const auto Ziffern = [](std::string_view T) { return T.find_first_not_of("0123456789") == std::string_view::npos; };
+  if (!Ziffern(Eintrag.substr(0, Strich)) || !Ziffern(Eintrag.substr(Strich + 1))) return 0;
+  const auto Nummer = ZahlLesen(Eintrag.substr(0, Strich));
+  return Nummer && *Nummer > 0 ? static_cast<pid_t>(*Nummer) : 0;
+}
+
+/// Removes the temporary files that saves to Name left in the folder when
+/// their process was killed: those whose process no longer runs. Files of
+/// running processes (saving at this moment) and of this one stay.
+void VerwaisteEntfernen(int Ordner, const std::string& Name) {
+  const int Kopie = ::dup(Ordner);
+  if (Kopie < 0) return;
+  DIR* Liste = ::fdopendir(Kopie);
+  if (Liste == nullptr) {
+    ::close(Kopie);
+    return;
+  }
+  std::vector<std::string> Verwaist;
+  while (const dirent* E = ::readdir(Liste)) {
+    const pid_t Prozess = TemporaerVon(E->d_name, Name);
+    if (Prozess == 0 || Prozess == ::getpid()) continue;
+    if (::kill(Prozess, 0) == 0 || errno != ESRCH) continue;  // EPERM: it runs, as another user
+    Verwaist.emplace_back(E->d_name);
+  }
+  ::closedir(Liste);
+  for (const std::string& Datei : Verwaist) {
+    struct stat Info {};
+    if (::fstatat(Ordner, Datei.c_str(), &Info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Info.st_mode))
+      (void)::unlinkat(Ordner, Datei.c_str(), 0);
+  }
+}
+
+/// Gives the new file the owner and group of the one it replaces, as far
+/// as the system lets this process (root may give any owner, others a
+/// group they belong to), then its mode, which a change of owner may clear.
+void BesitzUebernehmen(int Fd, const struct stat& Alt) {
+  struct stat Neu {};
+  if (::fstat(Fd, &Neu) == 0 && (Neu.st_uid != Alt.st_uid || Neu.st_gid != Alt.st_gid)) {
+    // Where the owner cannot be kept, perhaps the group can; where neither,
+    // the file stays this process's, which is all the system permits.
+    if (::fchown(Fd, Alt.st_uid, Alt.st_gid) != 0 && ::fchown(Fd, static_cast<uid_t>(-1), Alt.st_gid) != 0) {
+    }
+  }
+  (void)::fchmod(Fd, Alt.st_mode & 07777);
+}
 
 [[nodiscard]] int TemporaerAnlegen(const std::string& Pfad, std::string& Name) {
   for (int Versuch = 0; Versuch < 100; ++Versuch) {
-    Name = Pfad + ".~" + std::to_string(::getpid()) + "-" + std::to_string(Zaehler++);
+    Name = Pfad + std::string(TemporaerZeichen) + std::to_string(::getpid()) + "-" + std::to_string(Zaehler++);
     const int Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd >= 0 || errno != EEXIST) return Fd;
   }
@@ -267,7 +362,7 @@ void TGraph::Laden(const std::string& FileName) {
   struct stat Info {};
   if (::fstat(Datei.Fd(), &Info) != 0) throw Fehler::AusErrno(errno);
   // Devices and pipes could deliver bytes for ever; folders are refused too.
-  if (!S_ISREG(Info.st_mode)) throw Fehler::AusErrno(EACCES);
+  if (!S_ISREG(Info.st_mode)) throw Fehler::AusErrno(S_ISDIR(Info.st_mode) ? EISDIR : EACCES);
   ::fcntl(Datei.Fd(), F_SETFL, ::fcntl(Datei.Fd(), F_GETFL) & ~O_NONBLOCK);
   DateiQuelle Q(Datei.Fd());
   Lesen(*this, Q);
@@ -312,8 +407,8 @@ void SpeichernMit(const TGraph& Graph, const std::string& FileName, const Schrei
 
   struct stat Alt {};
   const bool Vorhanden = ::stat(Pfad.c_str(), &Alt) == 0;
-  if (Vorhanden && (!S_ISREG(Alt.st_mode) || ::access(Pfad.c_str(), W_OK) != 0))
-    throw Fehler::AusErrno(EACCES);
+  if (Vorhanden && !S_ISREG(Alt.st_mode)) throw Fehler::AusErrno(S_ISDIR(Alt.st_mode) ? EISDIR : EACCES);
+  if (Vorhanden && ::access(Pfad.c_str(), W_OK) != 0) throw Fehler::AusErrno(errno);
 
   std::string Temporaer;
   Deskriptor Datei(TemporaerAnlegen(Pfad, Temporaer));
@@ -332,10 +427,20 @@ void SpeichernMit(const TGraph& Graph, const std::string& FileName, const Schrei
     if (n <= 0) Scheitern(n < 0 ? errno : EIO);
     Geschrieben += static_cast<std::size_t>(n);
   }
-  if (Vorhanden) (void)::fchmod(Datei.Fd(), Alt.st_mode & 07777);
+  if (Vorhanden) BesitzUebernehmen(Datei.Fd(), Alt);
   if (Aufrufe.Sichern(Datei.Fd()) != 0) Scheitern(errno);
   if (Datei.Schliessen(Aufrufe.Schliessen) != 0) Scheitern(errno);
   if (::rename(Temporaer.c_str(), Pfad.c_str()) != 0) Scheitern(errno);
+
+  // The rename lives in the folder: only once the folder is on the disk
+  // does a power cut keep the new file. A folder this process may not read
+  // cannot be opened for that and stays as the system writes it out; a
+  // file system that cannot sync folders says EINVAL.
+  const auto [OrdnerPfad, Name] = OrdnerUndName(Pfad);
+  Deskriptor Ordner(::open(OrdnerPfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (Ordner.Fd() < 0) return;
+  VerwaisteEntfernen(Ordner.Fd(), Name);
+  if (Aufrufe.Sichern(Ordner.Fd()) != 0 && errno != EINVAL) throw Fehler::AusErrno(errno);
 }
 
 }  // namespace graphen

@@ -19,6 +19,7 @@ inline constexpr std::string_view Trennzeile = "---------------------";
 /// write fail part-way.
 struct SchreibAufrufe {
   ssize_t (*Schreiben)(int, const void*, std::size_t);
+  /// fsync: of the temporary file before the rename, of the folder after it.
   int (*Sichern)(int);
   int (*Schliessen)(int);
 };
@@ -26,9 +27,14 @@ struct SchreibAufrufe {
 /// The real system calls.
 [[nodiscard]] const SchreibAufrufe& SystemAufrufe();
 
-/// Speichern through the given calls: the bytes of DateiText go to a
-/// temporary file beside FileName, which then replaces FileName. On any
-/// failure the temporary file is removed and FileName stays as it was.
+/// Speichern through the given calls, in this order: the bytes of
+/// DateiText go to a temporary file "FileName.~PID-N" beside FileName,
+/// which takes the owner, group and mode of the file it replaces (as far
+/// as the system permits), is synced, closed and renamed to FileName; then
+/// the temporary files of earlier saves to FileName whose process no
+/// longer runs are removed, and the folder is synced, so that the new
+/// file outlives a power cut. On a failure before the rename the
+/// temporary file is removed and FileName stays as it was.
 void SpeichernMit(const TGraph& Graph, const std::string& FileName, const SchreibAufrufe& Aufrufe);
 
 }  // namespace graphen

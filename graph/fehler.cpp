@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "systemgrund.h"
 #include "zeichensatz.h"
 
 namespace graphen {
@@ -92,12 +93,16 @@ std::string Fehlertext(const Fehler& F, Anzeige A) {
     case Anzeige::Meldung:
       return MitPunkt(Kasten(F));
     case Anzeige::Hinweis:
+      // The library's bare "I/O error 28" gets the system's reason in words.
+      if (F.Art() == Fehlerart::System && F.Systemcode() != 0) return MitOrt(F) + ": " + Systemgrund(F.Systemcode());
       return MitOrt(F);
   }
   return F.what();
 }
 
 void Begrenzen(std::int64_t Anzahl, std::string_view Gezaehlt, int Hoechstens, std::string_view Was) {
+  if (Anzahl < 0)
+    throw Fehler::Inhalt(std::to_string(Anzahl) + " " + std::string(Gezaehlt) + ", eine Anzahl kann nicht negativ sein");
   if (Anzahl <= Hoechstens) return;
   throw Fehler::Inhalt(std::to_string(Anzahl) + " " + std::string(Gezaehlt) + ", ein Graph hat höchstens " +
                        std::to_string(Hoechstens) + " " + std::string(Was));

@@ -66,7 +66,9 @@ enum class Anzeige {
   /// The error box and graphen-cli: the library's texts as they are, our
   /// own messages after their place; a period appended (MitPunkt).
   Meldung,
-  /// The line under the drawing: the place, then the message.
+  /// The line under the drawing: the place, then the message; after the
+  /// library's text of a System error the system's reason in words
+  /// ("I/O error 28: Auf dem Gerät ist kein Speicherplatz mehr verfügbar").
   Hinweis,
 };
 
@@ -74,7 +76,8 @@ enum class Anzeige {
 [[nodiscard]] std::string Fehlertext(const Fehler& F, Anzeige A);
 
 /// Refuses a list or file that holds more than a graph can:
-/// "<Anzahl> <Gezaehlt>, ein Graph hat höchstens <Hoechstens> <Was>".
+/// "<Anzahl> <Gezaehlt>, ein Graph hat höchstens <Hoechstens> <Was>", and a
+/// negative count: "<Anzahl> <Gezaehlt>, eine Anzahl kann nicht negativ sein".
 void Begrenzen(std::int64_t Anzahl, std::string_view Gezaehlt, int Hoechstens, std::string_view Was);
 
 /// The text an error box shows: the message with a period appended unless

@@ -83,9 +83,11 @@ class TGraph {
   void LadenAusText(std::string_view Text);
 
   /// Writes the graph file to FileName. The lines go to a temporary file
-  /// beside it, which replaces FileName only once everything is written.
-  /// A node or edge character LF, CR or Ctrl+Z, which the file cannot hold,
-  /// is refused before anything is written.
+  /// beside it, which replaces FileName only once everything is written
+  /// and synced; the folder is synced after that (SpeichernMit in datei.h).
+  /// What the file cannot give back is refused before anything is written:
+  /// a node or edge character LF, CR or Ctrl+Z, a weight of more than ten
+  /// characters, a negative count.
   void Speichern(const std::string& FileName) const;
   /// The bytes that Speichern writes: counts, node lines, separator and
   /// edge lines, each line ended by CR LF.

@@ -8,15 +8,16 @@ namespace graphen {
 
 namespace {
 
-/// Numbers (1-based) of the lines that hold text.
-[[nodiscard]] std::vector<int> Belegt(const std::vector<std::string>& Zeilen) {
-  std::vector<int> Nummern;
+/// Numbers (1-based) of the lines that hold text, in 64 bits as every
+/// line number.
+[[nodiscard]] std::vector<std::int64_t> Belegt(const std::vector<std::string>& Zeilen) {
+  std::vector<std::int64_t> Nummern;
   for (std::size_t i = 0; i < Zeilen.size(); ++i)
-    if (!Zeilen[i].empty()) Nummern.push_back(static_cast<int>(i) + 1);
+    if (!Zeilen[i].empty()) Nummern.push_back(static_cast<std::int64_t>(i) + 1);
   return Nummern;
 }
 
-void ZeilenBegrenzen(const std::vector<int>& Nummern, int Hoechstens, Quelle Liste, const char* Was) {
+void ZeilenBegrenzen(const std::vector<std::int64_t>& Nummern, int Hoechstens, Quelle Liste, const char* Was) {
   try {
     Begrenzen(static_cast<std::int64_t>(Nummern.size()), "Zeilen", Hoechstens, Was);
   } catch (Fehler& F) {
@@ -28,8 +29,8 @@ void ZeilenBegrenzen(const std::vector<int>& Nummern, int Hoechstens, Quelle Lis
 }  // namespace
 
 TGraph GraphAusZeilen(const std::vector<std::string>& KnotenText, const std::vector<std::string>& KantenText) {
-  const std::vector<int> KnotenNr = Belegt(KnotenText);
-  const std::vector<int> KantenNr = Belegt(KantenText);
+  const std::vector<std::int64_t> KnotenNr = Belegt(KnotenText);
+  const std::vector<std::int64_t> KantenNr = Belegt(KantenText);
   ZeilenBegrenzen(KnotenNr, MaxKnoten, Quelle::Knotenliste, "Knoten");
   ZeilenBegrenzen(KantenNr, MaxKanten, Quelle::Kantenliste, "Kanten");
 
@@ -39,7 +40,7 @@ TGraph GraphAusZeilen(const std::vector<std::string>& KnotenText, const std::vec
   for (int i = 1; i <= G.AnzahlKnoten; ++i)
     G.Knoten[i] = KnotenText[static_cast<std::size_t>(KnotenNr[static_cast<std::size_t>(i - 1)] - 1)].front();
   for (int k = 1; k <= G.AnzahlKanten; ++k) {
-    const int Zeile = KantenNr[static_cast<std::size_t>(k - 1)];
+    const std::int64_t Zeile = KantenNr[static_cast<std::size_t>(k - 1)];
     try {
       G.Kanten[k] = KanteLesen(KantenText[static_cast<std::size_t>(Zeile - 1)]);
     } catch (Fehler& F) {

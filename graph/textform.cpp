@@ -1,5 +1,7 @@
 #include "textform.h"
 
+#include <algorithm>
+
 #include "fehler.h"
 
 namespace graphen {
@@ -25,6 +27,17 @@ namespace {
     Wert = (Wert << 4U) | static_cast<std::uint32_t>(h);
   }
   return static_cast<std::int32_t>(Wert);
+}
+
+/// True when Zeichen, standing right after the weight text Gewicht, would
+/// go on with its number: a decimal digit, or a hex digit after "$", "x"
+/// or "0x".
+[[nodiscard]] bool GehtWeiter(std::string_view Gewicht, char Zeichen) {
+  if (Zeichen >= '0' && Zeichen <= '9') return true;
+  Gewicht.remove_prefix(std::min(Gewicht.find_first_not_of(' '), Gewicht.size()));
+  const bool Hex = Gewicht.starts_with('$') || Gewicht.starts_with('x') || Gewicht.starts_with('X') ||
+                   Gewicht.starts_with("0x") || Gewicht.starts_with("0X");
+  return Hex && HexWert(Zeichen) >= 0;
 }
 
 }  // namespace
@@ -66,11 +79,14 @@ TKante KanteLesen(std::string_view Zeile) {
   TKante Kante;
   if (Zeile.size() >= 1) Kante.Von = Zeile[0];
   if (Zeile.size() >= 2) Kante.Nach = Zeile[1];
-  const std::string_view Gewicht =
-      Zeile.size() > 3 ? Zeile.substr(3, KantenZeileGelesen - 3) : std::string_view{};
+  const std::string_view Gewicht = Zeile.size() > 3 ? Zeile.substr(3, GewichtZeichen) : std::string_view{};
+  if (Zeile.size() > 3 + GewichtZeichen && GehtWeiter(Gewicht, Zeile[3 + GewichtZeichen]))
+    throw Fehler::Inhalt(std::string(GewichtZuLang));
   Kante.Gewicht = StrToInt(Gewicht);
   return Kante;
 }
+
+bool GewichtPasst(std::int32_t Gewicht) { return IntToStr(Gewicht).size() <= GewichtZeichen; }
 
 std::string KanteSchreiben(const TKante& Kante) {
   std::string Zeile{Kante.Von, Kante.Nach, ','};

@@ -23,13 +23,26 @@ namespace graphen {
 /// IntToStr: signed decimal, a minus sign before negative numbers.
 [[nodiscard]] std::string IntToStr(std::int32_t Wert);
 
-/// The characters of an edge line that the reader looks at (1..13).
-inline constexpr std::size_t KantenZeileGelesen = 13;
+/// The characters of a weight text that an edge line holds (4..13).
+inline constexpr std::size_t GewichtZeichen = 10;
+/// The characters of an edge line that the reader looks at: the ends, the
+/// comma, the weight, and the character after it (1..14).
+inline constexpr std::size_t KantenZeileGelesen = 3 + GewichtZeichen + 1;
+
+/// The message for a weight text that goes on past its tenth character.
+inline constexpr std::string_view GewichtZuLang = "Das Gewicht hat mehr als 10 Zeichen";
 
 /// Reads an edge line by position: character 1 is Von, 2 is Nach, 3 is
-/// skipped, 4..13 are the weight (StrToInt). A line shorter than two
+/// skipped, 4..13 are the weight (StrToInt). A 14th character that would
+/// go on with the number (a digit, or a hex digit after "$", "x" or "0x")
+/// refuses the line with GewichtZuLang instead of cutting the weight; any
+/// other text from character 14 on is ignored. A line shorter than two
 /// characters has no ends; the caller rejects empty lines before this.
 [[nodiscard]] TKante KanteLesen(std::string_view Zeile);
+
+/// True when IntToStr(Gewicht) fits in the ten characters that an edge
+/// line's weight is read from: every weight but -1000000000 and below.
+[[nodiscard]] bool GewichtPasst(std::int32_t Gewicht);
 
 /// "EF,10": Von, Nach, a comma and the weight in decimal.
 [[nodiscard]] std::string KanteSchreiben(const TKante& Kante);

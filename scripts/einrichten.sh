@@ -2,6 +2,10 @@
 # Sourced by ./run and ./test.
 
 graphen_pakete=(g++ cmake ninja-build pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n desktop-file-utils clang libclang-rt-14-dev)
+# libc-l10n: the C library's German texts, which the programs show as the
+# system's reason for a failure; python3: its gettext reads the same
+# catalogue in the tests, and records graphen-cli's output.
+graphen_pakete+=(libc-l10n python3)
 # Graphviz's cgraph reads DOT.
 graphen_pakete+=(libgraphviz-dev)
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries

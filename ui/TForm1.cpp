@@ -342,18 +342,25 @@ void TForm1::GitterPruefen() noexcept {
 }
 
 void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
+  QString Kasten;
+  QString Grund;
   try {
     Befehl();
     return;
   } catch (const Fehler& F) {
-    Dialoge_.ShowError(*this, QString::fromUtf8(Fehlertext(F, Anzeige::Meldung)));
+    Kasten = QString::fromUtf8(Fehlertext(F, Anzeige::Meldung));
+    // The box keeps the library's short text ("I/O error 28."); the
+    // system's reason in words stands below the drawing.
+    if (F.Art() == Fehlerart::System) Grund = QString::fromUtf8(Fehlertext(F, Anzeige::Hinweis));
   } catch (const std::exception& F) {
-    Dialoge_.ShowError(*this, QString::fromUtf8(MitPunkt(F.what())));
+    Kasten = QString::fromUtf8(MitPunkt(F.what()));
   } catch (...) {
-    Dialoge_.ShowError(*this, QStringLiteral("Unbekannter Fehler."));
+    Kasten = QStringLiteral("Unbekannter Fehler.");
   }
   // The marks of an earlier result do not outlive a failed command.
   ZeichnungAuffrischen();
+  if (!Grund.isEmpty()) ui->PB_Zeichnung->Vermerke(Grund);
+  Dialoge_.ShowError(*this, Kasten);
 }
 
 QAction& TForm1::Menueeintrag(const TBefehl& B) {
@@ -439,7 +446,8 @@ void TForm1::ZeichnungAuffrischen() noexcept {
 
 /// A cancelled dialog keeps the folder, file and filter it had before; a
 /// confirmed one proposes the chosen file at its next opening.
-std::optional<QString> TForm1::DateiWaehlen(QFileDialog& Dialog) {
+std::optional<QString> TForm1::DateiWaehlen(TDateiDialog& Wahl) {
+  QFileDialog& Dialog = *Wahl;
   const QString Ordner = Dialog.directory().absolutePath();
   const QString Filter = Dialog.selectedNameFilter();
   const QString Vorher = Dialog.selectedFiles().value(0);
@@ -449,7 +457,7 @@ std::optional<QString> TForm1::DateiWaehlen(QFileDialog& Dialog) {
     if (!Vorher.isEmpty() && !QFileInfo(Vorher).isDir()) Dialog.selectFile(Vorher);
     return std::nullopt;
   }
-  const QString Datei = Dialog.selectedFiles().value(0);
+  const QString Datei = Wahl.Gewaehlt();
   Dialog.selectFile(Datei);
   return Datei;
 }
@@ -470,7 +478,7 @@ void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
 
 void TForm1::MI_OeffnenClick() {
   Rahmen([this] {
-    const std::optional<QString> Datei = DateiWaehlen(*OD);
+    const std::optional<QString> Datei = DateiWaehlen(OD);
     if (Datei) GraphLaden(*Datei);
   });
 }
@@ -492,7 +500,7 @@ void TForm1::GraphLaden(const QString& Datei) {
 
 void TForm1::MI_SpeichernClick() {
   Rahmen([this] {
-    const std::optional<QString> Datei = DateiWaehlen(*SD);
+    const std::optional<QString> Datei = DateiWaehlen(SD);
     if (!Datei) return;
     GraphEinlesen().Speichern(Dateiname(*Datei));
   });
@@ -503,7 +511,7 @@ void TForm1::MI_SpeichernClick() {
 void TForm1::MI_ZeichnungSpeichernClick() {
   Rahmen([this] {
     if (Nachlauf_.isActive()) ZeichnungAuffrischen();
-    const std::optional<QString> Datei = DateiWaehlen(*ZD);
+    const std::optional<QString> Datei = DateiWaehlen(ZD);
     if (!Datei) return;
     const QString Grund = ui->PB_Zeichnung->Speichern(*Datei, ZD->selectedNameFilter());
     if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
@@ -522,7 +530,7 @@ TDateiDialog& TForm1::FormatDialog(const TFormat& F, QFileDialog::AcceptMode Mod
 
 void TForm1::MI_ExportierenClick(const TFormat& F) {
   Rahmen([this, &F] {
-    const std::optional<QString> Datei = DateiWaehlen(*FormatDialog(F, QFileDialog::AcceptSave));
+    const std::optional<QString> Datei = DateiWaehlen(FormatDialog(F, QFileDialog::AcceptSave));
     if (!Datei) return;
     const TGraph Graph = GraphEinlesen();
     // The places the drawing shows, when it shows this graph.
@@ -537,7 +545,7 @@ void TForm1::MI_ExportierenClick(const TFormat& F) {
 
 void TForm1::MI_ImportierenClick(const TFormat& F) {
   Rahmen([this, &F] {
-    const std::optional<QString> Datei = DateiWaehlen(*FormatDialog(F, QFileDialog::AcceptOpen));
+    const std::optional<QString> Datei = DateiWaehlen(FormatDialog(F, QFileDialog::AcceptOpen));
     if (Datei) GraphAnzeigen(Importieren(F, Dateiname(*Datei)));
   });
 }
@@ -583,7 +591,7 @@ void TForm1::MI_PdfClick() {
   Rahmen([this] {
     if (Nachlauf_.isActive()) ZeichnungAuffrischen();
     const TSeite Seite = Fensterseite();
-    const std::optional<QString> Datei = DateiWaehlen(*PD);
+    const std::optional<QString> Datei = DateiWaehlen(PD);
     if (!Datei) return;
     const QString Grund = PdfSchreiben(*Datei, {Seite}, ui->PB_Zeichnung->font());
     if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
@@ -603,7 +611,7 @@ void TForm1::MI_ArbeitsblattClick() {
     const std::optional<int> Wahl =
         Dialoge_.Auswahl(*this, QStringLiteral("Arbeitsblatt zu welchem Verfahren?"), Titel);
     if (!Wahl || *Wahl < 0 || *Wahl >= static_cast<int>(Mit.size())) return;
-    const std::optional<QString> Datei = DateiWaehlen(*AD);
+    const std::optional<QString> Datei = DateiWaehlen(AD);
     if (!Datei) return;
     const QString Grund =
         PdfSchreiben(*Datei, Arbeitsblatt(*Mit[static_cast<std::size_t>(*Wahl)], Graph, ui->PB_Zeichnung),

@@ -113,10 +113,12 @@ class TForm1 : public QMainWindow, private IDokument {
   /// The file dialog of an exchange format, built on first use.
   TDateiDialog& FormatDialog(const TFormat& Format, QFileDialog::AcceptMode Modus);
 
-  /// Runs one command; an error ends it with nothing shown but the error box.
+  /// Runs one command; an error ends it with nothing shown but the error
+  /// box, and for a failure of the system its reason below the drawing.
   void Rahmen(const std::function<void()>& Befehl) noexcept;
-  /// Runs a file dialog; the chosen file's name, or nothing when cancelled.
-  [[nodiscard]] std::optional<QString> DateiWaehlen(QFileDialog& Dialog);
+  /// Runs a file dialog; the chosen file's name (TDateiDialog::Gewaehlt),
+  /// or nothing when cancelled.
+  [[nodiscard]] std::optional<QString> DateiWaehlen(TDateiDialog& Wahl);
   void MatrixZeigen(const TMatrixZellen& Zellen);
   /// Reads the whole file into a fresh graph, then writes it into the lists.
   void GraphLaden(const QString& Datei);

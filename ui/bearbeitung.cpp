@@ -105,7 +105,7 @@ TGraph ListenLesen(const TListen& L) {
     const QStringList Z = Zeilen(Text);
     std::vector<std::string> B;
     B.reserve(static_cast<std::size_t>(Z.size()));
-    for (qsizetype i = 0; i < Z.size(); ++i) B.push_back(ZeileAlsBytes(Z[i], Q, static_cast<int>(i) + 1));
+    for (qsizetype i = 0; i < Z.size(); ++i) B.push_back(ZeileAlsBytes(Z[i], Q, static_cast<std::int64_t>(i) + 1));
     return B;
   };
   // The node list is read first, so that its faults are named first.

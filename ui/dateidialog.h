@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <memory>
@@ -20,7 +21,9 @@ class TDateiDialog {
   /// dialog, any file name,
   /// the filters (the first chosen), the suffix added to a name without one.
   /// Choosing a filter that names a suffix ("*.svg") makes it the suffix
-  /// added from then on.
+  /// added from then on. A save dialog leaves adding the suffix to Qt; an
+  /// open dialog does not, since Qt would add it also to the name of a
+  /// file that exists without one: Gewaehlt adds it.
   QFileDialog& operator*() {
     if (!Dialog_) {
       Dialog_ = std::make_unique<QFileDialog>(&Fenster_);
@@ -30,17 +33,31 @@ class TDateiDialog {
       Dialog_->setAcceptMode(Modus_);
       Dialog_->setFileMode(QFileDialog::AnyFile);
       Dialog_->setNameFilters(Filter_);
-      Dialog_->setDefaultSuffix(Endung_);
+      if (Modus_ == QFileDialog::AcceptSave) Dialog_->setDefaultSuffix(Endung_);
       QFileDialog* D = Dialog_.get();
-      QObject::connect(D, &QFileDialog::filterSelected, D, [D](const QString& Filter) {
+      QObject::connect(D, &QFileDialog::filterSelected, D, [this, D](const QString& Filter) {
         static const QRegularExpression Muster(QStringLiteral(R"(\*\.([^\s*?()]+))"));
         const QRegularExpressionMatch Treffer = Muster.match(Filter);
-        if (Treffer.hasMatch()) D->setDefaultSuffix(Treffer.captured(1));
+        if (!Treffer.hasMatch()) return;
+        Endung_ = Treffer.captured(1);
+        if (Modus_ == QFileDialog::AcceptSave) D->setDefaultSuffix(Endung_);
       });
     }
     return *Dialog_;
   }
   QFileDialog* operator->() { return &**this; }
+
+  /// The file a confirmed dialog names. An open dialog takes the name
+  /// exactly as typed when such a file exists, and only otherwise adds the
+  /// suffix to a name without one ("hexmin" opens "hexmin" when it exists,
+  /// else "hexmin.txt").
+  [[nodiscard]] QString Gewaehlt() {
+    const QString Datei = (**this).selectedFiles().value(0);
+    if (Modus_ != QFileDialog::AcceptOpen || Datei.isEmpty() || Endung_.isEmpty()) return Datei;
+    const QFileInfo Info(Datei);
+    if (Info.exists() || Info.fileName().contains(u'.')) return Datei;
+    return Datei + u'.' + Endung_;
+  }
 
  private:
   QWidget& Fenster_;

@@ -8,7 +8,7 @@ namespace graphen {
 
 namespace {
 
-[[noreturn]] void Ablehnen(char32_t Zeichen, Quelle Liste, int Nummer) {
+[[noreturn]] void Ablehnen(char32_t Zeichen, Quelle Liste, std::int64_t Nummer) {
   const QString Code = QString::number(static_cast<uint>(Zeichen), 16).toUpper().rightJustified(4, u'0');
   const QString Text = QStringLiteral("Das Zeichen \u201E%1\u201C (U+%2) gibt es in Windows-1252 nicht")
                            .arg(QString::fromUcs4(&Zeichen, 1), Code);
@@ -17,7 +17,7 @@ namespace {
 
 }  // namespace
 
-std::string ZeileAlsBytes(const QString& Zeile, Quelle Liste, int Nummer) {
+std::string ZeileAlsBytes(const QString& Zeile, Quelle Liste, std::int64_t Nummer) {
   std::string Bytes;
   Bytes.reserve(static_cast<std::size_t>(Zeile.size()));
   for (const char32_t Zeichen : Zeile.toUcs4()) {

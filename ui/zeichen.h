@@ -13,7 +13,7 @@ namespace graphen {
 /// The bytes of line Nummer (1-based) of a list. A character that has no
 /// Windows-1252 form is refused, naming the list, the line and the
 /// character.
-[[nodiscard]] std::string ZeileAlsBytes(const QString& Zeile, Quelle Liste, int Nummer);
+[[nodiscard]] std::string ZeileAlsBytes(const QString& Zeile, Quelle Liste, std::int64_t Nummer);
 
 /// Bytes of the graph (node characters, a command's message, a grid cell)
 /// as text for the screen.

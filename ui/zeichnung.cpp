@@ -156,6 +156,7 @@ void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
   Bild_ = Aufbauen(G, E);
   Grund_.clear();
   Hinweis_.clear();
+  Vermerk_.clear();
   update();
 }
 
@@ -167,11 +168,17 @@ void TZeichnung::ZeigeFehler(const QString& Grund) {
   Bild_ = Aufbauen(Graph_, nullptr);
   Grund_ = Grund;
   Hinweis_.clear();
+  Vermerk_.clear();
   update();
 }
 
 void TZeichnung::ZeigeHinweis(const QString& Text) {
   Hinweis_ = Text;
+  update();
+}
+
+void TZeichnung::Vermerke(const QString& Zeile) {
+  Vermerk_ = Zeile;
   update();
 }
 
@@ -183,23 +190,28 @@ void TZeichnung::Wie(const TZeichnung& Vorbild) {
   update();
 }
 
+qsizetype TZeichnung::FetteZeilen() const {
+  return (Grund_.isEmpty() ? 0 : 1) + (Vermerk_.isEmpty() ? 0 : 1) + (Hinweis_.isEmpty() ? 0 : 1);
+}
+
 QStringList TZeichnung::Hinweise() const {
   QStringList Zeilen;
   if (!Grund_.isEmpty()) Zeilen << Grund_;
+  if (!Vermerk_.isEmpty()) Zeilen << Vermerk_;
   if (!Hinweis_.isEmpty()) Zeilen << Hinweis_;
   return Zeilen + Bild_.Erklaerung + Bild_.Fehlende;
 }
 
 TLage TZeichnung::Lage(const QRectF& Rahmen) const {
   const QFontMetricsF Masse(font());
-  const qsizetype Fett = (Grund_.isEmpty() ? 0 : 1) + (Hinweis_.isEmpty() ? 0 : 1);
+  const qsizetype Fett = FetteZeilen();
   return LageBerechnen(Bild_, GraphFlaeche(Rahmen, TextblockSetzen(font(), Rahmen, Hinweise(), Fett)), Masse);
 }
 
 TLage TZeichnung::Lage() const { return Lage(QRectF(rect())); }
 
 QList<QRectF> TZeichnung::HinweisOrte() const {
-  const qsizetype Fett = (Grund_.isEmpty() ? 0 : 1) + (Hinweis_.isEmpty() ? 0 : 1);
+  const qsizetype Fett = FetteZeilen();
   return TextblockSetzen(font(), QRectF(rect()), Hinweise(), Fett).Orte;
 }
 
@@ -216,7 +228,7 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const { Zeichnen(M
 void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm) const {
   const Farben F(palette(), IstVeraltet());
   const QFontMetricsF Masse(font());
-  const qsizetype Fett = (Grund_.isEmpty() ? 0 : 1) + (Hinweis_.isEmpty() ? 0 : 1);
+  const qsizetype Fett = FetteZeilen();
   const Textblock Unten = TextblockSetzen(font(), Rahmen, Hinweise(), Fett);
   const QRectF Flaeche = GraphFlaeche(Rahmen, Unten);
   const TLage L = LageBerechnen(Bild_, Flaeche, Masse);

@@ -46,6 +46,10 @@ class TZeichnung : public QWidget {
   /// Shows what Vorbild shows, with its nodes where it has them, whole and
   /// without selection (for a page on paper).
   void Wie(const TZeichnung& Vorbild);
+  /// Why the last command failed, when the system refused it ("I/O error
+  /// 28: Auf dem Gerät ist kein Speicherplatz mehr verfügbar"): a line below
+  /// the graph until it is drawn anew.
+  void Vermerke(const QString& Zeile);
 
   [[nodiscard]] const TBild& Bild() const { return Bild_; }
   /// The graph the drawing shows.
@@ -53,7 +57,8 @@ class TZeichnung : public QWidget {
   /// True while the drawing shows a graph the lists no longer hold.
   [[nodiscard]] bool IstVeraltet() const { return !Grund_.isEmpty(); }
   /// The lines below the graph: the reason the lists cannot be read, if
-  /// any, what the marks mean, then one line per edge with a missing node.
+  /// any, the reason the last command failed, if noted, what the marks
+  /// mean, then one line per edge with a missing node.
   [[nodiscard]] QStringList Hinweise() const;
   /// Where the graph lands at the widget's present size.
   [[nodiscard]] TLage Lage() const;
@@ -144,6 +149,10 @@ class TZeichnung : public QWidget {
   /// before it have the same one.
   [[nodiscard]] QPair<QString, int> Schluessel(qsizetype Knoten) const;
   void Zeigen(const TGraph& G, const Ergebnis* E);
+  /// How many of the lines below the graph are messages, set in bold: why
+  /// the lists cannot be read, why the last command failed, why an edit was
+  /// refused.
+  [[nodiscard]] qsizetype FetteZeilen() const;
 
   /// The graph last read from the lists or run on by a command.
   TGraph Graph_;
@@ -159,6 +168,7 @@ class TZeichnung : public QWidget {
     qsizetype Ziel = -1;
   };
   std::optional<Zug> Zug_;
+  QString Vermerk_;
 };
 
 }  // namespace graphen

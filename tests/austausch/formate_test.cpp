@@ -84,7 +84,8 @@ TEST(HinUndZurueck, ZufallsgraphenGebenDieselbeGraphdatei) {
   const std::string Alphabet = std::string("ABCab \"\\<>&'{}%#\xC4\xD6\x80\xFF\xA0", 21);
   std::uniform_int_distribution<int> Zeichen(0, static_cast<int>(Alphabet.size()) - 1);
   std::uniform_int_distribution<int> Gewicht(-5, 30);
-  std::uniform_int_distribution<std::int32_t> Beliebig(INT32_MIN, INT32_MAX);
+  // Any weight a list and a graph file can hold: at most ten characters.
+  std::uniform_int_distribution<std::int32_t> Beliebig(-999999999, INT32_MAX);
   for (int Lauf = 0; Lauf < 300; ++Lauf) {
     std::vector<std::string> Knoten, Kanten;
     const int n = std::uniform_int_distribution<int>(0, MaxKnoten)(Zufall);

@@ -136,7 +136,7 @@ TEST(Cli, GrosseZeileEndetMitMeldung) {
   Eingabe.append(50U << 20U, '9');
   const Lauf L = Starte({"existenz"}, Eingabe);
   EXPECT_EQ(L.Code, 1);
-  EXPECT_EQ(L.Fehler, "'9999999999' is not a valid integer value.\n");
+  EXPECT_EQ(L.Fehler, "Zeile 5: Das Gewicht hat mehr als 10 Zeichen.\n");
 }
 
 }  // namespace

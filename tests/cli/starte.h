@@ -20,23 +20,34 @@ struct Lauf {
   std::string Fehler;
 };
 
-/// Runs graphen-cli with the arguments (no shell is involved) and the
-/// given standard input.
-inline Lauf Starte(const std::vector<std::string>& Argumente, const std::string& Eingabe = "") {
+/// Where the program's standard output goes.
+enum class Ausgabe {
+  Datei,        // a file, read back into Lauf::Aus
+  Voll,         // /dev/full: every write fails with ENOSPC
+  Geschlossen,  // no standard output at all
+};
+
+/// Runs Programm with the arguments (no shell is involved), the given
+/// standard input and standard output.
+inline Lauf StarteProgramm(const char* Programm, const std::vector<std::string>& Argumente,
+                           const std::string& Eingabe = "", Ausgabe Wohin = Ausgabe::Datei) {
   const fs::path Ordner = fs::temp_directory_path() / ("graphen-cli-" + std::to_string(::getpid()));
   fs::create_directories(Ordner);
   const fs::path Ein = Ordner / "ein", Aus = Ordner / "aus", Err = Ordner / "err";
   std::ofstream(Ein, std::ios::binary) << Eingabe;
+  std::ofstream(Aus, std::ios::binary) << "";
 
   const pid_t Kind = ::fork();
   if (Kind == 0) {
-    if (!std::freopen(Ein.c_str(), "rb", stdin) || !std::freopen(Aus.c_str(), "wb", stdout) ||
-        !std::freopen(Err.c_str(), "wb", stderr))
+    if (!std::freopen(Ein.c_str(), "rb", stdin) || !std::freopen(Err.c_str(), "wb", stderr)) std::_Exit(126);
+    if (Wohin == Ausgabe::Geschlossen)
+      std::fclose(stdout);
+    else if (!std::freopen(Wohin == Ausgabe::Voll ? "/dev/full" : Aus.c_str(), "wb", stdout))
       std::_Exit(126);
-    std::vector<char*> argv{const_cast<char*>(GRAPHEN_CLI)};
+    std::vector<char*> argv{const_cast<char*>(Programm)};
     for (const auto& A : Argumente) argv.push_back(const_cast<char*>(A.c_str()));
     argv.push_back(nullptr);
-    ::execv(GRAPHEN_CLI, argv.data());
+    ::execv(Programm, argv.data());
     std::_Exit(127);
   }
   int Status = 0;
@@ -44,6 +55,11 @@ inline Lauf Starte(const std::vector<std::string>& Argumente, const std::string&
   Lauf L{WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status), Lesen(Aus), Lesen(Err)};
   fs::remove_all(Ordner);
   return L;
+}
+
+/// Runs graphen-cli with the arguments and the given standard input.
+inline Lauf Starte(const std::vector<std::string>& Argumente, const std::string& Eingabe = "") {
+  return StarteProgramm(GRAPHEN_CLI, Argumente, Eingabe);
 }
 
 }  // namespace graphen::test

@@ -36,7 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "'' is not a valid integer value.", "Zeile 5: '' is not a valid integer value"},
         TextFall{"AnzahlInDerDatei", Fehler::UngueltigeZahl().Ort(Quelle::Datei, 1), "Invalid numeric input.",
                  "Zeile 1: Invalid numeric input"},
-        TextFall{"System", Fehler::AusErrno(2), "File not found.", "File not found"},
+        // The box keeps the library's text; the line under the drawing adds the
+        // system's reason in words, from the C library's German catalogue.
+        TextFall{"System", Fehler::AusErrno(2), "File not found.", "File not found: Datei oder Verzeichnis nicht gefunden"},
+        TextFall{"SystemNurMitNummer", Fehler::AusErrno(28), "I/O error 28.",
+                 "I/O error 28: Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+        TextFall{"SystemBeimLesenEinerZeile", Fehler::AusErrno(5).Ort(Quelle::Datei, 5), "I/O error 5.",
+                 "Zeile 5: I/O error 5: Eingabe-/Ausgabefehler"},
+        TextFall{"SystemOhneCode", Fehler(Fehlerart::System, "File access denied"), "File access denied.",
+                 "File access denied"},
         TextFall{"EigeneMeldungMitZeile", Fehler::Inhalt("Die Datei endet vor Kante 2 von 2").Ort(Quelle::Datei, 5),
                  "Zeile 5: Die Datei endet vor Kante 2 von 2.", "Zeile 5: Die Datei endet vor Kante 2 von 2"},
         TextFall{"EigeneMeldungDerListe",
@@ -51,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Begrenzen, NenntAnzahlUndGrenze) {
   EXPECT_NO_THROW(Begrenzen(10, "Zeilen", 10, "Knoten"));
+  EXPECT_NO_THROW(Begrenzen(0, "Knoten angegeben", 10, "Knoten"));
+  try {
+    Begrenzen(-1, "Knoten angegeben", 10, "Knoten");
+    FAIL();
+  } catch (const Fehler& F) {
+    EXPECT_EQ(F.Meldung(), "-1 Knoten angegeben, eine Anzahl kann nicht negativ sein");
+  }
   try {
     Begrenzen(101, "Kanten angegeben", 100, "Kanten");
     FAIL();

@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                     KantenFall{"Negativ", "AB,-3", {'A', 'B', -3}},
                     KantenFall{"Unendlich", "AB,2147483647", {'A', 'B', Unendlich}},
                     KantenFall{"AbStelle14Ignoriert", "AB,1234567890xyz", {'A', 'B', 1234567890}},
-                    KantenFall{"ElfStelligNegativ", "AB,-1234567891", {'A', 'B', -123456789}},
+                    KantenFall{"BlankNachZehnZeichen", "AB,1234567890 5", {'A', 'B', 1234567890}},
+                    KantenFall{"ZehnZeichenNegativ", "AB,-999999999", {'A', 'B', -999999999}},
+                    KantenFall{"HexKleinste", "AB,$80000000", {'A', 'B', INT32_MIN}},
+                    KantenFall{"HexDanachBuchstabe", "AB,$00000000Ag", {'A', 'B', 10}},
+                    KantenFall{"DezimalDanachHexZiffer", "AB,1234567890A", {'A', 'B', 1234567890}},
                     KantenFall{"Schleife", "AA,4", {'A', 'A', 4}},
                     KantenFall{"AchtBitZeichen", "\xC4\xDF,1", {'\xC4', '\xDF', 1}}),
     [](const testing::TestParamInfo<KantenFall>& I) { return std::string(I.param.Name); });
@@ -110,13 +114,30 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KanteFehlerTest,
                                          FehlerFall{"BlankNachZahl", "AB,5 ", "'5 ' is not a valid integer value"},
                                          FehlerFall{"ZehnZeichen", "AB,12345 7890",
                                                     "'12345 7890' is not a valid integer value"},
-                                         FehlerFall{"Umlaut", "AB,\xE4", "'\xC3\xA4' is not a valid integer value"}),
+                                         FehlerFall{"Umlaut", "AB,\xE4", "'\xC3\xA4' is not a valid integer value"},
+                                         // A weight text that goes on past its tenth character.
+                                         FehlerFall{"ElfZiffern", "AB,12345678901", GewichtZuLang.data()},
+                                         FehlerFall{"ElfStelligNegativ", "AB,-1000000000", GewichtZuLang.data()},
+                                         FehlerFall{"Kleinste", "AB,-2147483648", GewichtZuLang.data()},
+                                         FehlerFall{"ElfZiffernUnlesbar", "AB,99999999999", GewichtZuLang.data()},
+                                         FehlerFall{"BlanksDavor", "AB,         12", GewichtZuLang.data()},
+                                         FehlerFall{"HexMitElfterZiffer", "AB,$00000000AB", GewichtZuLang.data()},
+                                         FehlerFall{"NullXMitElfterZiffer", "AB,0x000000012", GewichtZuLang.data()},
+                                         FehlerFall{"Riesig", "AB,1111111111111111111111", GewichtZuLang.data()}),
                          [](const testing::TestParamInfo<FehlerFall>& I) { return std::string(I.param.Name); });
 
 TEST(KanteSchreiben, GibtDieZeileZurueck) {
   EXPECT_EQ(KanteSchreiben({'E', 'F', 10}), "EF,10");
   EXPECT_EQ(KanteSchreiben({'A', 'B', -7}), "AB,-7");
-  EXPECT_EQ(KanteLesen(KanteSchreiben({'A', 'B', INT32_MIN + 1})).Gewicht, -214748364);
+  // An eleven-character weight is written, and refused when read, not cut.
+  EXPECT_EQ(KanteSchreiben({'A', 'B', INT32_MIN + 1}), "AB,-2147483647");
+  EXPECT_THROW((void)KanteLesen(KanteSchreiben({'A', 'B', INT32_MIN + 1})), Fehler);
+}
+
+TEST(GewichtPasst, ZehnZeichen) {
+  for (const std::int32_t Gewicht : {0, 1, -1, -999999999, 2147483647, 1000000000})
+    EXPECT_TRUE(GewichtPasst(Gewicht)) << Gewicht;
+  for (const std::int32_t Gewicht : {-1000000000, -1000000001, INT32_MIN}) EXPECT_FALSE(GewichtPasst(Gewicht)) << Gewicht;
 }
 
 TEST(MitPunkt, HaengtPunktNurNachHoeherenZeichenAn) {

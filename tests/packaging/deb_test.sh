@@ -40,6 +40,8 @@ done
 # graphen-cli reads DOT with Graphviz's cgraph.
 grep -qE ", libcgraph6[ ,]" <<<"$abhaengig" || fehler "Paket hängt nicht von libcgraph6 ab: $abhaengig"
 
+[ "$(dpkg-deb -f "$deb" Recommends)" = libc-l10n ] || fehler "Paket empfiehlt nicht libc-l10n (deutsche Systemtexte)"
+
 # Exactly these files, nothing outside /usr.
 {
   echo usr/bin/graphen-cli

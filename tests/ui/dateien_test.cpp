@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "fenster.h"
 #include "graph/fehler.h"
@@ -65,7 +67,10 @@ class DateienTest : public QObject {
     QCOMPARE(D.fileMode(), QFileDialog::AnyFile);
     QCOMPARE(D.nameFilters(), (QStringList{"Textdateien (*.txt)", "(Alle Dateien) (*)"}));
     QCOMPARE(F.Dialoge.VorschlagFilter, QStringList{"Textdateien (*.txt)"});
-    QCOMPARE(D.defaultSuffix(), QStringLiteral("txt"));
+    // The save dialog adds ".txt" itself; the open dialog leaves it to the
+    // window, which adds it only when no file of the typed name exists
+    // (oeffnenGenauerName).
+    QCOMPARE(D.defaultSuffix(), oeffnen ? QString() : QStringLiteral("txt"));
     // The save dialog asks before it replaces a file.
     QVERIFY(!D.testOption(QFileDialog::DontConfirmOverwrite));
     // Each menu entry keeps its one dialog.
@@ -271,6 +276,133 @@ class DateienTest : public QObject {
     F.Klick("MI_Speichern");
     QCOMPARE(F.Dialoge.Vorschlaege.size(), 1);
     QCOMPARE(F.Dialoge.Fehler, QStringList());
+  }
+
+  // "Öffnen..." opens the name exactly as typed when such a file exists,
+  // and only otherwise adds ".txt" to a name without an ending.
+  void oeffnenGenauerName_data() {
+    QTest::addColumn<QStringList>("vorhanden");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("alleDateien");
+    QTest::addColumn<int>("geladen");  // index in vorhanden, -1: "File not found."
+    QTest::addColumn<QString>("versucht");
+    const QStringList Ohne{QStringLiteral("hexmin")};
+    const QStringList Mit{QStringLiteral("hexmin.txt")};
+    const QStringList Beide{QStringLiteral("hexmin"), QStringLiteral("hexmin.txt")};
+    QTest::newRow("ohne Endung, vorhanden") << Ohne << "hexmin" << false << 0 << "hexmin";
+    QTest::newRow("ohne Endung, mit Filter alle Dateien") << Ohne << "hexmin" << true << 0 << "hexmin";
+    QTest::newRow("ohne Endung, beide vorhanden") << Beide << "hexmin" << false << 0 << "hexmin";
+    QTest::newRow("ohne Endung, nur mit .txt vorhanden") << Mit << "hexmin" << false << 0 << "hexmin.txt";
+    QTest::newRow("ohne Endung, nur mit .txt, Filter alle") << Mit << "hexmin" << true << 0 << "hexmin.txt";
+    QTest::newRow("mit .txt getippt, beide vorhanden") << Beide << "hexmin.txt" << false << 1 << "hexmin.txt";
+    QTest::newRow("mit .txt getippt, nur ohne vorhanden") << Ohne << "hexmin.txt" << false << -1 << "hexmin.txt";
+    QTest::newRow("andere Endung bekommt keine") << QStringList{QStringLiteral("graph.dat.txt")} << "graph.dat" << false
+                                                 << -1 << "graph.dat";
+    QTest::newRow("nichts vorhanden") << QStringList() << "hexmin" << false << -1 << "hexmin.txt";
+  }
+
+  void oeffnenGenauerName() {
+    QFETCH(QStringList, vorhanden);
+    QFETCH(QString, getippt);
+    QFETCH(bool, alleDateien);
+    QFETCH(int, geladen);
+    QFETCH(QString, versucht);
+    QTemporaryDir Ordner;
+    // each file holds a graph of its own: node P, Q, ...
+    for (qsizetype i = 0; i < vorhanden.size(); ++i)
+      Schreiben(Ordner.filePath(vorhanden[i]), QByteArray("1\r\n") + static_cast<char>('P' + i) + "\r\n-\r\n0\r\n");
+    Fenster F;
+    const QStringList Vorher = F.Listen();
+    const QString Datei = Ordner.filePath(getippt);
+    F.Dialoge.Antworten.push_back(alleDateien ? WaehleMitFilter(Datei, QStringLiteral("(Alle Dateien) (*)"))
+                                              : Waehle(Datei));
+    F.Klick("MI_Oeffnen");
+    if (geladen < 0) {
+      QCOMPARE(F.Dialoge.Fehler, QStringList{QStringLiteral("File not found.")});
+      QCOMPARE(F.Listen(), Vorher);
+    } else {
+      QCOMPARE(F.Dialoge.Fehler, QStringList());
+      QCOMPARE(F.Knoten.toPlainText(), QString(QChar(u'P' + geladen)) + u'\n');
+    }
+    // The next opening proposes the file that was opened or tried.
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Dialoge.Vorschlaege.value(1), Ordner.filePath(versucht));
+  }
+
+  // A weight read from "$80000000" is -2147483648, which the edge list
+  // shows with eleven characters: the commands and "Speichern..." refuse
+  // the list instead of reading -214748364, and no file changes.
+  void gewichtMitElfZeichenInDerListe() {
+    QTemporaryDir Ordner;
+    const QString Graph = Ordner.filePath(QStringLiteral("m.txt"));
+    Schreiben(Graph, "2\r\nA\r\nB\r\n----\r\n1\r\nAB,$80000000\r\n");
+    const QString Alt = Ordner.filePath(QStringLiteral("alt.txt"));
+    Schreiben(Alt, "alter Inhalt\r\n");
+    Fenster F;
+    F.Dialoge.Antworten.push_back(Waehle(Graph));
+    F.Klick("MI_Oeffnen");
+    QCOMPARE(F.Kanten.toPlainText(), QStringLiteral("AB,-2147483648\n"));
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    const QString Meldung = QStringLiteral("Kantenliste, Zeile 1: Das Gewicht hat mehr als 10 Zeichen.");
+    F.Klick("MI_Adjanzenzliste");
+    F.Dialoge.Antworten.push_back(Waehle(Alt));
+    F.Klick("MI_Speichern");
+    QCOMPARE(F.Dialoge.Fehler, (QStringList{Meldung, Meldung}));
+    QCOMPARE(F.Dialoge.Meldungen, QStringList());
+    QCOMPARE(Lesen(Alt), QByteArray("alter Inhalt\r\n"));
+    QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"alt.txt", "m.txt"}));
+    QVERIFY(F.Zeichnung.Hinweise().contains(Meldung.chopped(1)));
+  }
+
+  // The error box keeps the library's text; when the system refused, the
+  // line under the drawing adds its reason in words, until the drawing is
+  // drawn anew.
+  void systemgrundUnterDerZeichnung_data() {
+    QTest::addColumn<bool>("oeffnen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("fehlende Datei") << true << "fehlt.txt" << "File not found."
+                                    << "File not found: Datei oder Verzeichnis nicht gefunden";
+    QTest::newRow("Ordner statt Datei") << false << "ordner.txt" << "File access denied."
+                                        << "File access denied: Ist ein Verzeichnis";
+    QTest::newRow("Datei zu groß") << false << "gross.txt" << "I/O error 27." << "I/O error 27: Die Datei ist zu groß";
+    QTest::newRow("Inhalt, kein Systemfehler") << true << "zahl.txt" << "Invalid numeric input." << "";
+  }
+
+  void systemgrundUnterDerZeichnung() {
+    QFETCH(bool, oeffnen);
+    QFETCH(QString, name);
+    QFETCH(QString, fehler);
+    QFETCH(QString, hinweis);
+    QTemporaryDir Ordner;
+    QVERIFY(QDir(Ordner.path()).mkdir(QStringLiteral("ordner.txt")));
+    Schreiben(Ordner.filePath(QStringLiteral("zahl.txt")), "x\r\n");
+    Fenster F;
+    const QStringList Vorher = F.Zeichnung.Hinweise();
+    F.Dialoge.Antworten.push_back(Waehle(Ordner.filePath(name)));
+    // A file size limit of 10 bytes makes the save's write fail with EFBIG.
+    rlimit Alt{};
+    const bool Begrenzt = name == QStringLiteral("gross.txt");
+    if (Begrenzt) {
+      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &Alt), 0);
+      rlimit Eng = Alt;
+      Eng.rlim_cur = 10;
+      std::signal(SIGXFSZ, SIG_IGN);
+      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &Eng), 0);
+    }
+    F.Klick(DialogEintrag(oeffnen));
+    if (Begrenzt) QCOMPARE(::setrlimit(RLIMIT_FSIZE, &Alt), 0);
+    QCOMPARE(F.Dialoge.Fehler, QStringList{fehler});
+    // the reason stands below the drawing while the box is open, and after
+    const QStringList Erwartet = hinweis.isEmpty() ? Vorher : QStringList{hinweis} + Vorher;
+    QCOMPARE(F.Dialoge.HinweiseBeimFehler, QList<QStringList>{Erwartet});
+    QCOMPARE(F.Zeichnung.Hinweise(), Erwartet);
+    QVERIFY(!F.Zeichnung.IstVeraltet());
+    F.Kanten.appendPlainText(QStringLiteral("AB,2"));
+    QVERIFY(F.Nachgelaufen());
+    QVERIFY(!F.Zeichnung.Hinweise().contains(hinweis));
   }
 
   // "graphen DATEI": loaded as "Öffnen..." loads a chosen file.

@@ -36,6 +36,8 @@ class Aufzeichner final : public IDialoge {
   QList<const QFileDialog*> Geoeffnet;
   std::deque<Antwort> Antworten;
   int Unerwartet = 0;
+  /// The lines under the drawing while each error box stands.
+  QList<QStringList> HinweiseBeimFehler;
 
   /// The answers to the choice dialogs, in order (nothing: cancelled), and
   /// the questions asked.
@@ -58,7 +60,11 @@ class Aufzeichner final : public IDialoge {
     Wahlen.pop_front();
     return Wahl;
   }
-  void ShowError(QWidget& /*Fenster*/, const QString& Text) override { Fehler << Text; }
+  void ShowError(QWidget& Fenster, const QString& Text) override {
+    Fehler << Text;
+    const auto* Zeichnung = Fenster.findChild<const TZeichnung*>(QStringLiteral("PB_Zeichnung"));
+    HinweiseBeimFehler << (Zeichnung != nullptr ? Zeichnung->Hinweise() : QStringList());
+  }
   bool Execute(QFileDialog& Dialog) override {
     Vorschlaege << Dialog.selectedFiles().value(0);
     VorschlagFilter << Dialog.selectedNameFilter();

@@ -405,7 +405,7 @@ class FensterTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fehler");
     QTest::newRow("1 MB in einer Kantenzeile")
-        << false << "AB," + QString(1 << 20, u'7') << "'7777777777' is not a valid integer value.";
+        << false << "AB," + QString(1 << 20, u'7') << "Kantenliste, Zeile 1: Das Gewicht hat mehr als 10 Zeichen.";
     QString Zeilen;
     for (int i = 0; i < 95326; ++i) Zeilen += QStringLiteral("AB,1234567\n");
     QTest::newRow("1 MB in Kantenzeilen") << false << Zeilen
