@@ -65,8 +65,9 @@ struct TFormat {
 /// the system's text ("File not found", "File access denied").
 [[nodiscard]] TGraph Importieren(const TFormat& Format, const std::string& Pfad);
 
-/// Writes the format's bytes to Pfad; they replace the file only once all
-/// of them are written.
+/// Writes the format's bytes to Pfad the way a graph file is saved
+/// (DateiErsetzen): they replace the file only once all of them are on the
+/// disk, a link's target is replaced, owner and mode are kept.
 void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, const std::string& Pfad);
 
 // --- the writers and readers of the table, for direct use ---

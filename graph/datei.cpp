@@ -402,7 +402,10 @@ void TGraph::Speichern(const std::string& FileName) const { SpeichernMit(*this, 
 
 void SpeichernMit(const TGraph& Graph, const std::string& FileName, const SchreibAufrufe& Aufrufe) {
   SpeicherbarPruefen(Graph);
-  const std::string Text = Graph.DateiText();
+  DateiErsetzen(FileName, Graph.DateiText(), Aufrufe);
+}
+
+void DateiErsetzen(const std::string& FileName, std::string_view Text, const SchreibAufrufe& Aufrufe) {
   const std::string Pfad = Ziel(FileName);
 
   struct stat Alt {};

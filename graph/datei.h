@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "graph.h"
 
@@ -36,5 +37,14 @@ struct SchreibAufrufe {
 /// file outlives a power cut. On a failure before the rename the
 /// temporary file is removed and FileName stays as it was.
 void SpeichernMit(const TGraph& Graph, const std::string& FileName, const SchreibAufrufe& Aufrufe);
+
+/// Writes Text to a temporary file beside FileName (a link's target),
+/// syncs it, and renames it over FileName, keeping owner, group and mode of
+/// the file it replaces; then syncs the folder and removes the temporary
+/// files of earlier saves whose process no longer runs. On any failure the
+/// temporary file is removed and FileName stays as it was. Speichern and
+/// the exports write through it.
+void DateiErsetzen(const std::string& FileName, std::string_view Text,
+                   const SchreibAufrufe& Aufrufe = SystemAufrufe());
 
 }  // namespace graphen

@@ -238,8 +238,9 @@ TEST_F(DateiTest, ImportierenUndExportierenMeldenDateifehler) {
   EXPECT_EQ(Meldung([&] { (void)Importieren(F, (Ordner / "fehlt.dot").string()); }), "File not found.");
   EXPECT_EQ(Meldung([&] { (void)Importieren(F, Ordner.string()); }), "File access denied.");
   EXPECT_EQ(Meldung([&] { (void)Importieren(F, "/dev/zero"); }), "File access denied.");
+  // An export is saved as a graph file is: a missing folder is named so.
   EXPECT_EQ(Meldung([&] { Exportieren(F, BeispielGraph(), {}, (Ordner / "fehlt" / "g.dot").string()); }),
-            "File not found.");
+            "Invalid filename.");
 }
 
 }  // namespace
