@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/katalog.h"
 #include "tests/cli/starte.h"
 
 namespace graphen::test {
@@ -15,7 +16,7 @@ namespace {
 const std::string Beispiel = Starte({"beispiel"}).Aus;
 
 struct AufrufFall {
-  const char* Name;
+  std::string Name;
   friend void PrintTo(const AufrufFall& F, std::ostream* os) { *os << F.Name; }
   const char* Programm;
   const char* Kurzname;
@@ -41,10 +42,16 @@ TEST_P(VolleAusgabe, EndetMitCode1UndGrund) {
 
 std::vector<AufrufFall> Aufrufe() {
   std::vector<AufrufFall> Faelle;
-  for (const char* Befehl : {"existenz", "eulerkreis", "adjazenzmatrix", "adjazenzliste", "tiefensuche",
-                             "tiefensuche-stack", "breitensuche", "hamilton", "tsp", "beispiel", "--help", "-h",
-                             "--version"})
-    Faelle.push_back({Befehl, GRAPHEN_CLI, "graphen-cli", {Befehl}});
+  // Every command of the catalogue, its steps
+  // where it has them, the exchange, and the options.
+  for (const graphen::TBefehl& B : graphen::Befehle()) {
+    Faelle.push_back({std::string(B.Wort), GRAPHEN_CLI, "graphen-cli", {std::string(B.Wort)}});
+    if (B.Schritte != nullptr)
+      Faelle.push_back({"schritte-" + std::string(B.Wort), GRAPHEN_CLI, "graphen-cli", {"schritte", std::string(B.Wort)}});
+  }
+  Faelle.push_back({"export-graphml", GRAPHEN_CLI, "graphen-cli", {"export", "graphml"}});
+  for (const char* Option : {"--help", "-h", "--version"})
+    Faelle.push_back({Option, GRAPHEN_CLI, "graphen-cli", {Option}});
   Faelle.push_back({"existenz-mit-Datei", GRAPHEN_CLI, "graphen-cli", {"existenz", "/dev/stdin"}});
 #ifdef GRAPHEN_APP
   for (const char* Argument : {"--help", "-h", "--version"})
