@@ -71,7 +71,7 @@ struct Durchlauf : TStandQuelle {
         if (const int j = NaechsterNachbar(a); j != 0) {
           (B.*hinein)(std::make_unique<TKnotenElement>(j));
           Entdecke(a, j);
-          Melden_(TEreignis{Rein, Nr(j), Nr(a), KanteNr(a, j), 0, 0}, j);
+          if constexpr (Melden::An) Melden_(TEreignis{Rein, Nr(j), Nr(a), KanteNr(a, j), 0, 0}, j);
         } else {
           (B.*hinaus)();
           Melden_(TEreignis{Raus, Nr(a), 0, 0, 0, 0}, a);
@@ -110,7 +110,9 @@ struct Durchlauf : TStandQuelle {
     return Z;
   }
 
-  /// Reports a step whose node of interest is Aktuell.
+  /// Reports a step whose node of interest is Aktuell. A step whose parts
+  /// cost a search (its edge) is built only under `if constexpr (Melden::An)`,
+  /// so that the plain command does not pay for it.
   void Melden_(const TEreignis& E, int Aktuell) {
     if constexpr (Melden::An) {
       Aktuell_ = Aktuell;

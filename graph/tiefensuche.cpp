@@ -19,7 +19,8 @@ struct Rekursion : Durchlauf<Melden> {
     for (int j = 1; j <= D::G.AnzahlKnoten; ++j) {
       if (D::Frei(a, j)) {
         D::Entdecke(a, j);
-        D::Melden_(TEreignis{Ereignis::Entdeckt, D::Nr(a), D::Nr(j), D::KanteNr(a, j), 0, 0}, j);
+        if constexpr (Melden::An)
+          D::Melden_(TEreignis{Ereignis::Entdeckt, D::Nr(a), D::Nr(j), D::KanteNr(a, j), 0, 0}, j);
         Besuche(j, a);
       }
     }
