@@ -16,6 +16,10 @@ Ergebnis TiefensucheMitStackBefehl(const TGraph& G);
 Ergebnis BreitensucheBefehl(const TGraph& G);
 Ergebnis HamiltonBefehl(const TGraph& G);
 Ergebnis TspBefehl(const TGraph& G);
+Ergebnis EulerwegBefehl(const TGraph& G);
+Ergebnis DijkstraBefehl(const TGraph& G);
+Ergebnis PrimBefehl(const TGraph& G);
+Ergebnis KruskalBefehl(const TGraph& G);
 Ergebnis BeispielBefehl(const TGraph& G);
 
 // The step protocols, each defined beside its algorithm.
@@ -25,18 +29,27 @@ void TiefensucheMitStackProtokoll(const TGraph& G, TMelder& M);
 void BreitensucheProtokoll(const TGraph& G, TMelder& M);
 void HamiltonProtokoll(const TGraph& G, TMelder& M);
 void TspProtokoll(const TGraph& G, TMelder& M);
+void EulerwegProtokoll(const TGraph& G, TMelder& M);
+void DijkstraProtokoll(const TGraph& G, TMelder& M);
+void PrimProtokoll(const TGraph& G, TMelder& M);
+void KruskalProtokoll(const TGraph& G, TMelder& M);
 const TVerfahren& EulerkreisVerfahren();
 const TVerfahren& TiefensucheVerfahren();
 const TVerfahren& TiefensucheMitStackVerfahren();
 const TVerfahren& BreitensucheVerfahren();
 const TVerfahren& HamiltonVerfahren();
 const TVerfahren& TspVerfahren();
+const TVerfahren& EulerwegVerfahren();
+const TVerfahren& DijkstraVerfahren();
+const TVerfahren& PrimVerfahren();
+const TVerfahren& KruskalVerfahren();
 
 namespace {
 
 constexpr unsigned Pfad = TraegtSchritte;
 constexpr unsigned Rundreise = TraegtSchritte | TraegtLaenge;
 constexpr unsigned Durchlauf = TraegtSchritte | TraegtNeuanfaenge;
+constexpr std::string_view Weitere = "Weitere Verfahren";
 
 constexpr std::array Katalog{
     TBefehl{"existenz", "Eulerkreis", "MI_ExistenzEulerkreis", "Prüfe Existenz", "MI_ExistenzEulerkreisClick",
@@ -60,6 +73,16 @@ constexpr std::array Katalog{
             HamiltonBefehl, Ziel::Meldung, Rundreise, HamiltonProtokoll, HamiltonVerfahren},
     TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)", TspBefehl,
             Ziel::Meldung, Rundreise, TspProtokoll, TspVerfahren},
+    TBefehl{"eulerweg", Weitere, "MI_FindeEulerweg", "Finde Eulerweg", "MI_FindeEulerwegClick",
+            "Finde Eulerweg (jede Kante genau einmal)", EulerwegBefehl, Ziel::Meldung, Pfad | TraegtBefund,
+            EulerwegProtokoll, EulerwegVerfahren},
+    TBefehl{"dijkstra", Weitere, "MI_Dijkstra", "Kürzeste Wege (Dijkstra)", "MI_DijkstraClick",
+            "Kürzeste Wege vom ersten Knoten aus (Dijkstra)", DijkstraBefehl, Ziel::Meldung, Pfad | TraegtWerte,
+            DijkstraProtokoll, DijkstraVerfahren},
+    TBefehl{"prim", Weitere, "MI_Prim", "Minimaler Spannbaum (Prim)", "MI_PrimClick", "Minimaler Spannbaum (Prim)",
+            PrimBefehl, Ziel::Meldung, Durchlauf, PrimProtokoll, PrimVerfahren},
+    TBefehl{"kruskal", Weitere, "MI_Kruskal", "Minimaler Spannbaum (Kruskal)", "MI_KruskalClick",
+            "Minimaler Spannbaum (Kruskal)", KruskalBefehl, Ziel::Meldung, Pfad, KruskalProtokoll, KruskalVerfahren},
     TBefehl{"beispiel", "", "", "", "", "schreibt den Beispielgraphen als Graphdatei", BeispielBefehl,
             Ziel::Graphdatei, TraegtNichts, nullptr, nullptr, false},
 };
