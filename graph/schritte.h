@@ -130,8 +130,9 @@ struct TZustand {
   /// The Euler walk: the node it stands at, and the unused edges (index 1..).
   char Standort = ' ';
   std::vector<bool> Unbenutzt;
-  /// The Euler path: the last FertigeSchritte steps of Schritte are finished, the
-  /// ones before them are the walk still open, which ends where they begin.
+  /// The Euler path: the last FertigeSchritte steps of Schritte are its end,
+  /// finished; the ones before them are the walk still open, from the start
+  /// to Standort, which the rest of the path will be fitted into.
   int FertigeSchritte = 0;
   /// Per node number (index 0 for node 1), where an algorithm keeps one: a
   /// tentative or final length (shortest paths); nothing while unknown.
