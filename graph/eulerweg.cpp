@@ -14,7 +14,9 @@ namespace {
 
 [[nodiscard]] std::size_t Code(char c) { return static_cast<unsigned char>(c); }
 
-[[nodiscard]] std::string UngeradeZeichen(const TGraph& G, const TEulerBefund& B) {
+// inline: the plain run, the protocol's run and its sentences all call it,
+// and the plain run keeps it inlined as before.
+[[nodiscard]] inline std::string UngeradeZeichen(const TGraph& G, const TEulerBefund& B) {
   std::string Zeichen;
   const auto Dazu = [&](char c) {
     if (B.Enden[Code(c)] % 2 != 0 && Zeichen.find(c) == std::string::npos) Zeichen += c;
@@ -59,13 +61,14 @@ class Hierholzer final : public TStandQuelle {
 
   void Laufe(char Start) {
     Ort_[0] = Start;
-    Begonnen_ = true;
     if constexpr (Melden::An) {
+      Begonnen_ = true;
       TWegStart Grund = IstGelistet(G_, Start) ? UngeradeGelistet : UngeradeUngelistet;
       if (W_.Geschlossen) Grund = IstGelistet(G_, Start) ? KreisGelistet : KreisAusKanteEins;
       Melden_(Ereignis::Beginn, Start, ' ', 0, Grund);
     }
-    W_.Liste.Anzahl = Offen_;
+    int Offen = Offen_;  // steps of the path not yet written, from the back
+    W_.Liste.Anzahl = Offen;
     while (true) {
       const char Hier = Ort_[Tiefe_];
       if (const int k = HoechsteFreieKante(Hier); k != 0) {
@@ -75,16 +78,17 @@ class Hierholzer final : public TStandQuelle {
         // The last move becomes step Offen of the path.
         const char Von = Ort_[Tiefe_ - 1];
         const int Kante = Ueber_[Tiefe_];
-        W_.Liste.Kanten[Offen_] = TKante{Von, Hier, 0};
-        W_.Kanten[Offen_] = Kante;
-        --Offen_;
+        W_.Liste.Kanten[Offen] = TKante{Von, Hier, 0};
+        W_.Kanten[Offen] = Kante;
+        --Offen;
         --Tiefe_;
-        Melden_(Ereignis::Abgelegt, Von, Hier, Kante, 0, Offen_ + 1);
+        if constexpr (Melden::An) Offen_ = Offen;
+        Melden_(Ereignis::Abgelegt, Von, Hier, Kante, 0, Offen + 1);
       } else {
         break;
       }
     }
-    assert(Offen_ == 0);
+    assert(Offen == 0);
     Melden_(Ereignis::Halt, Ort_[0], ' ', 0, 0);
   }
 
@@ -145,6 +149,8 @@ class Hierholzer final : public TStandQuelle {
   std::array<char, MaxKanten + 1> Ort_{};
   std::array<int, MaxKanten + 1> Ueber_{};
   int Tiefe_ = 0;
+  /// For the protocol: the steps of the path not yet written, and whether
+  /// the walk has begun.
   int Offen_;
   bool Begonnen_ = false;
 };
@@ -156,9 +162,11 @@ TEulerweg Finde(const TGraph& G, Melden M) {
   W.Ungerade = UngeradeZeichen(G, W.Befund);
   W.Existiert = W.Befund.Stuecke <= 1 && W.Ungerade.size() <= 2;
   W.Geschlossen = W.Existiert && W.Ungerade.empty();
+  const bool Laufen = W.Existiert && G.AnzahlKanten > 0;
+  if (!Melden::An && !Laufen) return W;
   Hierholzer<Melden> H(G, W, M);
   H.Pruefe();
-  if (W.Existiert && G.AnzahlKanten > 0) H.Laufe(W.Geschlossen ? EulerStartKnoten(G) : W.Ungerade[0]);
+  if (Laufen) H.Laufe(W.Geschlossen ? EulerStartKnoten(G) : W.Ungerade[0]);
   return W;
 }
 

@@ -15,7 +15,9 @@ namespace graphen {
 namespace {
 
 /// The candidate entries [i, j], i < j, in the order Kruskal takes them.
-[[nodiscard]] std::vector<TBaumkante> SortierteEintraege(const TGraph& G, const TKantenmatrix& M, int n) {
+/// (inline: the run with a recorder calls it too, and the plain run keeps
+/// it inlined.)
+[[nodiscard]] inline std::vector<TBaumkante> SortierteEintraege(const TGraph& G, const TKantenmatrix& M, int n) {
   std::vector<TBaumkante> Eintraege;
   for (int i = 1; i <= n; ++i)
     for (int j = i + 1; j <= n; ++j)
@@ -56,14 +58,16 @@ class Stuecke {
 template <class Melden>
 class Lauf final : public TStandQuelle {
  public:
-  Lauf(const TGraph& G, Melden M) : G_(G), n_(std::max(0, G.AnzahlKnoten)), Melde_(M) {}
+  /// The forest is written into W.
+  Lauf(const TGraph& G, TSpannwald& W, Melden M) : G_(G), n_(std::max(0, G.AnzahlKnoten)), Melde_(M), W_(W) {}
 
-  TSpannwald Laufe() {
+  void Laufe() {
     const TKantenmatrix M = Kantenmatrix(G_);
     Eintraege_ = SortierteEintraege(G_, M, n_);
     Melden_(Ereignis::Sortiert, 0, 0, 0, 0, static_cast<std::int64_t>(Eintraege_.size()));
-    for (Naechster_ = 0; Naechster_ < Eintraege_.size();) {
-      const TBaumkante& E = Eintraege_[Naechster_++];
+    for (std::size_t e = 0; e < Eintraege_.size(); ++e) {
+      const TBaumkante& E = Eintraege_[e];
+      if constexpr (Melden::An) Naechster_ = e + 1;
       if (S_.Wurzel(E.Von) == S_.Wurzel(E.Nach)) {  // would close a cycle
         Melden_(Ereignis::Verworfen, E.Von, E.Nach, E.Kante, 0, E.Gewicht);
         continue;
@@ -76,7 +80,6 @@ class Lauf final : public TStandQuelle {
     // Trees numbered by their lowest node: the first node met of each piece.
     W_.Baum = S_.Nummern(n_, W_.Baeume);
     Melden_(Ereignis::Ende, 0, 0, 0, static_cast<std::uint8_t>(W_.Baeume), W_.Gesamtgewicht);
-    return W_;
   }
 
   /// The pieces, the accepted edges, and the entries still to come.
@@ -106,9 +109,10 @@ class Lauf final : public TStandQuelle {
   int n_;
   Melden Melde_;
   std::vector<TBaumkante> Eintraege_;
+  /// For the protocol: the first entry not yet decided.
   std::size_t Naechster_ = 0;
   Stuecke S_;
-  TSpannwald W_;
+  TSpannwald& W_;
 };
 
 /// The nodes of the piece that node v lies in, "{A, B, C}".
@@ -177,7 +181,11 @@ std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& Z) {
 
 }  // namespace
 
-TSpannwald Kruskal(const TGraph& G) { return Lauf(G, OhneMelder{}).Laufe(); }
+TSpannwald Kruskal(const TGraph& G) {
+  TSpannwald W;
+  Lauf(G, W, OhneMelder{}).Laufe();
+  return W;
+}
 
 Ergebnis KruskalBefehl(const TGraph& G) { return SpannwaldErgebnis(G, Kruskal(G)); }
 
@@ -186,6 +194,9 @@ const TVerfahren& KruskalVerfahren() {
   return V;
 }
 
-void KruskalProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Lauf(G, MitMelder{Empfaenger}).Laufe(); }
+void KruskalProtokoll(const TGraph& G, TMelder& Empfaenger) {
+  TSpannwald W;
+  Lauf(G, W, MitMelder{Empfaenger}).Laufe();
+}
 
 }  // namespace graphen
