@@ -23,10 +23,15 @@ class Lauf final : public TStandQuelle {
     for (int Wurzel = NeueWurzel(); Wurzel != 0; Wurzel = NeueWurzel()) {
       ++W_.Baeume;
       W_.Baum[Wurzel] = W_.Baeume;
+      if constexpr (Melden::An) Zuletzt_ = Wurzel;
       Melden_(Ereignis::Wurzel, Wurzel, 0, 0, W_.Baeume > 1 ? 1 : 0, W_.Baeume);
       for (TBaumkante K = LeichtesteHinaus(); K.Von != 0; K = LeichtesteHinaus()) {
         std::uint8_t Gleichstand = 0;
-        if constexpr (Melden::An) Gleichstand = Hinaus().size() > 1 && Hinaus()[1].Gewicht == K.Gewicht ? 1 : 0;
+        if constexpr (Melden::An) {
+          const std::vector<TBaumkante> Kanten = Hinaus();
+          Gleichstand = Kanten.size() > 1 && Kanten[1].Gewicht == K.Gewicht ? 1 : 0;
+          Zuletzt_ = K.Nach;
+        }
         Nimm(K);
         Melden_(Ereignis::Aufgenommen, K.Von, K.Nach, K.Kante, Gleichstand, K.Gewicht);
       }
@@ -43,11 +48,7 @@ class Lauf final : public TStandQuelle {
     for (int i = 1; i <= n_; ++i) Z.Markiert[static_cast<std::size_t>(i)] = W_.Baum[i] != 0;
     for (int k = 1; k <= W_.Anzahl; ++k) Z.Schritte.push_back(Schritt(W_.Kanten[k]));
     for (const TBaumkante& K : Hinaus()) Z.Kandidaten.push_back(Schritt(K));
-    if (W_.Anzahl > 0 && W_.Baum[W_.Kanten[W_.Anzahl].Nach] == W_.Baeume)
-      Z.Aktuell = W_.Kanten[W_.Anzahl].Nach;
-    else
-      for (int i = 1; i <= n_ && Z.Aktuell == 0; ++i)
-        if (W_.Baum[i] == W_.Baeume && W_.Baeume > 0) Z.Aktuell = i;
+    Z.Aktuell = Zuletzt_;
     return Z;
   }
 
@@ -111,6 +112,8 @@ class Lauf final : public TStandQuelle {
   int n_;
   Melden Melde_;
   TSpannwald W_;
+  /// For the protocol: the node that joined a tree last (or started it).
+  int Zuletzt_ = 0;
 };
 
 constexpr std::array<std::string_view, 6> Pseudocode{
