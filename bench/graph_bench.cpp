@@ -48,6 +48,15 @@ TGraph HundertKanten() {
   return graphen::GraphAusZeilen(ZehnKnoten(), Kanten);
 }
 
+/// 100 edges around the circle of ten nodes, ten times: one piece, every
+/// node even, so the Euler path is a circuit over all 100 edges.
+TGraph HundertImKreis() {
+  std::vector<std::string> Kanten;
+  for (int k = 0; k < 100; ++k)
+    Kanten.push_back(std::string{static_cast<char>('A' + k % 10), static_cast<char>('A' + (k + 1) % 10), ',', '1'});
+  return graphen::GraphAusZeilen(ZehnKnoten(), Kanten);
+}
+
 /// Two pieces of 50 edges each: the walk gets stuck and must find out.
 TGraph ZweiStuecke() {
   std::vector<std::string> Kanten;
@@ -132,6 +141,7 @@ void Protokoll_Schritt_K10(benchmark::State& State) {
 void Eulerweg_K10(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, Vollstaendig()); }
 void Eulerweg_Beispiel(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, graphen::BeispielGraph()); }
 void Eulerweg_100Kanten(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, HundertKanten()); }
+void Eulerweg_HundertImKreis(benchmark::State& S) { Wert<&graphen::Eulerweg>(S, HundertImKreis()); }
 void Dijkstra_K10(benchmark::State& S) { Wert<&graphen::Dijkstra>(S, Vollstaendig()); }
 void Dijkstra_Beispiel(benchmark::State& S) { Wert<&graphen::Dijkstra>(S, graphen::BeispielGraph()); }
 void Prim_K10(benchmark::State& S) { Wert<&graphen::Prim>(S, Vollstaendig()); }
@@ -141,6 +151,19 @@ void Kruskal_Beispiel(benchmark::State& S) { Wert<&graphen::Kruskal>(S, graphen:
 void KeineRundreise_K10(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, Vollstaendig()); }
 void KeineRundreise_Beispiel(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, graphen::BeispielGraph()); }
 void KeineRundreise_Petersen(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, Petersen()); }
+
+/// The commands of the next lessons as the window runs them, and their step
+/// protocols, every step kept with its state.
+void Befehl(benchmark::State& State, const char* Wort, const TGraph& G) {
+  const graphen::TBefehl& B = graphen::Befehl(Wort);
+  for (auto _ : State) benchmark::DoNotOptimize(B.Ausfuehren(G));
+}
+void Protokoll(benchmark::State& State, const char* Wort, const TGraph& G) {
+  const graphen::TBefehl& B = graphen::Befehl(Wort);
+  std::size_t Schritte = 0;
+  for (auto _ : State) Schritte = graphen::Protokollieren(B, G).Anzahl();
+  State.counters["Schritte"] = static_cast<double>(Schritte);
+}
 
 }  // namespace
 
@@ -159,6 +182,7 @@ BENCHMARK(Euler_ZweiStuecke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerweg_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerweg_Beispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Eulerweg_100Kanten)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Eulerweg_HundertImKreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Dijkstra_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Dijkstra_Beispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Prim_K10)->Unit(benchmark::kMicrosecond);
@@ -168,3 +192,10 @@ BENCHMARK(Kruskal_Beispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeineRundreise_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeineRundreise_Beispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeineRundreise_Petersen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Eulerweg_HundertImKreis, "eulerweg", HundertImKreis())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Dijkstra_K10, "dijkstra", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Kruskal_K10, "kruskal", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Eulerweg_HundertImKreis, "eulerweg", HundertImKreis())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Dijkstra_K10, "dijkstra", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Prim_K10, "prim", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Kruskal_K10, "kruskal", Vollstaendig())->Unit(benchmark::kMicrosecond);

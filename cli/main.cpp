@@ -23,8 +23,10 @@ namespace {
 
 using graphen::TBefehl;
 
-/// The column in which the help lines of the commands begin.
+/// The column in which the help lines of the commands begin, and the width
+/// of a help line after it.
 constexpr std::size_t HilfeSpalte = 19;
+constexpr std::size_t HilfeBreite = 80 - 2 - HilfeSpalte;
 
 /// The commands whose steps can be shown, joined by Trenner.
 std::string MitSchritten(std::string_view Trenner) {
@@ -56,7 +58,15 @@ std::string Hilfe() {
   for (const TBefehl& B : graphen::Befehle()) Zeile(B.Wort, B.Hilfe);
   Text += '\n';
   Zeile("schritte BEFEHL", "die Schritte von BEFEHL, einer je Zeile, danach das Ergebnis;");
-  Zeile("", "BEFEHL ist " + MitSchritten(", "));
+  // The commands with steps, broken at blanks into lines that fit.
+  std::string Rest = "BEFEHL ist " + MitSchritten(", ");
+  while (Rest.size() > HilfeBreite) {
+    const std::size_t Bruch = Rest.rfind(' ', HilfeBreite);
+    if (Bruch == std::string::npos) break;
+    Zeile("", Rest.substr(0, Bruch));
+    Rest.erase(0, Bruch + 1);
+  }
+  Zeile("", Rest);
   Text += graphen::cli::AustauschHilfe();
   Text += '\n';
   Zeile("--help", "diese Hilfe");

@@ -22,6 +22,8 @@
 #include "graph/fehler.h"
 #include "graph/graph.h"
 #include "graph/katalog.h"
+#include "graph/keinerundreise.h"
+#include "graph/schritte.h"
 #include "graph/textform.h"
 #include "graph/zeichensatz.h"
 
@@ -352,7 +354,11 @@ inline constexpr int VollSucheBis = 8;
 inline void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E) {
   PRUEFE(IstUtf8(AlsUtf8(E.Text)));
   PRUEFE(E.HatSchritte == ((B.Inhalt & TraegtSchritte) != 0));
-  PRUEFE(E.Befund.has_value() == ((B.Inhalt & TraegtBefund) != 0));
+  PRUEFE(!E.Befund || (B.Inhalt & TraegtBefund) != 0);
+  PRUEFE(E.KnotenWerte.empty() || (B.Inhalt & TraegtWerte) != 0);
+  PRUEFE(E.KnotenWerte.size() <= static_cast<std::size_t>(std::max(G.AnzahlKnoten, 0)));
+  for (const std::string& Wert : E.KnotenWerte) PRUEFE(!Wert.empty() && IstUtf8(Wert));
+  for (const std::string& Zeile : E.Hinweise) PRUEFE(!Zeile.empty() && IstUtf8(Zeile));
   PRUEFE(E.Zellen.has_value() == ((B.Inhalt & TraegtZellen) != 0));
   PRUEFE(!E.Laenge || (B.Inhalt & TraegtLaenge) != 0);
   PRUEFE(E.Neuanfaenge.empty() || (B.Inhalt & TraegtNeuanfaenge) != 0);
@@ -366,6 +372,212 @@ inline void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E)
   }
 }
 
+/// Checks each step of a protocol as it is reported: a sentence in UTF-8,
+/// a line of the pseudo-code; keeps the last state.
+class Protokollpruefer final : public TMelder {
+ public:
+  Protokollpruefer(const TGraph& G, const TVerfahren& V) : G_(G), V_(V) {}
+  void Melde(const TEreignis& E, const TStandQuelle& Q) override {
+    Letzter = Q.Stand();
+    const std::string Satz = V_.Satz(G_, E, Letzter);
+    PRUEFE(!Satz.empty() && IstUtf8(Satz));
+    PRUEFE(V_.Zeile(E) >= 0 && static_cast<std::size_t>(V_.Zeile(E)) < V_.Pseudocode.size());
+  }
+  TZustand Letzter;
+
+ private:
+  const TGraph& G_;
+  const TVerfahren& V_;
+};
+
+/// The protocol of a command that is not a round-trip search (those run to
+/// millions of steps) ends in the command's result.
+inline void PruefeProtokoll(const TGraph& G, const TBefehl& B, const Ergebnis& E) {
+  if (B.Schritte == nullptr || (B.Inhalt & TraegtLaenge) != 0) return;
+  Protokollpruefer P(G, B.Verfahren());
+  B.Schritte(G, P);
+  PRUEFE(P.Letzter.Schritte == E.Schritte);
+  PRUEFE(P.Letzter.Kandidaten.empty());
+}
+
+/// The first odd character by the rule of the Euler path, read straight off
+/// the lists: the first odd node of the node list, else the first odd end
+/// in the edge list.
+[[nodiscard]] inline char UngeraderAnfang(const TGraph& G, const TEulerBefund& B) {
+  const auto Ungerade = [&B](char c) { return B.Enden[static_cast<std::size_t>(Code(c))] % 2 != 0; };
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (Ungerade(G.Knoten[i])) return G.Knoten[i];
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    if (Ungerade(G.Kanten[k].Von)) return G.Kanten[k].Von;
+    if (Ungerade(G.Kanten[k].Nach)) return G.Kanten[k].Nach;
+  }
+  return '\0';
+}
+
+/// The Euler path: there is one exactly when the edges form at most one
+/// piece and at most two characters are odd; it is walked from its start,
+/// every edge once, to its end.
+inline void PruefeEulerweg(const TGraph& G, const Ergebnis& W, const TEulerBefund& Erwartet) {
+  const auto Ungerade =
+      std::count_if(Erwartet.Enden.begin(), Erwartet.Enden.end(), [](int Enden) { return Enden % 2 != 0; });
+  const bool Hat = Erwartet.Stuecke <= 1 && Ungerade <= 2;
+  PRUEFE(W.Gueltig == Hat);
+  if (!Hat) {
+    PRUEFE(W.Text == "Nein, es gibt keinen Eulerweg!");
+    PRUEFE(W.Schritte.empty() && W.Befund);
+    PRUEFE(W.Befund->Enden == Erwartet.Enden && W.Befund->Stueck == Erwartet.Stueck);
+    return;
+  }
+  PRUEFE(!W.Befund);
+  const int m = std::max(G.AnzahlKanten, 0);
+  PRUEFE(static_cast<int>(W.Schritte.size()) == m);
+  PRUEFE(W.Text == SchrittListenText(AlsKantenliste(W.Schritte), "-"));
+  if (m == 0) return;
+  std::array<bool, MaxKanten + 1> Gegangen{};
+  for (std::size_t s = 0; s < W.Schritte.size(); ++s) {
+    PRUEFE(!std::exchange(Gegangen[static_cast<std::size_t>(W.Schritte[s].Kante)], true));
+    if (s > 0) PRUEFE(W.Schritte[s - 1].Nach == W.Schritte[s].Von);
+  }
+  const char Anfang = W.Schritte.front().Von;
+  const char Ende = W.Schritte.back().Nach;
+  if (Ungerade == 0) {
+    PRUEFE(Anfang == EulerStartKnoten(G) && Ende == Anfang);
+  } else {
+    PRUEFE(Anfang == UngeraderAnfang(G, Erwartet));
+    PRUEFE(Ende != Anfang && Erwartet.Enden[static_cast<std::size_t>(Code(Ende))] % 2 != 0);
+  }
+}
+
+/// The shortest lengths between all nodes by Floyd and Warshall on the
+/// usable entries between two different nodes; -1 for no path.
+[[nodiscard]] inline std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> FloydWarshall(
+    const TAdjazenzmatrix& M, int n) {
+  std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> D{};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      D[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i == j ? 0 : IstNutzbar(M[i][j]) ? M[i][j] : -1;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(n); ++k)
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
+      for (std::size_t j = 1; j <= static_cast<std::size_t>(n); ++j)
+        if (D[i][k] >= 0 && D[k][j] >= 0 && (D[i][j] < 0 || D[i][k] + D[k][j] < D[i][j])) D[i][j] = D[i][k] + D[k][j];
+  return D;
+}
+
+/// Dijkstra's lengths are those of Floyd and Warshall; its steps are a tree
+/// of shortest paths, in ascending length; each line of the text names the
+/// node's length and its path in the tree.
+inline void PruefeDijkstra(const TGraph& G, const TAdjazenzmatrix& M, const Ergebnis& E) {
+  const int n = Knotenzahl(G);
+  const auto D = FloydWarshall(M, n);
+  const auto Laenge = [&D](int j) { return D[1][static_cast<std::size_t>(j)]; };
+  PRUEFE(static_cast<int>(E.KnotenWerte.size()) == n);
+  std::array<int, MaxKnoten + 1> Vorgaenger{};
+  std::int64_t Zuletzt = 0;
+  for (const TSchritt& S : E.Schritte) {
+    PRUEFE(S.NachKnoten >= 2 && S.NachKnoten <= n && Vorgaenger[static_cast<std::size_t>(S.NachKnoten)] == 0);
+    PRUEFE(S.VonKnoten == 1 || Vorgaenger[static_cast<std::size_t>(S.VonKnoten)] != 0);
+    PRUEFE(IstNutzbar(M[S.VonKnoten][S.NachKnoten]) && S.VonKnoten != S.NachKnoten);
+    PRUEFE(Laenge(S.NachKnoten) == Laenge(S.VonKnoten) + M[S.VonKnoten][S.NachKnoten]);
+    PRUEFE(S.Kante == LetzteKante(G, S.Von, S.Nach));
+    PRUEFE(Laenge(S.NachKnoten) >= Zuletzt);
+    Zuletzt = Laenge(S.NachKnoten);
+    Vorgaenger[static_cast<std::size_t>(S.NachKnoten)] = S.VonKnoten;
+  }
+  // Every node that a path reaches hangs in the tree, node 1 at its root.
+  int Erreicht = 0;
+  std::string Text;
+  for (int j = 1; j <= n; ++j) {
+    if (j > 1) Text += '\n';
+    Text += G.Knoten[j];
+    const std::string Wert = E.KnotenWerte[static_cast<std::size_t>(j - 1)];
+    if (Laenge(j) < 0) {
+      PRUEFE(Wert == "\u221E");
+      Text += ": nicht erreichbar";
+      continue;
+    }
+    PRUEFE(Wert == std::to_string(Laenge(j)));
+    ++Erreicht;
+    std::string Weg(1, G.Knoten[j]);
+    for (int v = Vorgaenger[static_cast<std::size_t>(j)]; v != 0; v = Vorgaenger[static_cast<std::size_t>(v)])
+      Weg = std::string{G.Knoten[v], '-'} + Weg;
+    PRUEFE(Weg.front() == G.Knoten[1]);
+    Text += ": " + std::to_string(Laenge(j)) + " (" + Weg + ")";
+  }
+  PRUEFE(Erreicht == (n > 0 ? 1 + static_cast<int>(E.Schritte.size()) : 0));
+  PRUEFE(E.Text == Text);
+}
+
+/// Prim's and Kruskal's forests: each step a usable entry between two
+/// nodes of different characters (a loop never counts), no cycle, one tree
+/// for each piece; and minimal, because every entry left out weighs no less
+/// than each edge on the forest's path between its ends. Both weigh the same.
+inline void PruefeSpannwald(const TGraph& G, const TAdjazenzmatrix& M, const Ergebnis& E, bool Prim,
+                            std::int64_t& Gewicht) {
+  const int n = Knotenzahl(G);
+  const auto u = [](int i) { return static_cast<std::size_t>(i); };
+  const auto Kandidat = [&](int i, int j) { return i != j && G.Knoten[i] != G.Knoten[j] && IstNutzbar(M[i][j]); };
+  // The forest: Im[a][b] when ab is one of its edges; each node's piece.
+  std::array<std::array<bool, MaxKnoten + 1>, MaxKnoten + 1> Im{};
+  std::array<int, MaxKnoten + 1> Stueck{};
+  std::iota(Stueck.begin(), Stueck.end(), 0);
+  const auto Wurzel = [&](int v) {
+    while (Stueck[u(v)] != v) v = Stueck[u(v)];
+    return v;
+  };
+  std::array<bool, MaxKnoten + 1> Erreicht{};
+  Gewicht = 0;
+  std::string Zeile;
+  for (const TSchritt& S : E.Schritte) {
+    const int a = S.VonKnoten, b = S.NachKnoten;
+    PRUEFE(a >= 1 && a <= n && b >= 1 && b <= n && Kandidat(a, b));
+    PRUEFE(S.Kante == LetzteKante(G, S.Von, S.Nach));
+    PRUEFE(Wurzel(a) != Wurzel(b));
+    Stueck[u(Wurzel(a))] = Wurzel(b);
+    if (Prim) {
+      // The new node comes from outside every tree, the other end from the tree.
+      PRUEFE(!Erreicht[u(b)]);
+      Erreicht[u(a)] = Erreicht[u(b)] = true;
+    } else {
+      PRUEFE(a < b);
+    }
+    Im[u(a)][u(b)] = Im[u(b)][u(a)] = true;
+    Gewicht += M[a][b];
+    Zeile += {S.Von, S.Nach, ',', ' '};
+  }
+  // The heaviest edge on the forest's path from a to b; -1 without a path.
+  const auto Schwerste = [&](int a, int b) {
+    std::array<std::int64_t, MaxKnoten + 1> Bis{};
+    Bis.fill(-2);
+    Bis[u(a)] = -1;
+    std::vector<int> Offen{a};
+    while (!Offen.empty()) {
+      const int v = Offen.back();
+      Offen.pop_back();
+      for (int w = 1; w <= n; ++w)
+        if (Im[u(v)][u(w)] && Bis[u(w)] == -2) {
+          Bis[u(w)] = std::max<std::int64_t>(Bis[u(v)], M[v][w]);
+          Offen.push_back(w);
+        }
+    }
+    return std::max<std::int64_t>(Bis[u(b)], -1);
+  };
+  int Baeume = 0;
+  for (int i = 1; i <= n; ++i) {
+    Baeume += Wurzel(i) == i ? 1 : 0;
+    for (int j = i + 1; j <= n; ++j)
+      if (Kandidat(i, j) && !Im[u(i)][u(j)]) {
+        const std::int64_t Weg = Schwerste(i, j);
+        PRUEFE(Weg >= 0);  // both ends in one tree: the forest spans each piece
+        PRUEFE(M[i][j] >= Weg);
+      }
+  }
+  std::string Text = Zeile + "\nGesamtgewicht: " + std::to_string(Gewicht);
+  if (Baeume > 1)
+    Text += "\nDer Graph ist nicht zusammenh\xE4ngend: ein minimaler aufspannender Wald aus " + std::to_string(Baeume) +
+            " B\xE4umen.";
+  PRUEFE(E.Text == Text);
+}
+
 [[nodiscard]] inline Ergebnis Lauf(const TGraph& G, std::string_view Wort) {
   const TBefehl& B = Befehl(Wort);
   Ergebnis E = B.Ausfuehren(G);
@@ -377,14 +589,19 @@ inline void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E)
 /// do, and checks what must hold of its result.
 inline void PruefeBefehle(const TGraph& G) {
   PRUEFE(G.AnzahlKnoten <= MaxKnoten && G.AnzahlKanten <= MaxKanten);
-  for (const TBefehl& B : Befehle())
-    if (B.LiestGraph) PruefeErgebnis(G, B, B.Ausfuehren(G));
+  for (const TBefehl& B : Befehle()) {
+    if (!B.LiestGraph) continue;
+    const Ergebnis E = B.Ausfuehren(G);
+    PruefeErgebnis(G, B, E);
+    PruefeProtokoll(G, B, E);
+  }
 
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);
   const int n = Knotenzahl(G);
 
   const Ergebnis Existenz = Lauf(G, "existenz");
+  PRUEFE(Existenz.Befund.has_value());
   const TEulerBefund& Befund = *Existenz.Befund;
   const TEulerBefund Erwartet = BefundErwartet(G);
   PRUEFE(Befund.Enden == Erwartet.Enden && Befund.Stueck == Erwartet.Stueck && Befund.Stuecke == Erwartet.Stuecke);
@@ -407,6 +624,16 @@ inline void PruefeBefehle(const TGraph& G) {
   } else {
     PRUEFE(E.Anzahl == 0 && Euler.Text.empty());
   }
+
+  const Ergebnis Weg = Lauf(G, "eulerweg");
+  PruefeEulerweg(G, Weg, Erwartet);
+  if (Ja && G.AnzahlKanten > 0) PRUEFE(Weg.Schritte.front().Von == Weg.Schritte.back().Nach);
+
+  PruefeDijkstra(G, M, Lauf(G, "dijkstra"));
+  std::int64_t NachPrim = 0, NachKruskal = 0;
+  PruefeSpannwald(G, M, Lauf(G, "prim"), true, NachPrim);
+  PruefeSpannwald(G, M, Lauf(G, "kruskal"), false, NachKruskal);
+  PRUEFE(NachPrim == NachKruskal);
 
   const Ergebnis Tiefe = Lauf(G, "tiefensuche");
   const Ergebnis Stapel = Lauf(G, "tiefensuche-stack");
@@ -438,6 +665,19 @@ inline void PruefeBefehle(const TGraph& G) {
     PRUEFE(!R->Laenge || *R->Laenge == Summe);
   }
   PRUEFE(!Tsp.Laenge || *Tsp.Laenge <= *Hamilton.Laenge);
+  // Without a round trip the reasons come first below the drawing; with
+  // one, no simple reason may fire (with no nodes the search still starts
+  // at the empty slot 1 and may close a loop of blanks there, while the
+  // reasons say that there are no nodes).
+  const TKeineRundreise Gruende = WarumKeineRundreise(G);
+  for (const Ergebnis* R : {&Hamilton, &Tsp}) {
+    if (R->Schritte.empty()) {
+      PRUEFE(!R->Hinweise.empty() && R->Hinweise.front() == AlsUtf8(KeineRundreiseText(G, Gruende)));
+    } else {
+      PRUEFE(Gruende.NurSuche || n == 0);
+      PRUEFE(R->Hinweise.front() == "L\u00E4nge " + std::to_string(*R->Laenge));
+    }
+  }
   if (n <= VollSucheBis) {
     const Rundreisen R = AlleRundreisen(M, std::max(n, 1));
     PRUEFE(SchritteSind(G, H, R.Letzte));

@@ -18,6 +18,10 @@ Ergebnis TiefensucheMitStackBefehl(const TGraph& G);
 Ergebnis BreitensucheBefehl(const TGraph& G);
 Ergebnis HamiltonBefehl(const TGraph& G);
 Ergebnis TspBefehl(const TGraph& G);
+Ergebnis EulerwegBefehl(const TGraph& G);
+Ergebnis DijkstraBefehl(const TGraph& G);
+Ergebnis PrimBefehl(const TGraph& G);
+Ergebnis KruskalBefehl(const TGraph& G);
 Ergebnis BeispielBefehl(const TGraph& G);
 
 // The step protocols, each defined beside its algorithm.
@@ -27,18 +31,27 @@ void TiefensucheMitStackProtokoll(const TGraph& G, TMelder& M);
 void BreitensucheProtokoll(const TGraph& G, TMelder& M);
 void HamiltonProtokoll(const TGraph& G, TMelder& M);
 void TspProtokoll(const TGraph& G, TMelder& M);
+void EulerwegProtokoll(const TGraph& G, TMelder& M);
+void DijkstraProtokoll(const TGraph& G, TMelder& M);
+void PrimProtokoll(const TGraph& G, TMelder& M);
+void KruskalProtokoll(const TGraph& G, TMelder& M);
 const TVerfahren& EulerkreisVerfahren();
 const TVerfahren& TiefensucheVerfahren();
 const TVerfahren& TiefensucheMitStackVerfahren();
 const TVerfahren& BreitensucheVerfahren();
 const TVerfahren& HamiltonVerfahren();
 const TVerfahren& TspVerfahren();
+const TVerfahren& EulerwegVerfahren();
+const TVerfahren& DijkstraVerfahren();
+const TVerfahren& PrimVerfahren();
+const TVerfahren& KruskalVerfahren();
 
 namespace {
 
 constexpr unsigned Pfad = TraegtSchritte;
 constexpr unsigned Rundreise = TraegtSchritte | TraegtLaenge;
 constexpr unsigned Durchlauf = TraegtSchritte | TraegtNeuanfaenge;
+constexpr std::string_view Weitere = "Weitere Verfahren";
 
 constexpr std::array Katalog{
     TBefehl{"existenz", "Eulerkreis", "MI_ExistenzEulerkreis", "Prüfe Existenz", "MI_ExistenzEulerkreisClick",
@@ -74,6 +87,20 @@ constexpr std::array Katalog{
     TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)", TspBefehl,
             Ziel::Meldung, Rundreise, TspProtokoll, TspVerfahren, true,
             "Bestimme eine Rundreise minimaler Länge ab %1."},
+    TBefehl{"eulerweg", Weitere, "MI_FindeEulerweg", "Finde Eulerweg", "MI_FindeEulerwegClick",
+            "Finde Eulerweg (jede Kante genau einmal)", EulerwegBefehl, Ziel::Meldung, Pfad | TraegtBefund,
+            EulerwegProtokoll, EulerwegVerfahren, true,
+            "Bestimme einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt."},
+    TBefehl{"dijkstra", Weitere, "MI_Dijkstra", "Kürzeste Wege (Dijkstra)", "MI_DijkstraClick",
+            "Kürzeste Wege vom ersten Knoten aus (Dijkstra)", DijkstraBefehl, Ziel::Meldung, Pfad | TraegtWerte,
+            DijkstraProtokoll, DijkstraVerfahren, true,
+            "Bestimme die kürzesten Wege von %1 zu allen Knoten und ihre Längen."},
+    TBefehl{"prim", Weitere, "MI_Prim", "Minimaler Spannbaum (Prim)", "MI_PrimClick", "Minimaler Spannbaum (Prim)",
+            PrimBefehl, Ziel::Meldung, Durchlauf, PrimProtokoll, PrimVerfahren, true,
+            "Bestimme mit dem Verfahren von Prim ab %1 einen minimalen Spannbaum und sein Gesamtgewicht."},
+    TBefehl{"kruskal", Weitere, "MI_Kruskal", "Minimaler Spannbaum (Kruskal)", "MI_KruskalClick",
+            "Minimaler Spannbaum (Kruskal)", KruskalBefehl, Ziel::Meldung, Pfad, KruskalProtokoll, KruskalVerfahren, true,
+            "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht."},
     TBefehl{"beispiel", "", "", "", "", "schreibt den Beispielgraphen als Graphdatei", BeispielBefehl,
             Ziel::Graphdatei, TraegtNichts, nullptr, nullptr, false},
 };

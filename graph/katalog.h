@@ -33,10 +33,11 @@ enum class Ziel {
 enum Traegt : unsigned {
   TraegtNichts = 0,
   TraegtSchritte = 1U << 0U,     // HatSchritte and Schritte
-  TraegtBefund = 1U << 1U,       // Befund
+  TraegtBefund = 1U << 1U,       // Befund ("Finde Eulerweg": when there is no path)
   TraegtLaenge = 1U << 2U,       // Laenge, when a round trip is found
   TraegtNeuanfaenge = 1U << 3U,  // Neuanfaenge
   TraegtZellen = 1U << 4U,       // Zellen
+  TraegtWerte = 1U << 5U,        // KnotenWerte
 };
 
 struct TBefehl {

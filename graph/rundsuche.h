@@ -11,7 +11,9 @@
 
 #include "ergebnis.h"
 #include "graph.h"
+#include "keinerundreise.h"
 #include "schritte.h"
+#include "zeichensatz.h"
 
 namespace graphen {
 
@@ -58,7 +60,8 @@ struct Rundsuche {
   }
 
   /// The result for its command: the steps, their total length, and the
-  /// text with "-" after each step or Keine when there is no round trip.
+  /// text with "-" after each step; or Keine when there is no round trip,
+  /// with the reasons why below the drawing.
   [[nodiscard]] Ergebnis Auswerten(const char* Keine) const {
     Ergebnis E = MatrixErgebnis(G);
     E.HatSchritte = true;
@@ -66,6 +69,7 @@ struct Rundsuche {
     Liefere(Liste);
     if (BesteTiefe < 0) {
       E.Text = Keine;
+      E.Hinweise.insert(E.Hinweise.begin(), AlsUtf8(KeineRundreiseText(G, WarumKeineRundreise(G))));
       return E;
     }
     std::int64_t Summe = 0;

@@ -45,7 +45,9 @@ std::size_t TProtokoll::Speicherbedarf() const {
   std::size_t Bytes = sizeof(*this) + Ereignisse_.size() * sizeof(TEreignis) +
                       (Gefunden_.capacity() + NeueBeste_.capacity()) * sizeof(std::size_t) +
                       Staende_.capacity() * sizeof(TZustand);
-  for (const TZustand& Z : Staende_) Bytes += Z.Schritte.capacity() * sizeof(TSchritt) + Z.Unbenutzt.capacity() / 8;
+  for (const TZustand& Z : Staende_)
+    Bytes += (Z.Schritte.capacity() + Z.Kandidaten.capacity()) * sizeof(TSchritt) + Z.Unbenutzt.capacity() / 8 +
+             Z.Werte.capacity() * sizeof(Z.Werte[0]) + Z.Stuecke.capacity() * sizeof(int);
   return Bytes;
 }
 

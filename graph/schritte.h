@@ -43,6 +43,34 @@ enum class Ereignis : std::uint8_t {
   Gefunden,   // from A the path closes back to node 1: a round trip of length Wert
   NeueBeste,  // that round trip is shorter than all before (TSP)
   Schranke,   // the path to A is no shorter than the best round trip (TSP)
+  // The Euler path: Beginn, Kante and Halt as for the Euler walk, and
+  Pruefung,  // the edge ends and pieces decide; Merkmal: see TEulerwegBefund
+  Abgelegt,  // stuck at B: the open walk's last step A to B along Kante becomes
+             // step Wert of the path, in front of the finished part
+  // Shortest paths. Wert: a length.
+  Ausgang,    // node A gets the length 0
+  Fertig,     // A, the unfinished node of least length Wert, is finished
+  Verkuerzt,  // from A, B gets the length Wert along Kante; Merkmal 1: it had one
+  Bleibt,     // from A along Kante B would get Wert, no shorter than it has
+  // Spanning trees. Wert: a weight.
+  Wurzel,       // tree number Wert starts at A; Merkmal 1: a tree after the first
+  Aufgenommen,  // B joins the tree along the lightest edge from A leaving it;
+                // Merkmal 1: other edges leaving it weigh as little
+  Sortiert,     // the entries are sorted; Wert: how many
+  Angenommen,   // entry [A, B] joins two different pieces and is accepted
+  Verworfen,    // entry [A, B] lies in one piece: it would close a cycle
+  // Both: the run is over. Shortest paths: Merkmal the nodes not reached;
+  // spanning trees: Wert the total weight, Merkmal the trees.
+  Ende,
+};
+
+/// What the edge ends and pieces say of an Euler path (Merkmal of Pruefung;
+/// its Wert is the number of odd characters).
+enum TEulerwegBefund : std::uint8_t {
+  OhneKantenWeg = 0,  // no edges: the empty path
+  OffenerWeg,         // two odd characters A and B: a path from A to B
+  Kreisweg,           // no odd character: a circuit
+  KeinWeg,            // more than two odd characters, or the edges fall apart
 };
 
 /// Why the path goes back (Merkmal of Zurueck).
@@ -102,6 +130,10 @@ struct TZustand {
   /// The Euler walk: the node it stands at, and the unused edges (index 1..).
   char Standort = ' ';
   std::vector<bool> Unbenutzt;
+  /// The Euler path: the last FertigeSchritte steps of Schritte are its end,
+  /// finished; the ones before them are the walk still open, from the start
+  /// to Standort, which the rest of the path will be fitted into.
+  int FertigeSchritte = 0;
   /// Per node number (index 0 for node 1), where an algorithm keeps one: a
   /// tentative or final length (shortest paths); nothing while unknown.
   std::vector<std::optional<std::int64_t>> Werte;

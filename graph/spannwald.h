@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ergebnis.h"
 #include "graph.h"
 
 namespace graphen {
@@ -44,5 +45,10 @@ struct TSpannwald {
 /// aus K Bäumen." (Windows-1252). No nodes: an empty first line and
 /// "Gesamtgewicht: 0".
 [[nodiscard]] std::string SpannwaldText(const TGraph& G, const TSpannwald& W);
+
+/// The result of either command: the accepted edges as steps in the order
+/// accepted, the text, and below the drawing the total weight and, for a
+/// forest, its trees: "Gesamtgewicht 19", "Wald aus 2 Bäumen: {A, B} und {C}".
+[[nodiscard]] Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W);
 
 }  // namespace graphen

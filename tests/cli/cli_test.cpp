@@ -21,6 +21,9 @@ const std::string Beispiel =
     "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
     "AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n";
 
+const std::string Nikolaus = "5\nA\nB\nC\nD\nE\n-\n8\nAB,1\nAC,1\nBC,1\nBD,1\nCD,1\nCE,1\nDE,1\nBE,1\n";
+const std::string Wald = "6\nA\nB\nC\nD\nE\nF\n-\n4\nAB,1\nCD,2\nDE,3\nEC,2\n";
+
 TEST(Cli, BeispielSchreibtDieGraphdatei) {
   const Lauf L = Starte({"beispiel"});
   EXPECT_EQ(L.Code, 0);
@@ -72,7 +75,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"KeinHamilton", "hamilton", "2\nA\nB\n-\n0\n", "Es gibt keinen Hamiltonkreis\n"},
                     Fall{"KeineRundreise", "tsp", "2\nA\nB\n-\n0\n", "Es gibt keine Rundreise\n"},
                     Fall{"Windows1252NachUtf8", "eulerkreis", "1\n\xC4\n-\n2\n\xC4\x80,1\n\x80\xC4,1\n",
-                         "\xC3\x84\xE2\x82\xAC-\xE2\x82\xAC\xC3\x84-\n"}),
+                         "\xC3\x84\xE2\x82\xAC-\xE2\x82\xAC\xC3\x84-\n"},
+                    Fall{"EulerwegNikolaus", "eulerweg", Nikolaus, "DE-EB-BD-DC-CB-BA-AC-CE-\n"},
+                    Fall{"EulerwegAlsKreis", "eulerweg", Beispiel, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n"},
+                    Fall{"KeinEulerweg", "eulerweg", "4\nA\nB\nC\nD\n-\n3\nAB,1\nAC,1\nAD,1\n",
+                         "Nein, es gibt keinen Eulerweg!\n"},
+                    Fall{"EulerwegOhneKanten", "eulerweg", "1\nA\n-\n0\n", "\n"},
+                    Fall{"Dijkstra", "dijkstra", Beispiel,
+                         "A: 0 (A)\nB: 1 (A-B)\nC: 2 (A-C)\nD: 3 (A-D)\nE: 4 (A-E)\nF: 12 (A-D-F)\n"},
+                    Fall{"DijkstraNichtErreichbar", "dijkstra", Wald,
+                         "A: 0 (A)\nB: 1 (A-B)\nC: nicht erreichbar\nD: nicht erreichbar\nE: nicht erreichbar\n"
+                         "F: nicht erreichbar\n"},
+                    Fall{"DijkstraOhneKnoten", "dijkstra", "0\n-\n0\n", "\n"},
+                    Fall{"Prim", "prim", Beispiel, "AB, AC, AD, AE, DF, \nGesamtgewicht: 19\n"},
+                    Fall{"Kruskal", "kruskal", Beispiel, "AB, AC, AD, AE, DF, \nGesamtgewicht: 19\n"},
+                    // EC,2 ties with CD,2: Prim goes from C to D first, Kruskal takes [3, 4] before [3, 5].
+                    Fall{"PrimWald", "prim", Wald,
+                         "AB, CD, CE, \nGesamtgewicht: 5\nDer Graph ist nicht zusammenh\xC3\xA4ngend: ein minimaler "
+                         "aufspannender Wald aus 3 B\xC3\xA4umen.\n"},
+                    Fall{"KruskalWald", "kruskal", Wald,
+                         "AB, CD, CE, \nGesamtgewicht: 5\nDer Graph ist nicht zusammenh\xC3\xA4ngend: ein minimaler "
+                         "aufspannender Wald aus 3 B\xC3\xA4umen.\n"},
+                    Fall{"SpannbaumOhneKnoten", "kruskal", "0\n-\n0\n", "\nGesamtgewicht: 0\n"}),
     [](const testing::TestParamInfo<Fall>& I) { return std::string(I.param.Name); });
 
 TEST(Cli, LiestDieDateiAusDemArgument) {
@@ -161,15 +185,52 @@ TEST(CliSchritte, StapelMitInhaltUndErgebnis) {
 }
 
 TEST(CliSchritte, JederBefehlEndetMitSeinemErgebnis) {
-  for (const char* Befehl : {"eulerkreis", "tiefensuche", "tiefensuche-stack", "breitensuche", "hamilton", "tsp"}) {
-    const Lauf L = Starte({"schritte", Befehl}, Beispiel);
-    ASSERT_EQ(L.Code, 0) << Befehl << L.Fehler;
-    const Lauf Ohne = Starte({Befehl}, Beispiel);
-    const std::vector<std::string> Z = Zeilen(L.Aus);
-    ASSERT_GE(Z.size(), 2U);
-    EXPECT_EQ(Z.back() + "\n", "Ergebnis: " + Ohne.Aus) << Befehl;
-    for (std::size_t i = 0; i + 1 < Z.size(); ++i) EXPECT_TRUE(Z[i].starts_with(std::to_string(i + 1) + ". ")) << Z[i];
-  }
+  // After the numbered steps "Ergebnis: " and exactly what the command
+  // prints alone, which for Dijkstra, Prim and Kruskal spans several lines.
+  for (const std::string& Graph : {Beispiel, Nikolaus, Wald})
+    for (const char* Befehl : {"eulerkreis", "tiefensuche", "tiefensuche-stack", "breitensuche", "hamilton", "tsp",
+                               "eulerweg", "dijkstra", "prim", "kruskal"}) {
+      const Lauf L = Starte({"schritte", Befehl}, Graph);
+      ASSERT_EQ(L.Code, 0) << Befehl << L.Fehler;
+      const Lauf Ohne = Starte({Befehl}, Graph);
+      const std::size_t Ergebnis = L.Aus.rfind("Ergebnis: ");
+      ASSERT_NE(Ergebnis, std::string::npos) << Befehl;
+      EXPECT_EQ(L.Aus.substr(Ergebnis), "Ergebnis: " + Ohne.Aus) << Befehl;
+      ASSERT_TRUE(Ergebnis == 0 || L.Aus[Ergebnis - 1] == '\n') << Befehl;
+      const std::vector<std::string> Z = Zeilen(L.Aus.substr(0, Ergebnis));
+      ASSERT_FALSE(Z.empty()) << Befehl;
+      for (std::size_t i = 0; i < Z.size(); ++i)
+        EXPECT_TRUE(Z[i].starts_with(std::to_string(i + 1) + ". ")) << Befehl << ": " << Z[i];
+    }
+}
+
+TEST(CliSchritte, KruskalNenntJedeEntscheidung) {
+  const Lauf L = Starte({"schritte", "kruskal"}, Beispiel);
+  ASSERT_EQ(L.Code, 0) << L.Fehler;
+  const std::vector<std::string> Z = Zeilen(L.Aus);
+  ASSERT_EQ(Z.size(), 13U);
+  EXPECT_EQ(Z[0], "1. Die 9 nutzbaren Einträge [i, j] mit i < j, nach Gewicht sortiert: AB 1, AC 2, AD 3, AE 4, BC 6, "
+                  "BE 7, CE 8, DF 9, EF 10. Jeder Knoten ist ein Stück für sich.");
+  EXPECT_EQ(Z[5], "6. BC (Gewicht 6) würde einen Kreis schließen: B und C liegen schon im selben Stück {A, B, C, D, "
+                  "E}, die Kante wird verworfen.");
+  EXPECT_EQ(Z[10], "11. Alle Einträge sind angesehen: fertig, Gesamtgewicht 19.");
+  EXPECT_EQ(Z[11], "Ergebnis: AB, AC, AD, AE, DF, ");
+  EXPECT_EQ(Z[12], "Gesamtgewicht: 19");
+}
+
+TEST(CliSchritte, DijkstraUndEulerweg) {
+  const Lauf D = Starte({"schritte", "dijkstra"}, Wald);
+  ASSERT_EQ(D.Code, 0) << D.Fehler;
+  const std::vector<std::string> Z = Zeilen(D.Aus);
+  ASSERT_GE(Z.size(), 5U);
+  EXPECT_EQ(Z[2], "3. Über die Kante AB (Gewicht 1) erhält B die Länge 1; sein Vorgänger ist A.");
+  EXPECT_EQ(Z[4], "5. Kein unfertiger Knoten hat eine Länge: C, D, E und F sind von A aus nicht erreichbar.");
+  const Lauf E = Starte({"schritte", "eulerweg"}, Nikolaus);
+  ASSERT_EQ(E.Code, 0) << E.Fehler;
+  const std::vector<std::string> W = Zeilen(E.Aus);
+  ASSERT_EQ(W.size(), 20U);
+  EXPECT_EQ(W[1], "2. Der Weg beginnt bei D, dem ersten ungeraden Zeichen der Knotenliste.");
+  EXPECT_EQ(W[19], "Ergebnis: DE-EB-BD-DC-CB-BA-AC-CE-");
 }
 
 TEST(CliSchritte, RundreisenMitIhrerLaenge) {
@@ -189,6 +250,7 @@ TEST(CliSchritte, FalscheAufrufeUndUnlesbareDateien) {
   EXPECT_EQ(OhneSchritte.Code, 2);
   EXPECT_EQ(OhneSchritte.Aus, "");
   EXPECT_TRUE(OhneSchritte.Fehler.starts_with("graphen-cli: schritte kennt nur eulerkreis, tiefensuche,"));
+  EXPECT_NE(OhneSchritte.Fehler.find("tsp, eulerweg, dijkstra, prim, kruskal, nicht 'adjazenzliste'"), std::string::npos);
   EXPECT_EQ(Starte({"schritte"}).Code, 2);
   EXPECT_EQ(Starte({"schritte", "tsp", "a", "b"}).Code, 2);
   const Lauf Fehlt = Starte({"schritte", "tsp", "/nicht/da/g.txt"});

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "graph/katalog.h"
 #include "graph/listen.h"
 #include "zufall.h"
 
@@ -93,6 +94,22 @@ TEST(Dijkstra, BaumDerKuerzestenWegeMitKanten) {
   const TKuerzesteWege D = Dijkstra(Doppelt);
   EXPECT_EQ(D.Kante[2], 2);
   EXPECT_EQ(D.Laenge[2], 1);
+}
+
+TEST(Dijkstra, BefehlBaumUndLaengenNebenDenKnoten) {
+  const Ergebnis E = Befehl("dijkstra").Ausfuehren(BeispielGraph());
+  EXPECT_EQ(E.Text, "A: 0 (A)\nB: 1 (A-B)\nC: 2 (A-C)\nD: 3 (A-D)\nE: 4 (A-E)\nF: 12 (A-D-F)");
+  EXPECT_EQ(E.KnotenWerte, (std::vector<std::string>{"0", "1", "2", "3", "4", "12"}));
+  ASSERT_EQ(E.Schritte.size(), 5U);
+  EXPECT_EQ(E.Schritte.back(), (TSchritt{'D', 'F', 9, 4, 6}));
+  EXPECT_TRUE(E.AufMatrix);
+  // Not reachable: no step, and "∞" beside the node.
+  const Ergebnis Getrennt = Befehl("dijkstra").Ausfuehren(GraphAusZeilen({"A", "B", "C"}, {"BC,1"}));
+  EXPECT_EQ(Getrennt.KnotenWerte, (std::vector<std::string>{"0", "∞", "∞"}));
+  EXPECT_TRUE(Getrennt.HatSchritte && Getrennt.Schritte.empty());
+  const Ergebnis Leer = Befehl("dijkstra").Ausfuehren(GraphAusZeilen({}, {"AB,1"}));
+  EXPECT_EQ(Leer.Text, "");
+  EXPECT_TRUE(Leer.KnotenWerte.empty() && Leer.Schritte.empty());
 }
 
 TEST(Dijkstra, LaengenIn64Bit) {

@@ -96,6 +96,30 @@ TEST(Eulerweg, OhneWegBleibtDerBefundFuerDieZeichnung) {
   EXPECT_EQ(Dreiecke.Befund.Stueck[static_cast<unsigned char>('E')], 2);
 }
 
+TEST(Eulerweg, BefehlMitSchrittenOderMitBefund) {
+  // A path: its steps along their own edges, no findings to mark.
+  const Ergebnis Weg = Befehl("eulerweg").Ausfuehren(GraphAusZeilen({"A", "B", "C", "D", "E"}, Nikolaus));
+  EXPECT_TRUE(Weg.HatSchritte && Weg.Gueltig);
+  EXPECT_EQ(Weg.Text, "DE-EB-BD-DC-CB-BA-AC-CE-");
+  ASSERT_EQ(Weg.Schritte.size(), 8U);
+  EXPECT_EQ(Weg.Schritte.front(), (TSchritt{'D', 'E', 7, 4, 5}));
+  EXPECT_FALSE(Weg.Befund);
+  // No path: nothing to walk, and the findings as after "Prüfe Existenz".
+  const TGraph Stern = GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"});
+  const Ergebnis Kein = Befehl("eulerweg").Ausfuehren(Stern);
+  EXPECT_EQ(Kein.Text, KeinWeg);
+  EXPECT_FALSE(Kein.Gueltig);
+  EXPECT_TRUE(Kein.Schritte.empty());
+  ASSERT_TRUE(Kein.Befund);
+  EXPECT_EQ(Kein.Befund->Enden, Befehl("existenz").Ausfuehren(Stern).Befund->Enden);
+  EXPECT_EQ(Kein.Hinweise, (std::vector<std::string>{"Ungerade Anzahl von Kantenenden: A, B, C, D"}));
+  // No edges: the empty path, which is no failure.
+  const Ergebnis Leer = Befehl("eulerweg").Ausfuehren(GraphAusZeilen({"A", "B"}, {}));
+  EXPECT_TRUE(Leer.Gueltig);
+  EXPECT_EQ(Leer.Text, "");
+  EXPECT_TRUE(Leer.Schritte.empty() && Leer.Hinweise.empty() && !Leer.Befund);
+}
+
 /// Second implementation of the existence rule: odd ends counted per
 /// character, the edges' characters joined by a plain flood fill.
 bool HatEulerweg(const TGraph& G) {

@@ -24,10 +24,11 @@ TEST(Katalog, WoerterEindeutigUndMenuesInDerOrdnungDesEntwurfs) {
     EXPECT_EQ(B.Handler, std::string(B.Eintrag) + "Click") << B.Wort;
     if (Menues.empty() || Menues.back() != B.Menue) Menues.push_back(B.Menue);
   }
-  const std::vector<std::string_view> Entwurf{"Eulerkreis", "Darstellung als...", "Traversierung",
-                                              "Rundreiseproblem"};
-  ASSERT_GE(Menues.size(), Entwurf.size());
-  EXPECT_EQ(std::vector(Menues.begin(), Menues.begin() + 4), Entwurf);
+  // The design's menus (but "Datei", which the form holds alone), then the
+  // menu of the lessons after them.
+  const std::vector<std::string_view> Entwurf{"Eulerkreis", "Darstellung als...", "Traversierung", "Rundreiseproblem",
+                                              "Weitere Verfahren"};
+  EXPECT_EQ(Menues, Entwurf);
   EXPECT_EQ(BefehlZumWort("gibt-es-nicht"), nullptr);
   EXPECT_THROW((void)Befehl("gibt-es-nicht"), std::out_of_range);
 }
@@ -68,7 +69,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"AB@1", "BC@6", "CE@8", "EF@10", "FD@9"}},
         KantenFall{"EulerJedeKanteEinmal", "eulerkreis", BeispielKnoten, BeispielKanten,
                    {"AE@4", "EF@10", "FD@9", "DA@3", "AC@2", "CE@8", "EB@7", "BC@6", "CB@5", "BA@1"}},
-        KantenFall{"RueckwaertsGeschrieben", "breitensuche", {"A", "B"}, {"BA,3"}, {"AB@1"}}),
+        KantenFall{"RueckwaertsGeschrieben", "breitensuche", {"A", "B"}, {"BA,3"}, {"AB@1"}},
+        // The Euler path along each edge once; of the two AB the later is walked first.
+        KantenFall{"EulerwegImHausVomNikolaus",
+                   "eulerweg",
+                   {"A", "B", "C", "D", "E"},
+                   {"AB,1", "AC,1", "BC,1", "BD,1", "CD,1", "CE,1", "DE,1", "BE,1"},
+                   {"DE@7", "EB@8", "BD@4", "DC@5", "CB@3", "BA@1", "AC@2", "CE@6"}},
+        KantenFall{"EulerwegParallel", "eulerweg", {"A", "B", "C"}, {"AB,1", "AB,1", "BC,1"}, {"BA@2", "AB@1", "BC@3"}},
+        // Dijkstra's tree from predecessor to node, in the order the nodes are
+        // finished: C (1), B (3), D (4), E (7).
+        KantenFall{"DijkstraInDerReihenfolgeFertig",
+                   "dijkstra",
+                   {"A", "B", "C", "D", "E"},
+                   {"AB,4", "AC,1", "CB,2", "BD,1", "CD,5", "DE,3"},
+                   {"AC@2", "CB@3", "BD@4", "DE@6"}},
+        KantenFall{"DijkstraAufDerLetztenKante", "dijkstra", {"A", "B", "C"}, {"AB,1", "BC,5", "AC,9", "BC,2"},
+                   {"AB@1", "BC@4"}},
+        KantenFall{"PrimBaumseiteZuerst", "prim", {"A", "B", "C"}, {"AC,1", "BC,2"}, {"AC@1", "CB@2"}},
+        KantenFall{"KruskalKleinereNummerZuerst", "kruskal", {"A", "B", "C"}, {"AC,1", "BC,2"}, {"AC@1", "BC@2"}},
+        KantenFall{"KruskalAufDerLetztenKante", "kruskal", BeispielKnoten, BeispielKanten,
+                   {"AB@1", "AC@2", "AD@3", "AE@4", "DF@9"}}),
     [](const testing::TestParamInfo<KantenFall>& I) { return std::string(I.param.Name); });
 
 TEST(Ergebnis, RundreiseMitLaenge) {
@@ -143,7 +164,62 @@ INSTANTIATE_TEST_SUITE_P(
         HinweisFall{"NeueStuecke", "breitensuche", {"A", "B", "C", "D"}, {"AB,1"},
                     {"Neu begonnen bei C, D: von den Knoten davor aus nicht erreichbar"}, {}},
         HinweisFall{"UngeradeUndStuecke", "existenz", {"A", "B", "C", "D"}, {"AB,1", "CD,1", "DX,1"},
-                    {"Ungerade Anzahl von Kantenenden: A, B, C, X", "Die Kanten bilden 2 getrennte Stücke"}, {}}),
+                    {"Ungerade Anzahl von Kantenenden: A, B, C, X", "Die Kanten bilden 2 getrennte Stücke"}, {}},
+        // Without a path the Euler path names what "Prüfe Existenz" names.
+        HinweisFall{"KeinEulerweg", "eulerweg", {"A", "B", "C", "D"}, {"AB,1", "CD,1", "DX,1"},
+                    {"Ungerade Anzahl von Kantenenden: A, B, C, X", "Die Kanten bilden 2 getrennte Stücke"}, {}},
+        HinweisFall{"EulerwegVonDNachE",
+                    "eulerweg",
+                    {"A", "B", "C", "D", "E"},
+                    {"AB,1", "AC,1", "BC,1", "BD,1", "CD,1", "CE,1", "DE,1", "BE,1"},
+                    {"Der Eulerweg führt von D nach E, den beiden Zeichen mit ungerader Anzahl von Kantenenden"},
+                    {}},
+        HinweisFall{"EulerwegAlsKreis",
+                    "eulerweg",
+                    {"A", "B", "C"},
+                    {"AB,1", "BC,1", "CA,1"},
+                    {"Kein Zeichen hat eine ungerade Anzahl von Kantenenden: der Eulerweg ist ein Kreis"},
+                    {}},
+        HinweisFall{"EulerwegOhneKanten", "eulerweg", {"A"}, {}, {}, {}},
+        HinweisFall{"DijkstraMitVerdeckterKante",
+                    "dijkstra",
+                    {"A", "B", "C", "D", "E", "F"},
+                    {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+                    {"Neben jedem Knoten die Länge seines kürzesten Weges von A",
+                     "BC,5 zählt nicht: die Matrix hält BC,6"},
+                    {5}},
+        HinweisFall{"DijkstraNichtErreichbar",
+                    "dijkstra",
+                    {"A", "B", "C", "D"},
+                    {"AB,1", "CD,1"},
+                    {"Neben jedem Knoten die Länge seines kürzesten Weges von A",
+                     "Von A aus nicht erreichbar (∞): C und D"},
+                    {}},
+        HinweisFall{"DijkstraOhneKnoten", "dijkstra", {}, {"AB,1"}, {}, {}},
+        HinweisFall{"PrimGesamtgewicht",
+                    "prim",
+                    {"A", "B", "C", "D", "E", "F"},
+                    {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+                    {"Gesamtgewicht 19", "BC,5 zählt nicht: die Matrix hält BC,6"},
+                    {5}},
+        HinweisFall{"KruskalWald",
+                    "kruskal",
+                    {"A", "B", "C", "D", "E", "F"},
+                    {"AB,1", "CD,2", "DE,3"},
+                    {"Gesamtgewicht 6", "Wald aus 3 Bäumen: {A, B}, {C, D, E} und {F}"},
+                    {}},
+        HinweisFall{"SpannbaumOhneKnoten", "kruskal", {}, {}, {}, {}},
+        // No round trip: the reasons come first, then the edges that do not count.
+        HinweisFall{"KeinHamiltonkreis",
+                    "hamilton",
+                    {"A", "B", "C"},
+                    {"AB,1", "BC,2", "BC,1"},
+                    {"A und C haben nur eine nutzbare Kante. Eine Rundreise kommt über eine Kante in jeden Knoten und "
+                     "verlässt ihn über eine andere. Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise "
+                     "müsste zweimal durch B.",
+                     "BC,2 zählt nicht: die Matrix hält BC,1"},
+                    {2}},
+        HinweisFall{"KeineRundreiseOhneKnoten", "tsp", {}, {}, {"Der Graph hat keine Knoten."}, {}}),
     [](const testing::TestParamInfo<HinweisFall>& I) { return std::string(I.param.Name); });
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <random>
 
+#include "graph/katalog.h"
 #include "graph/listen.h"
+#include "graph/zeichensatz.h"
 #include "zufall.h"
 
 namespace graphen {
@@ -35,6 +37,15 @@ TEST_P(KeineRundreiseTest, Gruende) {
   G.Hamiltonkreis(Kreis);
   ASSERT_EQ(Kreis.Anzahl, 0) << "the case must have no round trip";
   EXPECT_EQ(KeineRundreiseText(G, WarumKeineRundreise(G)), F.Text);
+  // Both commands keep their box and say why below the drawing, first.
+  for (const auto& [Wort, Box] : {std::pair{"hamilton", "Es gibt keinen Hamiltonkreis"},
+                                  std::pair{"tsp", "Es gibt keine Rundreise"}}) {
+    const Ergebnis E = Befehl(Wort).Ausfuehren(G);
+    EXPECT_EQ(E.Text, Box);
+    ASSERT_FALSE(E.Hinweise.empty()) << Wort;
+    EXPECT_EQ(E.Hinweise.front(), AlsUtf8(F.Text)) << Wort;
+    EXPECT_TRUE(E.Schritte.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

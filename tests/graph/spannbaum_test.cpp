@@ -5,6 +5,7 @@
 #include <numeric>
 #include <random>
 
+#include "graph/katalog.h"
 #include "graph/kruskal.h"
 #include "graph/listen.h"
 #include "graph/prim.h"
@@ -119,6 +120,25 @@ TEST(Spannbaum, KantenNummernUndBaeume) {
   // A-B runs along edge 4, the later BA,3.
   EXPECT_EQ(Prim(G).Kanten[1], (TBaumkante{1, 2, 4, 3}));
   EXPECT_EQ(Kruskal(G).Kanten[1], (TBaumkante{4, 5, 2, 1}));
+}
+
+TEST(Spannbaum, BefehleTragenDieBaumkanten) {
+  // C alone between two trees: Prim starts afresh at C and at D, each
+  // before the steps of its tree (the second has none).
+  const TGraph G = GraphAusZeilen({"A", "B", "C", "D", "E"}, {"AB,2", "DE,1"});
+  const Ergebnis P = Befehl("prim").Ausfuehren(G);
+  const Ergebnis K = Befehl("kruskal").Ausfuehren(G);
+  EXPECT_EQ(P.Text, Wald("AB, DE, ", 3, 3));
+  EXPECT_EQ(K.Text, Wald("DE, AB, ", 3, 3));
+  EXPECT_EQ(P.Schritte, (std::vector<TSchritt>{{'A', 'B', 1, 1, 2}, {'D', 'E', 2, 4, 5}}));
+  EXPECT_EQ(K.Schritte, (std::vector<TSchritt>{{'D', 'E', 2, 4, 5}, {'A', 'B', 1, 1, 2}}));
+  EXPECT_EQ(P.Neuanfaenge, (std::vector<TNeuanfang>{{3, 2}, {4, 2}}));
+  EXPECT_TRUE(K.Neuanfaenge.empty());
+  for (const Ergebnis* E : {&P, &K})
+    EXPECT_EQ(E->Hinweise, (std::vector<std::string>{"Gesamtgewicht 3", "Wald aus 3 Bäumen: {A, B}, {C} und {D, E}"}));
+  const Ergebnis Leer = Befehl("prim").Ausfuehren(GraphAusZeilen({}, {}));
+  EXPECT_EQ(Leer.Text, "\nGesamtgewicht: 0");
+  EXPECT_TRUE(Leer.Schritte.empty() && Leer.Hinweise.empty() && Leer.Neuanfaenge.empty());
 }
 
 TEST(Spannbaum, GesamtgewichtIn64Bit) {

@@ -177,6 +177,12 @@ class FensterTest : public QObject {
                                    << QStringList{"Tiefensuche", "Tiefensuche mit Stack", "Breitensuche mit Queue"};
     QTest::newRow("Rundreise") << 4 << "MI_Rundreise" << "Rundreiseproblem" << QStringList{"MI_Hamilton", "MI_TSP"}
                                << QStringList{"Hamilton", "TSP"};
+    // The menu of the commands after the design's, made from the catalogue
+    // (it has no name of its own in the form).
+    QTest::newRow("Weitere") << 5 << "" << "Weitere Verfahren"
+                             << QStringList{"MI_FindeEulerweg", "MI_Dijkstra", "MI_Prim", "MI_Kruskal"}
+                             << QStringList{"Finde Eulerweg", "Kürzeste Wege (Dijkstra)", "Minimaler Spannbaum (Prim)",
+                                            "Minimaler Spannbaum (Kruskal)"};
   }
 
   void menue() {
@@ -192,7 +198,7 @@ class FensterTest : public QObject {
     QVERIFY(Leiste.actions().size() > 5);
     const QMenu* Menue = Leiste.actions().at(stelle)->menu();
     QVERIFY(Menue != nullptr);
-    QCOMPARE(Menue->objectName(), menue);
+    if (!menue.isEmpty()) QCOMPARE(Menue->objectName(), menue);
     QCOMPARE(Menue->title(), titel);
     QStringList Namen;
     QStringList Texte;

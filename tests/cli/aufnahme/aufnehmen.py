@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 BEFEHLE = ["existenz", "eulerkreis", "adjazenzmatrix", "adjazenzliste", "tiefensuche",
-           "tiefensuche-stack", "breitensuche", "hamilton", "tsp"]
+           "tiefensuche-stack", "breitensuche", "hamilton", "tsp", "eulerweg", "dijkstra", "prim", "kruskal"]
 
 BEISPIEL = (b"6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
             b"AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n")
