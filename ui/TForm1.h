@@ -16,11 +16,15 @@
 #include "ui/dateidialog.h"
 #include "ui/dialoge.h"
 
+class QDockWidget;
+
 namespace Ui {
 class TForm1;
 }
 
 namespace graphen {
+
+class TSpieler;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -45,6 +49,12 @@ class TForm1 : public QMainWindow {
   /// chosen, with the same error box on failure; the open dialog then
   /// proposes this file.
   void DateiOeffnen(const QString& Datei);
+
+  /// The step player below the drawing, made when it is first needed.
+  [[nodiscard]] TSpieler& Spieler();
+  /// Shows or hides the player's panel; the window grows by the panel's
+  /// height while it is docked, and shrinks back when it goes.
+  void SpielerZeigen(bool An);
 
  public slots:
   void MI_OeffnenClick();
@@ -76,6 +86,13 @@ class TForm1 : public QMainWindow {
   /// Reads the whole file into a fresh graph, then writes it into the lists.
   void GraphLaden(const QString& Datei);
   void ZeichnungAuffrischen() noexcept;
+  /// The menu "Schritte" after all others: the player's panel, and the
+  /// steps of the last command that has them.
+  void SchritteEinrichten();
+  /// The steps of Befehl on Graph, the graph it just ran on, are offered
+  /// in the menu.
+  void SchritteAnbieten(const TBefehl& Befehl, const TGraph& Graph);
+  void SpielerPlatz();
 
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
@@ -88,6 +105,16 @@ class TForm1 : public QMainWindow {
   /// The window size at which every control is visible.
   QSize Noetig_;
   bool RahmenBedacht_ = false;
+
+  TSpieler* Spieler_ = nullptr;
+  QDockWidget* SpielerDock_ = nullptr;
+  QAction* SchrittFuerSchritt_ = nullptr;
+  QAction* SchritteAnsehen_ = nullptr;
+  /// The last command run that has steps, and the graph it ran on.
+  const TBefehl* Angebot_ = nullptr;
+  TGraph AngebotGraph_;
+  /// How much taller the window was made for the docked panel.
+  int SpielerZuwachs_ = 0;
 };
 
 }  // namespace graphen

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+
+#include "ui/marken.h"
 
 namespace graphen {
 
@@ -80,8 +83,12 @@ struct Textblock {
   return T;
 }
 
-[[nodiscard]] QRectF GraphFlaeche(const QRectF& Rahmen, const Textblock& T) {
-  return Rahmen.adjusted(Innen, Innen, -Innen, -Innen - T.Hoehe);
+/// The room of the graph: the frame less its margin, the lines below it and
+/// the legend above them.
+[[nodiscard]] QRectF GraphFlaeche(const QRectF& Rahmen, const Textblock& T, const TBild& Bild,
+                                  const QFontMetricsF& Masse) {
+  const QRectF Ohne = Rahmen.adjusted(Innen, Innen, -Innen, -Innen - T.Hoehe);
+  return Ohne.adjusted(0, 0, 0, -LegendenHoehe(Bild.LegendenPlatz, Masse, Ohne.width()));
 }
 
 void Beschriften(QPainter& Maler, const QRectF& Kasten, const QString& Text, const QColor& Grund, const QColor& Schrift,
@@ -114,6 +121,13 @@ void TZeichnung::Markiere(const TGraph& G, const Ergebnis& E) {
   update();
 }
 
+void TZeichnung::ZeigeBild(const TGraph& G, TBild Bild) {
+  Graph_ = G;
+  Bild_ = std::move(Bild);
+  Grund_.clear();
+  update();
+}
+
 void TZeichnung::ZeigeFehler(const QString& Grund) {
   Bild_ = BildAus(Graph_);
   Grund_ = Grund;
@@ -129,7 +143,7 @@ QStringList TZeichnung::Hinweise() const {
 TLage TZeichnung::Lage() const {
   const QFontMetricsF Masse(font());
   const QRectF Rahmen(rect());
-  return LageBerechnen(Bild_, GraphFlaeche(Rahmen, TextblockSetzen(Masse, Rahmen, Hinweise())), Masse);
+  return LageBerechnen(Bild_, GraphFlaeche(Rahmen, TextblockSetzen(Masse, Rahmen, Hinweise()), Bild_, Masse), Masse);
 }
 
 QColor TZeichnung::Toenung(int Nummer) {
@@ -144,8 +158,9 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
   const Farben F(palette(), IstVeraltet());
   const QFontMetricsF Masse(font());
   const Textblock Unten = TextblockSetzen(Masse, Rahmen, Hinweise());
-  const QRectF Flaeche = GraphFlaeche(Rahmen, Unten);
+  const QRectF Flaeche = GraphFlaeche(Rahmen, Unten, Bild_, Masse);
   const TLage L = LageBerechnen(Bild_, Flaeche, Masse);
+  const TMarkenFarben MF = MarkenFarben(F.Grund, F.Linie, F.Mark, F.MarkText);
 
   Maler.save();
   Maler.setFont(font());
@@ -154,22 +169,44 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
 
   const qreal Strich = std::max<qreal>(2, L.Radius / 7);
   const auto Farbe = [&](const TBildKante& K) {
+    if (K.Betrachtet) return MF.Fokus;
     if (!K.Schritte.isEmpty()) return F.Mark;
+    if (K.Kandidat) return MF.Fokus;
     if (K.Stueck > 0) return Toenung(K.Stueck);
     return K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie;
   };
-  // Marked steps lie on top of the other edges.
-  for (const bool Markiert : {false, true})
+  // The round trip kept so far lies as a pale band under everything.
+  for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e)
+    if (Bild_.Kanten[e].Rundreise) {
+      Maler.setPen(QPen(MF.Blass, 5 * Strich, Qt::SolidLine, Qt::RoundCap));
+      Maler.setBrush(Qt::NoBrush);
+      Maler.drawPath(L.Kanten[e].Pfad);
+    }
+  // Marked steps lie on top of the other edges, the edge the player's step
+  // looks at on top of all.
+  const auto Ebene = [](const TBildKante& K) { return K.Betrachtet ? 2 : K.Schritte.isEmpty() ? 0 : 1; };
+  for (const int Hoehe : {0, 1, 2})
     for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
       const TBildKante& K = Bild_.Kanten[e];
-      if (K.Schritte.isEmpty() == Markiert) continue;
-      const qreal Breite = Markiert ? 2.4 * Strich : K.Stueck > 0 ? 1.8 * Strich : Strich;
-      const Qt::PenStyle Art = K.Verdeckt ? Qt::DotLine : K.Gestrichelt ? Qt::DashLine : Qt::SolidLine;
+      if (Ebene(K) != Hoehe) continue;
+      const qreal Breite = Hoehe > 0 ? 2.4 * Strich : K.Stueck > 0 || K.Kandidat ? 1.8 * Strich : Strich;
+      const Qt::PenStyle Art = K.Verdeckt                     ? Qt::DotLine
+                               : K.Gestrichelt || (K.Kandidat && Hoehe == 0) ? Qt::DashLine
+                                                                             : Qt::SolidLine;
       QPen Stift(Farbe(K), Breite, Art, Qt::FlatCap);
       Maler.setPen(Stift);
       Maler.setBrush(Qt::NoBrush);
       Maler.drawPath(L.Kanten[e].Pfad);
     }
+  // Each step's direction: an arrowhead at the node it reaches.
+  for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
+    const TBildKante& K = Bild_.Kanten[e];
+    Maler.setPen(Qt::NoPen);
+    Maler.setBrush(Farbe(K));
+    for (const bool Vorwaerts : {true, false})
+      if (K.Vorwaerts.contains(Vorwaerts))
+        Maler.drawPolygon(Pfeilspitze(L.Kanten[e].Pfad, Vorwaerts, L.Radius + Strich, 4.5 * Strich + 4));
+  }
 
   QFont Fett = font();
   Fett.setBold(true);
@@ -178,12 +215,17 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
     const bool Hervor = K.Start || K.Ungerade;
     const QColor Rand = K.Stueck > 0 ? Toenung(K.Stueck) : Hervor ? F.Mark : F.Linie;
     Maler.setPen(QPen(Rand, K.Stueck > 0 ? 1.8 * Strich : Strich));
-    Maler.setBrush(Hervor ? F.Mark : F.Fuellung);
+    Maler.setBrush(Hervor ? F.Mark : K.Besucht ? MF.Blass : F.Fuellung);
     Maler.drawEllipse(L.Knoten[i], L.Radius, L.Radius);
     if (K.Start) {
       Maler.setPen(QPen(F.Mark, Strich));
       Maler.setBrush(Qt::NoBrush);
       Maler.drawEllipse(L.Knoten[i], L.Radius + 2.5 * Strich, L.Radius + 2.5 * Strich);
+    }
+    if (K.Aktuell) {
+      Maler.setPen(QPen(MF.Fokus, 1.5 * Strich));
+      Maler.setBrush(Qt::NoBrush);
+      Maler.drawEllipse(L.Knoten[i], L.Radius + 2.2 * Strich, L.Radius + 2.2 * Strich);
     }
     Maler.setFont(Fett);
     Maler.setPen(Hervor ? F.MarkText : F.Linie);
@@ -195,8 +237,7 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
   for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
     const TBildKante& K = Bild_.Kanten[e];
     Beschriften(Maler, L.Kanten[e].Gewicht, K.Gewicht, F.Grund, K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie, 0);
-    if (!K.Schritte.isEmpty())
-      Beschriften(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), F.Mark, F.MarkText, Masse.height() / 3);
+    if (!K.Schritte.isEmpty()) AbzeichenMalen(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), MF);
   }
 
   // A node's value (a length) beside its disc, away from the middle.
@@ -211,7 +252,35 @@ void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const {
     Beschriften(Maler, QRectF(Mitte - QPointF(Groesse.width() / 2, Groesse.height() / 2), Groesse), Wert, F.Mark,
                 F.MarkText, Masse.height() / 3);
   }
+  // A new start in a piece of its own, said in words beside the node, on
+  // the outer side, framed in the highlight colour; below the node when it
+  // carries a value.
+  const QRectF Innenraum = Rahmen.adjusted(Innen, Innen, -Innen, -Innen);
+  for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
+    if (!Bild_.Knoten[i].Neuanfang) continue;
+    const QString Text = QStringLiteral("neues Stück");
+    const QSizeF Groesse(Masse.horizontalAdvance(Text) + 8, Masse.height());
+    const QPointF K = L.Knoten[i];
+    const qreal Abstand = L.Radius + 2.5 * Strich;
+    QRectF Kasten(QPointF(0, 0), Groesse);
+    if (!Bild_.Knoten[i].Wert.isEmpty())
+      Kasten.moveCenter(K + QPointF(0, Abstand + Groesse.height() / 2));
+    else if (K.x() < Flaeche.center().x())
+      Kasten.moveCenter(K - QPointF(Abstand + Groesse.width() / 2, 0));
+    else
+      Kasten.moveCenter(K + QPointF(Abstand + Groesse.width() / 2, 0));
+    Kasten.moveLeft(std::clamp(Kasten.left(), Innenraum.left(), std::max(Innenraum.left(), Innenraum.right() - Kasten.width())));
+    Kasten.moveTop(std::clamp(Kasten.top(), Innenraum.top(), std::max(Innenraum.top(), Innenraum.bottom() - Kasten.height())));
+    Maler.setPen(QPen(F.Mark, 1.5));
+    Maler.setBrush(F.Grund);
+    Maler.drawRoundedRect(Kasten, Masse.height() / 3, Masse.height() / 3);
+    Maler.setPen(F.Mark);
+    Maler.drawText(Kasten, Qt::AlignCenter, Text);
+  }
 
+  if (!Bild_.Legende.isEmpty())
+    LegendeMalen(Maler, QRectF(Flaeche.bottomLeft(), QSizeF(Flaeche.width(), Rahmen.bottom() - Flaeche.bottom())),
+                 Bild_.Legende, Masse, MF);
   if (Bild_.Knoten.isEmpty()) {
     Maler.setPen(F.Grau);
     Maler.drawText(Flaeche, Qt::AlignCenter, QStringLiteral("Keine Knoten"));

@@ -26,6 +26,9 @@ class TZeichnung : public QWidget {
   void Zeige(const TGraph& G);
   /// Draws the graph a command ran on with the marks of its result.
   void Markiere(const TGraph& G, const Ergebnis& E);
+  /// Draws G with the marks Bild carries, built for G by someone else: the
+  /// player's marks of one step.
+  void ZeigeBild(const TGraph& G, TBild Bild);
   /// The lists cannot be read: the last graph stays, greyed and unmarked,
   /// with Grund below it.
   void ZeigeFehler(const QString& Grund);

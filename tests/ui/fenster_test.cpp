@@ -188,7 +188,8 @@ class FensterTest : public QObject {
     Fenster F;
     const QMenuBar& Leiste = Teil<QMenuBar>(F.Form, "MainMenu1");
     QCOMPARE(F.Form.menuBar(), &Leiste);
-    QCOMPARE(Leiste.actions().size(), 5);
+    // The design's five come first; menus of new commands follow them.
+    QVERIFY(Leiste.actions().size() >= 5);
     const QMenu* Menue = Leiste.actions().at(stelle)->menu();
     QVERIFY(Menue != nullptr);
     QCOMPARE(Menue->objectName(), menue);
