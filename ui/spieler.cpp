@@ -240,7 +240,7 @@ void TSpieler::Aufbauen() {
   Teiler->addWidget(Links);
   Teiler->addWidget(Code);
   Teiler->addWidget(Stand);
-  Teiler->setSizes({320, 340, 260});
+  Teiler->setSizes({290, 320, 310});
   Haupt->addWidget(Teiler, 1);
 
   // The keys work wherever the focus is in the panel, and a click anywhere

@@ -20,6 +20,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "fenster.h"
 #include "graph/katalog.h"
@@ -115,6 +119,43 @@ QString K10Kanten() {
     for (int j = i + 1; j < MaxKnoten; ++j) Text += QStringLiteral("%1%2,%3\n").arg(QChar(u'A' + i)).arg(QChar(u'A' + j)).arg(1 + (i * 7 + j * 3) % 10);
   return Text;
 }
+
+/// A command of a kind still to come: its steps are of kinds the player has
+/// never heard of, and its states carry lengths, pieces and candidates.
+namespace Probe {
+
+constexpr std::array<std::string_view, 3> Code{"d[1] := 0", "wähle die kürzeste Kandidatenkante", "übernimm sie"};
+int Zeile(const TEreignis& E) { return E.Merkmal; }
+std::string Satz(const TGraph& /*G*/, const TEreignis& E, const TZustand& /*Z*/) {
+  return "Probe " + std::to_string(E.Wert);
+}
+const TVerfahren& Verfahren() {
+  static const TVerfahren V{Code, Zeile, Satz, ""};
+  return V;
+}
+struct Quelle final : TStandQuelle {
+  TZustand Z;
+  [[nodiscard]] TZustand Stand() const override { return Z; }
+};
+void Schritte(const TGraph& G, TMelder& M) {
+  Quelle Q;
+  Q.Z.Aktuell = 1;
+  Q.Z.Werte = {0, std::nullopt, std::nullopt};
+  M.Melde(TEreignis{static_cast<Ereignis>(100), 1, 0, 0, 0, 1}, Q);
+  Q.Z.Kandidaten = {MatrixSchritt(G, 1, 2), MatrixSchritt(G, 1, 3)};
+  Q.Z.Stuecke = {1, 2, 3};
+  M.Melde(TEreignis{static_cast<Ereignis>(101), 1, 2, 1, 1, 2}, Q);
+  Q.Z.Aktuell = 2;
+  Q.Z.Kandidaten.clear();
+  Q.Z.Werte = {0, 3, std::nullopt};
+  Q.Z.Stuecke = {1, 1, 3};
+  Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
+  M.Melde(TEreignis{static_cast<Ereignis>(102), 1, 2, 1, 2, 3}, Q);
+}
+Ergebnis Ausfuehren(const TGraph& /*G*/) { return {}; }
+constexpr TBefehl Befehl{"probe", "", "", "Probe", "", "", Ausfuehren, Ziel::Meldung, TraegtSchritte, Schritte, Verfahren};
+
+}  // namespace Probe
 
 }  // namespace
 
@@ -435,6 +476,49 @@ class SpielerTest : public QObject {
     QVERIFY(Liste.Zeilentext(Liste.Anzahl())
                 .startsWith(QLocale(QLocale::German).toString(static_cast<qulonglong>(Liste.Anzahl())) +
                             QStringLiteral(". Rundreise gefunden")));
+  }
+
+  // A later algorithm's lengths, pieces and candidates show by themselves,
+  // each as a row throughout the run, and on the drawing.
+  void kommendeVerfahren() {
+    MitSpieler F;
+    F.Setze(QStringLiteral("A\nB\nC\n"), QStringLiteral("AB,3\nAC,4\nBC,5\n"));
+    F.Spieler.Lade(Probe::Befehl, F.Form.GraphEinlesen());
+    QTest::keyClick(&F.Spieler, Qt::Key_Right);
+    QTest::keyClick(&F.Spieler, Qt::Key_Right);
+    QCOMPARE(F.Spieler.Zaehlertext(), QStringLiteral("Schritt 2 von 3"));
+    QCOMPARE(F.Spieler.HervorgehobeneZeile(), 1);
+    QCOMPARE(F.Spieler.Satztext(), QStringLiteral("Schritt 2: Probe 2"));
+    QCOMPARE(Zustand(F.Spieler), (QMap<QString, QString>{{"Schritte bisher", "noch keine"},
+                                                          {"Längen", "A 0 · B \u221E · C \u221E"},
+                                                          {"Stücke", "A B C"},
+                                                          {"Kandidaten", "AB (3) · AC (4)"}}));
+    const TZustandsZeile& Stuecke = F.Spieler.Zustandszeilen()[2];
+    QCOMPARE(Stuecke.Toene, (QList<int>{1, 2, 3}));
+    const TBild& Bild = F.Zeichnung.Bild();
+    QStringList Werte;
+    QList<int> Stueck;
+    for (const TBildKnoten& K : Bild.Knoten) {
+      Werte << K.Wert;
+      Stueck << K.Stueck;
+    }
+    QCOMPARE(Werte, (QStringList{"0", "\u221E", "\u221E"}));
+    QCOMPARE(Stueck, (QList<int>{1, 2, 3}));
+    QList<int> Kandidaten;
+    for (const TBildKante& E : Bild.Kanten)
+      if (E.Kandidat) Kandidaten << E.Nummer;
+    QCOMPARE(Kandidaten, (QList<int>{1, 2}));
+    QCOMPARE(Betrachtet(Bild), QList<int>{1});
+    QCOMPARE(Knoten(Bild, &TBildKnoten::Aktuell), QStringLiteral("A"));
+    QVERIFY(Bild.Legende.contains(Marke::Kandidat));
+    // Room for the marks of every step: the step taken later.
+    QVERIFY(Bild.LegendenPlatz.contains(Marke::Schrittnummer));
+
+    QTest::keyClick(&F.Spieler, Qt::Key_End);
+    QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Kandidaten")), QStringLiteral("keine"));
+    QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Längen")), QStringLiteral("A 0 · B 3 · C \u221E"));
+    QCOMPARE(Pfeile(F.Zeichnung.Bild()), QStringList{"1>"});
+    QCOMPARE(Knoten(F.Zeichnung.Bild(), &TBildKnoten::Aktuell), QStringLiteral("B"));
   }
 
   // --- the sentences ---
