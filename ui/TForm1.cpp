@@ -1,6 +1,5 @@
 #include "ui/TForm1.h"
 
-#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -9,10 +8,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QtMath>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -24,6 +21,7 @@
 #include "ui/bild.h"
 #include "ui/einpassung.h"
 #include "ui/spieler.h"
+#include "ui/spielerleiste.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung.h"
 #include "ui_TForm1.h"
@@ -266,7 +264,7 @@ void TForm1::SchritteEinrichten() {
   // A run belongs to the graph it ran on; editing the lists stops playing.
   for (const QPlainTextEdit* Liste : {ui->M_Knoten, ui->M_Kanten})
     connect(Liste, &QPlainTextEdit::textChanged, this, [this] {
-      if (Spieler_ != nullptr) Spieler_->ListenGeaendert();
+      if (Leiste_ != nullptr) Leiste_->Spieler().ListenGeaendert();
     });
 }
 
@@ -279,71 +277,28 @@ void TForm1::SchritteAnbieten(const TBefehl& B, const TGraph& Graph) {
 }
 
 TSpieler& TForm1::Spieler() {
-  if (Spieler_ != nullptr) return *Spieler_;
-  SpielerDock_ = new QDockWidget(QStringLiteral("Schritt für Schritt"), this);
-  SpielerDock_->setObjectName(QStringLiteral("Spielerleiste"));
-  SpielerDock_->setAllowedAreas(Qt::BottomDockWidgetArea);
-  SpielerDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
-  Spieler_ = new TSpieler(*ui->PB_Zeichnung, SpielerDock_);
-  SpielerDock_->setWidget(Spieler_);
-  SpielerDock_->hide();
-  addDockWidget(Qt::BottomDockWidgetArea, SpielerDock_);
-  SpielerDock_->hide();
-  connect(Spieler_, &TSpieler::StartGewuenscht, this, [this](const TBefehl* B) {
-    Rahmen([this, B] { Spieler().Lade(*B, GraphEinlesen()); });
-  });
-  connect(SpielerDock_, &QDockWidget::visibilityChanged, this, [this] {
-    const QSignalBlocker Still(SchrittFuerSchritt_);
-    SchrittFuerSchritt_->setChecked(!SpielerDock_->isHidden());
-    SpielerPlatz();
-  });
-  connect(SpielerDock_, &QDockWidget::topLevelChanged, this, &TForm1::SpielerPlatz);
-  return *Spieler_;
+  if (Leiste_ == nullptr) {
+    Leiste_ = new TSpielerleiste(*ui->PB_Zeichnung, *this);
+    connect(Leiste_, &TSpielerleiste::Sichtbar, SchrittFuerSchritt_, [this](bool An) {
+      const QSignalBlocker Still(SchrittFuerSchritt_);
+      SchrittFuerSchritt_->setChecked(An);
+    });
+    connect(&Leiste_->Spieler(), &TSpieler::StartGewuenscht, this,
+            [this](const TBefehl* B) { Rahmen([this, B] { Spieler().Lade(*B, GraphEinlesen()); }); });
+  }
+  return Leiste_->Spieler();
 }
 
 void TForm1::SpielerZeigen(bool An) {
   if (!An) {
-    if (SpielerDock_ != nullptr) SpielerDock_->hide();
+    if (Leiste_ != nullptr) Leiste_->hide();
     return;
   }
   TSpieler& S = Spieler();
   if (S.Protokoll() == nullptr && Angebot_ != nullptr) S.Waehle(*Angebot_);
-  SpielerDock_->show();
-  SpielerDock_->raise();
+  Leiste_->show();
+  Leiste_->raise();
   S.setFocus(Qt::OtherFocusReason);
-}
-
-/// While the panel is docked, the window is taller by the panel's height,
-/// within the screen, so that the lists, the grid and the drawing keep
-/// their room.
-void TForm1::SpielerPlatz() {
-  const bool Angedockt = SpielerDock_ != nullptr && !SpielerDock_->isHidden() && !SpielerDock_->isFloating();
-  if (Angedockt) {
-    SpielerDock_->ensurePolished();
-    if (SpielerDock_->layout() != nullptr) SpielerDock_->layout()->activate();
-  }
-  const int Zuwachs =
-      Angedockt ? SpielerDock_->sizeHint().height() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this)
-                : 0;
-  {
-    const QSignalBlocker Still(SchrittFuerSchritt_);
-    SchrittFuerSchritt_->setChecked(SpielerDock_ != nullptr && !SpielerDock_->isHidden());
-  }
-  if (Zuwachs == SpielerZuwachs_) return;
-  const int Vorher = height();
-  setMinimumSize(Noetig_ + QSize(0, Angedockt ? SpielerDock_->minimumSizeHint().height() : 0));
-  int Hoehe = std::max(Vorher - SpielerZuwachs_ + Zuwachs, minimumHeight());
-  SpielerZuwachs_ = Zuwachs;
-  // A window that would reach below the screen moves up first.
-  if (const QScreen* Bildschirm = screen(); Bildschirm != nullptr && Angedockt && isVisible()) {
-    const QRect Frei = Bildschirm->availableGeometry();
-    const int Rahmen = frameGeometry().height() - height();
-    Hoehe = std::min(Hoehe, Frei.height() - Rahmen);
-    const int Ueber = frameGeometry().top() + Rahmen + Hoehe - (Frei.bottom() + 1);
-    if (Ueber > 0) move(x(), std::max(Frei.top(), frameGeometry().top() - Ueber));
-  }
-  resize(width(), Hoehe);
-  if (Angedockt) resizeDocks({SpielerDock_}, {SpielerDock_->sizeHint().height()}, Qt::Vertical);
 }
 
 /// The drawing of the lists as they stand now, or, while they cannot be

@@ -16,8 +16,6 @@
 #include "ui/dateidialog.h"
 #include "ui/dialoge.h"
 
-class QDockWidget;
-
 namespace Ui {
 class TForm1;
 }
@@ -25,6 +23,7 @@ class TForm1;
 namespace graphen {
 
 class TSpieler;
+class TSpielerleiste;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -92,7 +91,6 @@ class TForm1 : public QMainWindow {
   /// The steps of Befehl on Graph, the graph it just ran on, are offered
   /// in the menu.
   void SchritteAnbieten(const TBefehl& Befehl, const TGraph& Graph);
-  void SpielerPlatz();
 
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
@@ -106,15 +104,12 @@ class TForm1 : public QMainWindow {
   QSize Noetig_;
   bool RahmenBedacht_ = false;
 
-  TSpieler* Spieler_ = nullptr;
-  QDockWidget* SpielerDock_ = nullptr;
+  TSpielerleiste* Leiste_ = nullptr;
   QAction* SchrittFuerSchritt_ = nullptr;
   QAction* SchritteAnsehen_ = nullptr;
   /// The last command run that has steps, and the graph it ran on.
   const TBefehl* Angebot_ = nullptr;
   TGraph AngebotGraph_;
-  /// How much taller the window was made for the docked panel.
-  int SpielerZuwachs_ = 0;
 };
 
 }  // namespace graphen
