@@ -92,7 +92,9 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   ZeichnungAuffrischen();
 }
 
-TForm1::~TForm1() = default;
+// The player's dock goes first, while the window is whole: hidden by the
+// window's own end, it would report to a window half gone.
+TForm1::~TForm1() { delete Leiste_; }
 
 /// The form's font is MS Sans Serif of 11 pixels; where the system lacks it
 /// the window keeps the desktop's default font.
