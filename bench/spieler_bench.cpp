@@ -110,7 +110,8 @@ void Fenster_Schritt_K10(benchmark::State& State) {
     k = Naechste(k, F.Spieler->Anzahl());
     F.Spieler->Gehe(k);
     F.Malen();
-    Langsamste = std::max(Langsamste, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Anfang).count());
+    Langsamste = std::max(Langsamste,
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Anfang).count());
   }
   State.counters["langsamste_ms"] = Langsamste;
   State.counters["Bilder"] = benchmark::Counter(F.Gemalt.Bilder - Vorher, benchmark::Counter::kAvgIterations);
@@ -148,7 +149,8 @@ void Fenster_Rundreise_K10(benchmark::State& State) {
   Fenster& F = Eines();
   F.Spieler->ZumAnfang();
   for (auto _ : State) {
-    if (F.Spieler->Protokoll()->Naechster(F.Spieler->Position(), graphen::Ereignis::Gefunden) == 0) F.Spieler->ZumAnfang();
+    if (F.Spieler->Protokoll()->Naechster(F.Spieler->Position(), graphen::Ereignis::Gefunden) == 0)
+      F.Spieler->ZumAnfang();
     F.Spieler->Springe(graphen::Ereignis::Gefunden, true);
     F.Malen();
   }

@@ -114,7 +114,8 @@ void TSpieler::Aufbauen() {
   Starten_ = new QPushButton(QStringLiteral("Starten"), this);
   Starten_->setObjectName(QStringLiteral("Starten"));
   Starten_->setFocusPolicy(Qt::TabFocus);
-  Starten_->setToolTip(QStringLiteral("Führt den Befehl auf den Listen aus, wie sie jetzt stehen, und zeigt seine Schritte"));
+  Starten_->setToolTip(
+      QStringLiteral("Führt den Befehl auf den Listen aus, wie sie jetzt stehen, und zeigt seine Schritte"));
   connect(Starten_, &QPushButton::clicked, this, [this] {
     if (const TBefehl* B = Gewaehlt()) emit StartGewuenscht(B);
   });
@@ -352,9 +353,9 @@ void TSpieler::SetzeTempo(int Stufe) {
 void TSpieler::ListenGeaendert() {
   Anhalten();
   if (!Protokoll_) return;
-  Hinweis_->setText(QStringLiteral(
-      "Die Listen wurden geändert: die Schritte gehören zum Graphen, auf dem der Befehl lief. "
-      "\u201EStarten\u201C liest die Listen neu."));
+  Hinweis_->setText(
+      QStringLiteral("Die Listen wurden geändert: die Schritte gehören zum Graphen, auf dem der Befehl lief. "
+                     "\u201EStarten\u201C liest die Listen neu."));
   Hinweis_->show();
 }
 

@@ -11,8 +11,10 @@
 namespace graphen {
 
 TSpielerleiste::TSpielerleiste(TZeichnung& Zeichnung, QMainWindow& Fenster)
-    : QDockWidget(QStringLiteral("Schritt für Schritt"), &Fenster), Fenster_(Fenster),
-      Spieler_(new TSpieler(Zeichnung, this)), Grundmass_(Fenster.minimumSize()) {
+    : QDockWidget(QStringLiteral("Schritt für Schritt"), &Fenster),
+      Fenster_(Fenster),
+      Spieler_(new TSpieler(Zeichnung, this)),
+      Grundmass_(Fenster.minimumSize()) {
   setObjectName(QStringLiteral("Spielerleiste"));
   setAllowedAreas(Qt::BottomDockWidgetArea);
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
@@ -32,9 +34,8 @@ void TSpielerleiste::Platz() {
     ensurePolished();
     if (layout() != nullptr) layout()->activate();
   }
-  const int Zuwachs =
-      Angedockt ? sizeHint().height() + Fenster_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &Fenster_)
-                : 0;
+  const int Trenner = Fenster_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &Fenster_);
+  const int Zuwachs = Angedockt ? sizeHint().height() + Trenner : 0;
   if (Zuwachs == Zuwachs_) return;
   const int Vorher = Fenster_.height();
   Fenster_.setMinimumSize(Grundmass_ + QSize(0, Angedockt ? minimumSizeHint().height() : 0));

@@ -24,7 +24,9 @@ constexpr std::size_t Stichproben = 1024;
 
 [[nodiscard]] QString SchrittName(const TSchritt& S) { return BytesAlsText(std::string{S.Von, S.Nach}); }
 
-[[nodiscard]] QString Zahl(std::int64_t Wert) { return QLocale(QLocale::German).toString(static_cast<qlonglong>(Wert)); }
+[[nodiscard]] QString Zahl(std::int64_t Wert) {
+  return QLocale(QLocale::German).toString(static_cast<qlonglong>(Wert));
+}
 
 /// The steps along a sequence of nodes, each on the edge the matrix holds.
 [[nodiscard]] std::vector<TSchritt> Entlang(const TGraph& G, const TKnotenfolge& F, bool Schliessen) {
@@ -191,7 +193,8 @@ QList<TZustandsZeile> ZustandsZeilen(const TProtokoll& P, const TLauf& L, const 
         R.Text = R.Scheiben.isEmpty() ? QStringLiteral("leer") : QStringLiteral("Länge %1").arg(Zahl(Z.Laenge));
         break;
       case Zustandsteil::Rundreise: {
-        R.Titel = L.Kuerzeste ? QStringLiteral("Beste Rundreise bisher") : QStringLiteral("Zuletzt gefundene Rundreise");
+        R.Titel =
+            L.Kuerzeste ? QStringLiteral("Beste Rundreise bisher") : QStringLiteral("Zuletzt gefundene Rundreise");
         if (Z.HatBesten) {
           R.Scheiben = Scheibennamen(G, Z.Bester);
           if (Z.Bester.Anzahl > 0) R.Scheiben << Knotenname(G, Z.Bester[0]);
@@ -204,7 +207,7 @@ QList<TZustandsZeile> ZustandsZeilen(const TProtokoll& P, const TLauf& L, const 
       }
       case Zustandsteil::Schritte: {
         R.Titel = L.Teile.contains(Zustandsteil::Unbenutzt) ? QStringLiteral("Weg bisher")
-                                                           : QStringLiteral("Schritte bisher");
+                                                            : QStringLiteral("Schritte bisher");
         R.Art = TZustandsZeile::Form::Text;
         QStringList Namen;
         for (const TSchritt& S : Z.Schritte) Namen << SchrittName(S);

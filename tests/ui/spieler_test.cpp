@@ -2,6 +2,8 @@
 // checked by what it shows: the step counter, the highlighted line of the
 // pseudo-code, the state's rows, the sentences, and the marks it gives the
 // drawing.
+#include "ui/spieler.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -14,12 +16,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QRegularExpression>
 #include <array>
 #include <optional>
 #include <string>
@@ -29,7 +31,6 @@
 #include "graph/katalog.h"
 #include "graph/listen.h"
 #include "ui/satzliste.h"
-#include "ui/spieler.h"
 #include "ui/spur.h"
 
 using namespace graphen;
@@ -65,7 +66,8 @@ QStringList Pfeile(const TBild& Bild) {
   QMap<int, QString> Schritte;
   for (const TBildKante& E : Bild.Kanten)
     for (qsizetype i = 0; i < E.Schritte.size(); ++i)
-      Schritte[E.Schritte[i]] = E.Vorwaerts.value(i) ? QStringLiteral("%1>").arg(E.Nummer) : QStringLiteral("<%1").arg(E.Nummer);
+      Schritte[E.Schritte[i]] =
+          E.Vorwaerts.value(i) ? QStringLiteral("%1>").arg(E.Nummer) : QStringLiteral("<%1").arg(E.Nummer);
   return Schritte.values();
 }
 
@@ -94,7 +96,8 @@ struct MitSpieler : Fenster {
   /// Chooses the command in the panel and presses "Starten".
   void Starte(const char* Wort) {
     Teil<QComboBox>(Spieler, "Befehlswahl")
-        .setCurrentText(QString::fromUtf8(Befehl(Wort).Titel.data(), static_cast<qsizetype>(Befehl(Wort).Titel.size())));
+        .setCurrentText(
+            QString::fromUtf8(Befehl(Wort).Titel.data(), static_cast<qsizetype>(Befehl(Wort).Titel.size())));
     QTest::mouseClick(&Teil<QPushButton>(Spieler, "Starten"), Qt::LeftButton);
   }
   void Druecke(const Tasten& T) {
@@ -116,7 +119,8 @@ QString K10Knoten() {
 QString K10Kanten() {
   QString Text;
   for (int i = 0; i < MaxKnoten; ++i)
-    for (int j = i + 1; j < MaxKnoten; ++j) Text += QStringLiteral("%1%2,%3\n").arg(QChar(u'A' + i)).arg(QChar(u'A' + j)).arg(1 + (i * 7 + j * 3) % 10);
+    for (int j = i + 1; j < MaxKnoten; ++j)
+      Text += QStringLiteral("%1%2,%3\n").arg(QChar(u'A' + i)).arg(QChar(u'A' + j)).arg(1 + (i * 7 + j * 3) % 10);
   return Text;
 }
 
@@ -153,7 +157,8 @@ void Schritte(const TGraph& G, TMelder& M) {
   M.Melde(TEreignis{static_cast<Ereignis>(102), 1, 2, 1, 2, 3}, Q);
 }
 Ergebnis Ausfuehren(const TGraph& /*G*/) { return {}; }
-constexpr TBefehl Befehl{"probe", "", "", "Probe", "", "", Ausfuehren, Ziel::Meldung, TraegtSchritte, Schritte, Verfahren};
+constexpr TBefehl Befehl{"probe",        "",       "",       "Probe", "", "", Ausfuehren, Ziel::Meldung,
+                         TraegtSchritte, Schritte, Verfahren};
 
 }  // namespace Probe
 
@@ -243,51 +248,70 @@ class SpielerTest : public QObject {
     const QString Stapel = QStringLiteral("Stapel (oben zuerst)");
     const QString Schlange = QStringLiteral("Schlange (vorne zuerst)");
     QTest::newRow("Stapel, vor dem ersten Schritt")
-        << "tiefensuche-stack" << Tasten{} << "Schritt 0 von 12" << -1 << Stapel << "leer" << "" << ""
-        << QStringList{} << QList<int>{};
-    QTest::newRow("Stapel, Start bei A") << "tiefensuche-stack" << Tasten{R} << "Schritt 1 von 12" << 1 << Stapel
-                                         << "A" << "A" << "A" << QStringList{} << QList<int>{};
+        << "tiefensuche-stack" << Tasten{} << "Schritt 0 von 12" << -1 << Stapel << "leer"
+        << ""
+        << "" << QStringList{} << QList<int>{};
+    QTest::newRow("Stapel, Start bei A") << "tiefensuche-stack" << Tasten{R} << "Schritt 1 von 12" << 1 << Stapel << "A"
+                                         << "A"
+                                         << "A" << QStringList{} << QList<int>{};
     // A, then B over AB (edge 1), C over BC (edge 6, the one the matrix
     // holds), E over CE (8), F over EF (10).
     QTest::newRow("Stapel, Schritt 5") << "tiefensuche-stack" << Tasten{R, R, R, R, R} << "Schritt 5 von 12" << 5
-                                       << Stapel << "F E C B A" << "F" << "A B C E F"
-                                       << QStringList{"1>", "6>", "8>", "10>"} << QList<int>{10};
+                                       << Stapel << "F E C B A"
+                                       << "F"
+                                       << "A B C E F" << QStringList{"1>", "6>", "8>", "10>"} << QList<int>{10};
     // D over FD: edge 9 is DF, walked from its second end to its first.
     QTest::newRow("Stapel, Schritt 6") << "tiefensuche-stack" << Tasten{R, R, R, R, R, R} << "Schritt 6 von 12" << 5
-                                       << Stapel << "D F E C B A" << "D" << "A B C D E F"
-                                       << QStringList{"1>", "6>", "8>", "10>", "<9"} << QList<int>{9};
+                                       << Stapel << "D F E C B A"
+                                       << "D"
+                                       << "A B C D E F" << QStringList{"1>", "6>", "8>", "10>", "<9"} << QList<int>{9};
     QTest::newRow("Stapel, Ende und drei zurück")
-        << "tiefensuche-stack" << Tasten{Qt::Key_End, L, L, L} << "Schritt 9 von 12" << 6 << Stapel << "C B A" << "E"
+        << "tiefensuche-stack" << Tasten{Qt::Key_End, L, L, L} << "Schritt 9 von 12" << 6 << Stapel << "C B A"
+        << "E"
         << "A B C D E F" << QStringList{"1>", "6>", "8>", "10>", "<9"} << QList<int>{};
     QTest::newRow("Stapel, Ende") << "tiefensuche-stack" << Tasten{Qt::Key_End} << "Schritt 12 von 12" << 6 << Stapel
-                                  << "leer" << "A" << "A B C D E F" << QStringList{"1>", "6>", "8>", "10>", "<9"}
-                                  << QList<int>{};
-    QTest::newRow("Stapel, Ende und Anfang") << "tiefensuche-stack" << Tasten{Qt::Key_End, Qt::Key_Home}
-                                             << "Schritt 0 von 12" << -1 << Stapel << "leer" << "" << ""
-                                             << QStringList{} << QList<int>{};
-    QTest::newRow("Stapel, zurück am Anfang") << "tiefensuche-stack" << Tasten{L, R, L, L} << "Schritt 0 von 12" << -1
-                                              << Stapel << "leer" << "" << "" << QStringList{} << QList<int>{};
+                                  << "leer"
+                                  << "A"
+                                  << "A B C D E F" << QStringList{"1>", "6>", "8>", "10>", "<9"} << QList<int>{};
+    QTest::newRow("Stapel, Ende und Anfang")
+        << "tiefensuche-stack" << Tasten{Qt::Key_End, Qt::Key_Home} << "Schritt 0 von 12" << -1 << Stapel << "leer"
+        << ""
+        << "" << QStringList{} << QList<int>{};
+    QTest::newRow("Stapel, zurück am Anfang")
+        << "tiefensuche-stack" << Tasten{L, R, L, L} << "Schritt 0 von 12" << -1 << Stapel << "leer"
+        << ""
+        << "" << QStringList{} << QList<int>{};
     // A's four neighbours join the queue over AB, AC, AD, AE; A, B and C
     // leave it; F joins over DF.
     QTest::newRow("Schlange, Schritt 9") << "breitensuche" << Tasten{R, R, R, R, R, R, R, R, R} << "Schritt 9 von 12"
-                                         << 5 << Schlange << "D E F" << "F" << "A B C D E F"
-                                         << QStringList{"1>", "2>", "3>", "4>", "9>"} << QList<int>{9};
+                                         << 5 << Schlange << "D E F"
+                                         << "F"
+                                         << "A B C D E F" << QStringList{"1>", "2>", "3>", "4>", "9>"} << QList<int>{9};
     QTest::newRow("Schlange, Ende") << "breitensuche" << Tasten{Qt::Key_End} << "Schritt 12 von 12" << 6 << Schlange
-                                    << "leer" << "F" << "A B C D E F" << QStringList{"1>", "2>", "3>", "4>", "9>"}
-                                    << QList<int>{};
+                                    << "leer"
+                                    << "F"
+                                    << "A B C D E F" << QStringList{"1>", "2>", "3>", "4>", "9>"} << QList<int>{};
     QTest::newRow("Tiefensuche, E wird entdeckt")
-        << "tiefensuche" << Tasten{R, R, R, R, R, R, R} << "Schritt 7 von 18" << 5 << "Aufrufe (außen zuerst)" << "A B C"
-        << "E" << "A B C E" << QStringList{"1>", "6>", "8>"} << QList<int>{8};
+        << "tiefensuche" << Tasten{R, R, R, R, R, R, R} << "Schritt 7 von 18" << 5 << "Aufrufe (außen zuerst)"
+        << "A B C"
+        << "E"
+        << "A B C E" << QStringList{"1>", "6>", "8>"} << QList<int>{8};
     QTest::newRow("Tiefensuche, D kehrt zurück")
         << "tiefensuche" << Tasten{Qt::Key_End, L, L, L, L, L} << "Schritt 13 von 18" << 6 << "Aufrufe (außen zuerst)"
-        << "A B C E F" << "F" << "A B C D E F" << QStringList{"1>", "6>", "8>", "10>", "<9"} << QList<int>{};
+        << "A B C E F"
+        << "F"
+        << "A B C D E F" << QStringList{"1>", "6>", "8>", "10>", "<9"} << QList<int>{};
     // The walk takes the unused edge with the highest number: AE (4), EF (10).
-    QTest::newRow("Eulerkreis, Schritt 3") << "eulerkreis" << Tasten{R, R, R} << "Schritt 3 von 12" << 3
-                                           << "Unbenutzte Kanten" << "AB,1  AC,2  AD,3  BC,5  BC,6  BE,7  CE,8  DF,9"
-                                           << "F" << "" << QStringList{"4>", "10>"} << QList<int>{10};
-    QTest::newRow("Hamilton, Schritt 6") << "hamilton" << Tasten{R, R, R, R, R, R} << "Schritt 6 von 69" << 6
-                                         << "Weg" << "A B C E F D | Länge 34" << "D" << "A B C D E F"
-                                         << QStringList{"1>", "6>", "8>", "10>", "<9"} << QList<int>{9};
+    QTest::newRow("Eulerkreis, Schritt 3")
+        << "eulerkreis" << Tasten{R, R, R} << "Schritt 3 von 12" << 3 << "Unbenutzte Kanten"
+        << "AB,1  AC,2  AD,3  BC,5  BC,6  BE,7  CE,8  DF,9"
+        << "F"
+        << "" << QStringList{"4>", "10>"} << QList<int>{10};
+    QTest::newRow("Hamilton, Schritt 6") << "hamilton" << Tasten{R, R, R, R, R, R} << "Schritt 6 von 69" << 6 << "Weg"
+                                         << "A B C E F D | Länge 34"
+                                         << "D"
+                                         << "A B C D E F" << QStringList{"1>", "6>", "8>", "10>", "<9"}
+                                         << QList<int>{9};
   }
 
   void tasten() {
@@ -413,11 +437,14 @@ class SpielerTest : public QObject {
     for (int n = 1; n <= 6; ++n) {
       QVERIFY(Naechste.isEnabled());
       QTest::mouseClick(&Naechste, Qt::LeftButton);
-      QVERIFY2(F.Spieler.Satztext().contains(QStringLiteral(": Rundreise gefunden: ")), qPrintable(F.Spieler.Satztext()));
-      const QString Erwartet = n == 1 ? QStringLiteral("1 Rundreise gefunden") : QStringLiteral("%1 Rundreisen gefunden").arg(n);
+      QVERIFY2(F.Spieler.Satztext().contains(QStringLiteral(": Rundreise gefunden: ")),
+               qPrintable(F.Spieler.Satztext()));
+      const QString Erwartet =
+          n == 1 ? QStringLiteral("1 Rundreise gefunden") : QStringLiteral("%1 Rundreisen gefunden").arg(n);
       QVERIFY2(Zustand(F.Spieler).value(Titel).endsWith(Erwartet), qPrintable(Zustand(F.Spieler).value(Titel)));
       // The path is complete, and the step looks at the edge back to A.
-      QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Weg")).section(QStringLiteral(" | "), 0, 0).split(u' ').size(), 4);
+      QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Weg")).section(QStringLiteral(" | "), 0, 0).split(u' ').size(),
+               4);
       const QList<int> Zu = Betrachtet(F.Zeichnung.Bild());
       QCOMPARE(Zu.size(), 1);
       const TKante K = F.Form.GraphEinlesen().Kanten[Zu[0]];
@@ -470,7 +497,9 @@ class SpielerTest : public QObject {
     QTest::keyClick(&F.Spieler, Qt::Key_End);
     QCOMPARE(F.Spieler.Zaehlertext(), QStringLiteral("Schritt 2.335.699 von 2.335.699"));
     QTest::mouseClick(&F.Knopf("VorigeRundreise"), Qt::LeftButton);
-    QVERIFY(Zustand(F.Spieler).value(QStringLiteral("Zuletzt gefundene Rundreise")).endsWith(QStringLiteral("362.880 Rundreisen gefunden")));
+    QVERIFY(Zustand(F.Spieler)
+                .value(QStringLiteral("Zuletzt gefundene Rundreise"))
+                .endsWith(QStringLiteral("362.880 Rundreisen gefunden")));
     const TSatzliste& Liste = Teil<TSatzliste>(F.Spieler, "Saetze");
     QCOMPARE(Liste.Anzahl(), F.Spieler.Position());
     QVERIFY(Liste.Zeilentext(Liste.Anzahl())
@@ -490,9 +519,9 @@ class SpielerTest : public QObject {
     QCOMPARE(F.Spieler.HervorgehobeneZeile(), 1);
     QCOMPARE(F.Spieler.Satztext(), QStringLiteral("Schritt 2: Probe 2"));
     QCOMPARE(Zustand(F.Spieler), (QMap<QString, QString>{{"Schritte bisher", "noch keine"},
-                                                          {"Längen", "A 0 · B \u221E · C \u221E"},
-                                                          {"Stücke", "A B C"},
-                                                          {"Kandidaten", "AB (3) · AC (4)"}}));
+                                                         {"Längen", "A 0 · B \u221E · C \u221E"},
+                                                         {"Stücke", "A B C"},
+                                                         {"Kandidaten", "AB (3) · AC (4)"}}));
     const TZustandsZeile& Stuecke = F.Spieler.Zustandszeilen()[2];
     QCOMPARE(Stuecke.Toene, (QList<int>{1, 2, 3}));
     const TBild& Bild = F.Zeichnung.Bild();
