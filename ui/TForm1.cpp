@@ -27,6 +27,8 @@
 #include "ui/bild.h"
 #include "ui/einpassung.h"
 #include "ui/fokusrahmen.h"
+#include "ui/spieler.h"
+#include "ui/spielerleiste.h"
 #include "ui/tasten.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung.h"
@@ -107,13 +109,16 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   Einpassen();
   ListenEinrichten();
   Verbinden();
+  SchritteEinrichten();
   move(Ort);
   Chronik_ = TChronik(Listen());
   Bearbeiter_ = new TBearbeiter(*ui->PB_Zeichnung, *this);
   ZeichnungAuffrischen();
 }
 
-TForm1::~TForm1() = default;
+// The player's dock goes first, while the window is whole: hidden by the
+// window's own end, it would report to a window half gone.
+TForm1::~TForm1() { delete Leiste_; }
 
 /// The form's font is MS Sans Serif of 11 pixels; where the system lacks it
 /// the window keeps the desktop's default font.
@@ -423,8 +428,64 @@ void TForm1::BefehlClick(const TBefehl& B) {
       MatrixZeigen(*E.Zellen);
     else
       Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
+    if (B.Schritte != nullptr) SchritteAnbieten(B, Graph);
   });
   GitterPruefen();
+}
+
+void TForm1::SchritteEinrichten() {
+  QMenu* Menue = menuBar()->addMenu(QStringLiteral("Schritte"));
+  Menue->setObjectName(QStringLiteral("MI_Schritte"));
+  SchrittFuerSchritt_ = Menue->addAction(QStringLiteral("Schritt für Schritt"));
+  SchrittFuerSchritt_->setObjectName(QStringLiteral("MI_SchrittFuerSchritt"));
+  SchrittFuerSchritt_->setCheckable(true);
+  connect(SchrittFuerSchritt_, &QAction::toggled, this, &TForm1::SpielerZeigen);
+  SchritteAnsehen_ = Menue->addAction(QStringLiteral("Schritte ansehen"));
+  SchritteAnsehen_->setObjectName(QStringLiteral("MI_SchritteAnsehen"));
+  SchritteAnsehen_->setEnabled(false);
+  connect(SchritteAnsehen_, &QAction::triggered, this, [this] {
+    if (Angebot_ == nullptr) return;
+    SpielerZeigen(true);
+    Rahmen([this] { Spieler().Lade(*Angebot_, AngebotGraph_); });
+  });
+  // A run belongs to the graph it ran on; editing the lists stops playing.
+  for (const QPlainTextEdit* Liste : {ui->M_Knoten, ui->M_Kanten})
+    connect(Liste, &QPlainTextEdit::textChanged, this, [this] {
+      if (Leiste_ != nullptr) Leiste_->Spieler().ListenGeaendert();
+    });
+}
+
+void TForm1::SchritteAnbieten(const TBefehl& B, const TGraph& Graph) {
+  Angebot_ = &B;
+  AngebotGraph_ = Graph;
+  SchritteAnsehen_->setText(QStringLiteral("Schritte ansehen: ") +
+                            QString::fromUtf8(B.Titel.data(), static_cast<qsizetype>(B.Titel.size())));
+  SchritteAnsehen_->setEnabled(true);
+}
+
+TSpieler& TForm1::Spieler() {
+  if (Leiste_ == nullptr) {
+    Leiste_ = new TSpielerleiste(*ui->PB_Zeichnung, *this);
+    connect(Leiste_, &TSpielerleiste::Sichtbar, SchrittFuerSchritt_, [this](bool An) {
+      const QSignalBlocker Still(SchrittFuerSchritt_);
+      SchrittFuerSchritt_->setChecked(An);
+    });
+    connect(&Leiste_->Spieler(), &TSpieler::StartGewuenscht, this,
+            [this](const TBefehl* B) { Rahmen([this, B] { Spieler().Lade(*B, GraphEinlesen()); }); });
+  }
+  return Leiste_->Spieler();
+}
+
+void TForm1::SpielerZeigen(bool An) {
+  if (!An) {
+    if (Leiste_ != nullptr) Leiste_->hide();
+    return;
+  }
+  TSpieler& S = Spieler();
+  if (S.Protokoll() == nullptr && Angebot_ != nullptr) S.Waehle(*Angebot_);
+  Leiste_->show();
+  Leiste_->raise();
+  S.setFocus(Qt::OtherFocusReason);
 }
 
 /// The drawing of the lists as they stand now, or, while they cannot be

@@ -32,6 +32,9 @@ class TForm1;
 
 namespace graphen {
 
+class TSpieler;
+class TSpielerleiste;
+
 class TForm1 : public QMainWindow, private IDokument {
   Q_OBJECT
 
@@ -68,6 +71,11 @@ class TForm1 : public QMainWindow, private IDokument {
   void Wiederholen() override;
   /// The editing in the drawing.
   [[nodiscard]] TBearbeiter& Bearbeiter() { return *Bearbeiter_; }
+  /// The step player below the drawing, made when it is first needed.
+  [[nodiscard]] TSpieler& Spieler();
+  /// Shows or hides the player's panel; the window grows by the panel's
+  /// height while it is docked, and shrinks back when it goes.
+  void SpielerZeigen(bool An);
 
  public slots:
   void MI_OeffnenClick();
@@ -133,6 +141,12 @@ class TForm1 : public QMainWindow, private IDokument {
   /// Greys the grid, with a tooltip, while the lists hold another matrix
   /// than the one it shows.
   void GitterPruefen() noexcept;
+  /// The menu "Schritte" after all others: the player's panel, and the
+  /// steps of the last command that has them.
+  void SchritteEinrichten();
+  /// The steps of Befehl on Graph, the graph it just ran on, are offered
+  /// in the menu.
+  void SchritteAnbieten(const TBefehl& Befehl, const TGraph& Graph);
 
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
@@ -161,6 +175,13 @@ class TForm1 : public QMainWindow, private IDokument {
   /// The cells the grid shows since the last "Adjazenzmatrix".
   std::optional<TMatrixZellen> Gitter_;
   TBearbeiter* Bearbeiter_ = nullptr;
+
+  TSpielerleiste* Leiste_ = nullptr;
+  QAction* SchrittFuerSchritt_ = nullptr;
+  QAction* SchritteAnsehen_ = nullptr;
+  /// The last command run that has steps, and the graph it ran on.
+  const TBefehl* Angebot_ = nullptr;
+  TGraph AngebotGraph_;
 };
 
 }  // namespace graphen

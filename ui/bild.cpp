@@ -44,13 +44,13 @@ void FormenVerteilen(TBild& Bild) {
   }
 }
 
-/// Each step marks the edge it runs along (every drawn copy of it) with its
-/// number; the node the first step leaves from is the start.
-void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild) {
-  for (std::size_t s = 0; s < Schritte.size(); ++s)
-    for (TBildKante& E : Bild.Kanten)
-      if (E.Nummer == Schritte[s].Kante) E.Schritte << static_cast<int>(s) + 1;
-  if (!Schritte.empty() && Schritte.front().VonKnoten > 0) Bild.Knoten[Schritte.front().VonKnoten - 1].Start = true;
+/// True when a step walks along the drawn edge E from its end Von to its
+/// end Nach. A copy of the edge between other nodes of the same characters
+/// takes the direction of the characters.
+[[nodiscard]] bool Vorwaerts(const TSchritt& S, const TBildKante& E, const TBild& Bild) {
+  if (S.VonKnoten - 1 == E.Von && S.NachKnoten - 1 == E.Nach) return true;
+  if (S.VonKnoten - 1 == E.Nach && S.NachKnoten - 1 == E.Von) return false;
+  return Bild.Knoten[E.Von].Name == Zeichen(S.Von);
 }
 
 /// The odd nodes, and the pieces in colours when the edges fall apart.
@@ -110,12 +110,53 @@ TBild BildAus(const TGraph& G) {
 TBild BildAus(const TGraph& G, const Ergebnis& E) {
   TBild Bild = BildAus(G);
   if (E.Befund) BefundMarkieren(G, *E.Befund, Bild);
-  if (E.HatSchritte && E.Gueltig) SchritteMarkieren(E.Schritte, Bild);
+  if (E.HatSchritte && E.Gueltig && !E.Schritte.empty()) {
+    SchritteMarkieren(E.Schritte, Bild);
+    // The node the first step leaves from is the start.
+    if (E.Schritte.front().VonKnoten > 0) Bild.Knoten[E.Schritte.front().VonKnoten - 1].Start = true;
+    Bild.Legende = {Marke::Schrittnummer, Marke::Gewicht, Marke::Start};
+    Bild.LegendenPlatz = Bild.Legende;
+  }
+  for (const TNeuanfang& N : E.Neuanfaenge)
+    if (N.Knoten >= 1 && N.Knoten <= Bild.Knoten.size()) Bild.Knoten[N.Knoten - 1].Neuanfang = true;
   for (TBildKante& K : Bild.Kanten) K.Verdeckt = std::find(E.Verdeckt.begin(), E.Verdeckt.end(), K.Nummer) != E.Verdeckt.end();
   for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(E.KnotenWerte.size()); ++i)
     Bild.Knoten[i].Wert = QString::fromStdString(E.KnotenWerte[static_cast<std::size_t>(i)]);
   for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << QString::fromStdString(Zeile);
   return Bild;
+}
+
+void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild) {
+  for (std::size_t s = 0; s < Schritte.size(); ++s)
+    for (TBildKante& E : Bild.Kanten)
+      if (E.Nummer == Schritte[s].Kante) {
+        E.Schritte << static_cast<int>(s) + 1;
+        E.Vorwaerts << Vorwaerts(Schritte[s], E, Bild);
+      }
+}
+
+QString Markenname(Marke M) {
+  switch (M) {
+    case Marke::Schrittnummer:
+      return QStringLiteral("Schritt Nr.");
+    case Marke::Gewicht:
+      return QStringLiteral("Gewicht");
+    case Marke::Start:
+      return QStringLiteral("Start");
+    case Marke::AktuellerKnoten:
+      return QStringLiteral("aktueller Knoten");
+    case Marke::Markiert:
+      return QStringLiteral("markiert");
+    case Marke::BetrachteteKante:
+      return QStringLiteral("betrachtete Kante");
+    case Marke::Kandidat:
+      return QStringLiteral("Kandidat");
+    case Marke::BesteRundreise:
+      return QStringLiteral("beste Rundreise bisher");
+    case Marke::LetzteRundreise:
+      return QStringLiteral("zuletzt gefundene Rundreise");
+  }
+  return {};
 }
 
 QString SchrittText(const QList<int>& Schritte) {

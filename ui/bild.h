@@ -33,6 +33,13 @@ struct TBildKnoten {
   int Stueck = 0;
   /// What the last command says of the node, written beside it (a length).
   QString Wert;
+  /// A traversal began afresh here, in a piece the walk before it did not
+  /// reach: said in words beside the node.
+  bool Neuanfang = false;
+  /// The player: the node the step looks at, ringed.
+  bool Aktuell = false;
+  /// The player: the algorithm has marked (visited) the node; filled.
+  bool Besucht = false;
 };
 
 struct TBildKante {
@@ -51,11 +58,38 @@ struct TBildKante {
   bool Gestrichelt = false;
   /// The numbers of the marked steps that run along this edge, ascending.
   QList<int> Schritte;
+  /// For each of Schritte: true when that step walks from Von to Nach,
+  /// false when from Nach to Von. Drawn as an arrowhead at the node the
+  /// step reaches.
+  QList<bool> Vorwaerts;
   int Stueck = 0;
   /// After a command on the matrix: a later edge between the same two nodes
   /// holds the entry, so this one does not count; drawn dotted.
   bool Verdeckt = false;
+  /// The player: the edge the current step looks at.
+  bool Betrachtet = false;
+  /// The player: an edge the algorithm weighs in the current step.
+  bool Kandidat = false;
+  /// The player: a step of the best (or last found) round trip so far,
+  /// drawn as a broad pale band under the line.
+  bool Rundreise = false;
 };
+
+/// The kinds of marks the legend below the drawing explains.
+enum class Marke {
+  Schrittnummer,     // the badge with a step's number
+  Gewicht,           // the plain number: an edge's weight
+  Start,             // the node the marked walk starts from
+  AktuellerKnoten,   // the ring of the player's current node
+  Markiert,          // the fill of a node the algorithm has marked
+  BetrachteteKante,  // the edge the current step looks at
+  Kandidat,          // an edge the algorithm weighs
+  BesteRundreise,    // the band of the best round trip so far
+  LetzteRundreise,   // the band of the round trip found last
+};
+
+/// The legend's words for a mark.
+[[nodiscard]] QString Markenname(Marke M);
 
 struct TBild {
   QList<TBildKnoten> Knoten;
@@ -69,6 +103,11 @@ struct TBild {
   QStringList Erklaerung;
   /// The number of tinted pieces: 0 unless the edges fall apart.
   int Stuecke = 0;
+  /// The marks the legend explains, in its order; no legend when empty.
+  QList<Marke> Legende;
+  /// The marks the legend keeps room for, so that the graph keeps its
+  /// place while a player's marks come and go; at least Legende.
+  QList<Marke> LegendenPlatz;
 };
 
 /// The drawing of a graph as the lists hold it, without marks.
@@ -77,6 +116,10 @@ struct TBild {
 /// carries: the steps of a walk that is what the command looks for, with
 /// its start node; the odd nodes and the pieces of Euler findings.
 [[nodiscard]] TBild BildAus(const TGraph& G, const Ergebnis& E);
+
+/// Marks each step on the edge it runs along (every drawn copy of it) with
+/// its number, 1 first, and its walking direction.
+void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild);
 
 /// The text of a label with step numbers: "3" or "1, 4".
 [[nodiscard]] QString SchrittText(const QList<int>& Schritte);

@@ -13,6 +13,9 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
+
+#include "ui/marken.h"
 
 namespace graphen {
 
@@ -112,8 +115,12 @@ struct Textblock {
   return T;
 }
 
-[[nodiscard]] QRectF GraphFlaeche(const QRectF& Rahmen, const Textblock& T) {
-  return Rahmen.adjusted(Innen, Innen, -Innen, -Innen - T.Hoehe);
+/// The room of the graph: the frame less its margin, the lines below it and
+/// the legend above them.
+[[nodiscard]] QRectF GraphFlaeche(const QRectF& Rahmen, const Textblock& T, const TBild& Bild,
+                                  const QFontMetricsF& Masse) {
+  const QRectF Ohne = Rahmen.adjusted(Innen, Innen, -Innen, -Innen - T.Hoehe);
+  return Ohne.adjusted(0, 0, 0, -LegendenHoehe(Bild.LegendenPlatz, Masse, Ohne.width()));
 }
 
 /// The distance from a point to a rectangle (0 inside it).
@@ -142,12 +149,16 @@ TZeichnung::TZeichnung(QWidget* Parent) : QWidget(Parent) {
 
 TBild TZeichnung::Aufbauen(const TGraph& G, const Ergebnis* E) const {
   TBild Bild = E != nullptr ? BildAus(G, *E) : BildAus(G);
+  FesteOrteSetzen(Bild);
+  return Bild;
+}
+
+void TZeichnung::FesteOrteSetzen(TBild& Bild) const {
   QHash<QString, int> Vorher;
   for (TBildKnoten& K : Bild.Knoten) {
     const auto Fest = Feste_.constFind({K.Name, Vorher[K.Name]++});
     if (Fest != Feste_.cend()) K.Ort = *Fest;
   }
-  return Bild;
 }
 
 void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
@@ -163,6 +174,16 @@ void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
 void TZeichnung::Zeige(const TGraph& G) { Zeigen(G, nullptr); }
 
 void TZeichnung::Markiere(const TGraph& G, const Ergebnis& E) { Zeigen(G, &E); }
+
+void TZeichnung::ZeigeBild(const TGraph& G, TBild Bild) {
+  Graph_ = G;
+  Bild_ = std::move(Bild);
+  FesteOrteSetzen(Bild_);
+  Grund_.clear();
+  Hinweis_.clear();
+  Vermerk_.clear();
+  update();
+}
 
 void TZeichnung::ZeigeFehler(const QString& Grund) {
   Bild_ = Aufbauen(Graph_, nullptr);
@@ -205,7 +226,8 @@ QStringList TZeichnung::Hinweise() const {
 TLage TZeichnung::Lage(const QRectF& Rahmen) const {
   const QFontMetricsF Masse(font());
   const qsizetype Fett = FetteZeilen();
-  return LageBerechnen(Bild_, GraphFlaeche(Rahmen, TextblockSetzen(font(), Rahmen, Hinweise(), Fett)), Masse);
+  return LageBerechnen(Bild_, GraphFlaeche(Rahmen, TextblockSetzen(font(), Rahmen, Hinweise(), Fett), Bild_, Masse),
+                       Masse);
 }
 
 TLage TZeichnung::Lage() const { return Lage(QRectF(rect())); }
@@ -230,8 +252,9 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
   const QFontMetricsF Masse(font());
   const qsizetype Fett = FetteZeilen();
   const Textblock Unten = TextblockSetzen(font(), Rahmen, Hinweise(), Fett);
-  const QRectF Flaeche = GraphFlaeche(Rahmen, Unten);
+  const QRectF Flaeche = GraphFlaeche(Rahmen, Unten, Bild_, Masse);
   const TLage L = LageBerechnen(Bild_, Flaeche, Masse);
+  const TMarkenFarben MF = MarkenFarben(F.Grund, F.Linie, F.Mark, F.MarkText);
 
   Maler.save();
   Maler.setFont(font());
@@ -245,7 +268,9 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
 
   const qreal Strich = std::max<qreal>(2, L.Radius / 7);
   const auto Farbe = [&](const TBildKante& K) {
+    if (K.Betrachtet) return MF.Fokus;
     if (!K.Schritte.isEmpty()) return F.Mark;
+    if (K.Kandidat) return MF.Fokus;
     if (K.Stueck > 0) return Toenung(K.Stueck);
     return K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie;
   };
@@ -257,18 +282,38 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     Maler.setBrush(Qt::NoBrush);
     Maler.drawPath(L.Kanten[Auswahl_.Index].Pfad);
   }
-  // Marked steps lie on top of the other edges.
-  for (const bool Markiert : {false, true})
+  // The round trip kept so far lies as a pale band under everything.
+  for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e)
+    if (Bild_.Kanten[e].Rundreise) {
+      Maler.setPen(QPen(MF.Blass, 5 * Strich, Qt::SolidLine, Qt::RoundCap));
+      Maler.setBrush(Qt::NoBrush);
+      Maler.drawPath(L.Kanten[e].Pfad);
+    }
+  // Marked steps lie on top of the other edges, the edge the player's step
+  // looks at on top of all.
+  const auto Ebene = [](const TBildKante& K) { return K.Betrachtet ? 2 : K.Schritte.isEmpty() ? 0 : 1; };
+  for (const int Hoehe : {0, 1, 2})
     for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
       const TBildKante& K = Bild_.Kanten[e];
-      if (K.Schritte.isEmpty() == Markiert) continue;
-      const qreal Breite = Markiert ? 2.4 * Strich : K.Stueck > 0 ? 1.8 * Strich : Strich;
-      const Qt::PenStyle Art = K.Verdeckt ? Qt::DotLine : K.Gestrichelt ? Qt::DashLine : Qt::SolidLine;
+      if (Ebene(K) != Hoehe) continue;
+      const qreal Breite = Hoehe > 0 ? 2.4 * Strich : K.Stueck > 0 || K.Kandidat ? 1.8 * Strich : Strich;
+      const Qt::PenStyle Art = K.Verdeckt                                   ? Qt::DotLine
+                               : K.Gestrichelt || (K.Kandidat && Hoehe == 0) ? Qt::DashLine
+                                                                             : Qt::SolidLine;
       QPen Stift(Farbe(K), Breite, Art, Qt::FlatCap);
       Maler.setPen(Stift);
       Maler.setBrush(Qt::NoBrush);
       Maler.drawPath(L.Kanten[e].Pfad);
     }
+  // Each step's direction: an arrowhead at the node it reaches.
+  for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
+    const TBildKante& K = Bild_.Kanten[e];
+    Maler.setPen(Qt::NoPen);
+    Maler.setBrush(Farbe(K));
+    for (const bool Vorwaerts : {true, false})
+      if (K.Vorwaerts.contains(Vorwaerts))
+        Maler.drawPolygon(Pfeilspitze(L.Kanten[e].Pfad, Vorwaerts, L.Radius + Strich, 4.5 * Strich + 4));
+  }
   if (Bildschirm && Zug_ && Zug_->Von < L.Knoten.size()) {
     Maler.setPen(QPen(F.Mark, Strich, Qt::DashLine, Qt::RoundCap));
     Maler.drawLine(L.Knoten[Zug_->Von], Ansicht_.inverted().map(Zug_->Bis));
@@ -281,12 +326,17 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     const bool Hervor = K.Start || K.Ungerade;
     const QColor Rand = K.Stueck > 0 ? Toenung(K.Stueck) : Hervor ? F.Mark : F.Linie;
     Maler.setPen(QPen(Rand, K.Stueck > 0 ? 1.8 * Strich : Strich));
-    Maler.setBrush(Hervor ? F.Mark : F.Fuellung);
+    Maler.setBrush(Hervor ? F.Mark : K.Besucht ? MF.Blass : F.Fuellung);
     Maler.drawEllipse(L.Knoten[i], L.Radius, L.Radius);
     if (K.Start) {
       Maler.setPen(QPen(F.Mark, Strich));
       Maler.setBrush(Qt::NoBrush);
       Maler.drawEllipse(L.Knoten[i], L.Radius + 2.5 * Strich, L.Radius + 2.5 * Strich);
+    }
+    if (K.Aktuell) {
+      Maler.setPen(QPen(MF.Fokus, 1.5 * Strich));
+      Maler.setBrush(Qt::NoBrush);
+      Maler.drawEllipse(L.Knoten[i], L.Radius + 2.2 * Strich, L.Radius + 2.2 * Strich);
     }
     const bool Gewaehlt = Auswahl_.Was == TAuswahl::Knoten && Auswahl_.Index == i;
     if (Bildschirm && (Gewaehlt || (Zug_ && Zug_->Ziel == i))) {
@@ -306,8 +356,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     const bool Gewaehlt = Bildschirm && Auswahl_.Was == TAuswahl::Kante && Auswahl_.Index == e;
     Beschriften(Maler, L.Kanten[e].Gewicht, K.Gewicht, Gewaehlt ? F.Mark : F.Grund,
                 Gewaehlt ? F.MarkText : K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie, 0);
-    if (!K.Schritte.isEmpty())
-      Beschriften(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), F.Mark, F.MarkText, Masse.height() / 3);
+    if (!K.Schritte.isEmpty()) AbzeichenMalen(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), MF);
   }
   // A node's value (a length) beside its disc, away from the middle.
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
@@ -322,8 +371,38 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
                 F.MarkText, Masse.height() / 3);
   }
 
+  // A new start in a piece of its own, said in words beside the node, on
+  // the outer side, framed in the highlight colour; below the node when it
+  // carries a value.
+  const QRectF Innenraum = Rahmen.adjusted(Innen, Innen, -Innen, -Innen);
+  for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
+    if (!Bild_.Knoten[i].Neuanfang) continue;
+    const QString Text = QStringLiteral("neues Stück");
+    const QSizeF Groesse(Masse.horizontalAdvance(Text) + 8, Masse.height());
+    const QPointF K = L.Knoten[i];
+    const qreal Abstand = L.Radius + 2.5 * Strich;
+    QRectF Kasten(QPointF(0, 0), Groesse);
+    if (!Bild_.Knoten[i].Wert.isEmpty())
+      Kasten.moveCenter(K + QPointF(0, Abstand + Groesse.height() / 2));
+    else if (K.x() < Flaeche.center().x())
+      Kasten.moveCenter(K - QPointF(Abstand + Groesse.width() / 2, 0));
+    else
+      Kasten.moveCenter(K + QPointF(Abstand + Groesse.width() / 2, 0));
+    Kasten.moveLeft(std::clamp(Kasten.left(), Innenraum.left(), std::max(Innenraum.left(), Innenraum.right() - Kasten.width())));
+    Kasten.moveTop(std::clamp(Kasten.top(), Innenraum.top(), std::max(Innenraum.top(), Innenraum.bottom() - Kasten.height())));
+    Maler.setPen(QPen(F.Mark, 1.5));
+    Maler.setBrush(F.Grund);
+    Maler.drawRoundedRect(Kasten, Masse.height() / 3, Masse.height() / 3);
+    Maler.setPen(F.Mark);
+    Maler.drawText(Kasten, Qt::AlignCenter, Text);
+  }
+
   Maler.setTransform(QTransform());
   Maler.setClipping(false);
+
+  if (!Bild_.Legende.isEmpty())
+    LegendeMalen(Maler, QRectF(Flaeche.bottomLeft(), QSizeF(Flaeche.width(), Rahmen.bottom() - Flaeche.bottom())),
+                 Bild_.Legende, Masse, MF);
 
   if (Bild_.Knoten.isEmpty()) {
     Maler.setPen(F.Grau);

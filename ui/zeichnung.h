@@ -40,6 +40,9 @@ class TZeichnung : public QWidget {
   void Zeige(const TGraph& G);
   /// Draws the graph a command ran on with the marks of its result.
   void Markiere(const TGraph& G, const Ergebnis& E);
+  /// Draws G with the marks Bild carries, built for G by someone else: the
+  /// player's marks of one step.
+  void ZeigeBild(const TGraph& G, TBild Bild);
   /// The lists cannot be read: the last graph stays, greyed and unmarked,
   /// with Grund below it.
   void ZeigeFehler(const QString& Grund);
@@ -141,6 +144,8 @@ class TZeichnung : public QWidget {
   /// Paints into Rahmen; on the screen also the selection, the edge being
   /// dragged out and the focus.
   void Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm) const;
+  /// The nodes of Bild where they were put by hand (the kept places).
+  void FesteOrteSetzen(TBild& Bild) const;
   /// The model of G with the kept places applied.
   [[nodiscard]] TBild Aufbauen(const TGraph& G, const Ergebnis* E) const;
   /// Where the graph lands, before the zoom.

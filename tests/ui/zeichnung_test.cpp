@@ -331,8 +331,16 @@ class ZeichnungTest : public QObject {
           const QString Enden = Bild.Knoten[E.Von].Name + Bild.Knoten[E.Nach].Name;
           QVERIFY2(Enden == Schritte[s - 1] || Enden == QString(Schritte[s - 1].back()) + Schritte[s - 1].front(),
                    qPrintable(Enden + u' ' + Schritte[s - 1]));
+          // Its arrow points the way the step walks.
+          QCOMPARE(E.Vorwaerts.size(), E.Schritte.size());
+          const bool Vorwaerts = E.Vorwaerts[E.Schritte.indexOf(s)];
+          QCOMPARE(Vorwaerts ? Enden : QString(Enden.back()) + Enden.front(), Schritte[s - 1]);
         }
     }
+    // A legend tells the step numbers from the weights wherever steps are marked.
+    const QList<Marke> Legende{Marke::Schrittnummer, Marke::Gewicht, Marke::Start};
+    QCOMPARE(Bild.Legende, kantenJeSchritt.isEmpty() ? QList<Marke>{} : Legende);
+    QCOMPARE(Bild.LegendenPlatz, Bild.Legende);
     QStringList Starts;
     for (const TBildKnoten& K : Bild.Knoten)
       if (K.Start) Starts << K.Name;
@@ -558,6 +566,53 @@ class ZeichnungTest : public QObject {
     QCOMPARE(Naechste(Bild, L.Knoten[1] + QPointF(Ring, 0), Farben), int(Grund));
     QCOMPARE(Naechste(Bild, L.Kanten[0].Schritte.center() + QPointF(L.Kanten[0].Schritte.width() / 2 - 1, 0), Farben),
              int(Mark));
+  }
+
+  // A step's direction shows as an arrowhead at the node it reaches, in
+  // the highlight colour, wider than the line; the node it leaves from has
+  // none. The step's number sits in a round badge, unlike the weight.
+  void pfeilUndAbzeichen() {
+    TZeichnung Z;
+    Z.resize(300, 320);
+    const TGraph G = Graph(QStringLiteral("A\nB"), QStringLiteral("AB,1"));
+    Z.Markiere(G, Befehl("tiefensuche").Ausfuehren(G));
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Text), P.color(QPalette::Highlight)};
+    const qreal Strich = std::max<qreal>(2, L.Radius / 7);
+    const qreal Spitze = 4.5 * Strich + 4;
+    // A is at the top, B below it: beside the line, a little way from each disc.
+    const QPointF Seitlich(0.25 * Spitze, 0);
+    const qreal Weg = L.Radius + Strich + 0.7 * Spitze;
+    QCOMPARE(Naechste(Bild, L.Knoten[1] - QPointF(0, Weg) + Seitlich, Farben), 2);
+    QCOMPARE(Naechste(Bild, L.Knoten[1] - QPointF(0, Weg) - Seitlich, Farben), 2);
+    QCOMPARE(Naechste(Bild, L.Knoten[0] + QPointF(0, Weg) + Seitlich, Farben), 0);
+    QCOMPARE(Naechste(Bild, L.Knoten[0] + QPointF(0, Weg) - Seitlich, Farben), 0);
+
+    const QRectF Abzeichen = L.Kanten[0].Schritte;
+    QCOMPARE(Naechste(Bild, Abzeichen.center() + QPointF(Abzeichen.width() / 2 - 1.5, 0), Farben), 2);
+    QCOMPARE(Naechste(Bild, Abzeichen.topLeft() + QPointF(0.5, 0.5), Farben), 0);
+    // The legend below the graph shows a badge too.
+    int Marken = 0;
+    for (int x = 0; x < Z.width(); ++x)
+      for (int y = static_cast<int>(L.Knoten[1].y() + L.Radius + 3 * Strich); y < Z.height(); ++y)
+        Marken += Naechste(Bild, QPointF(x + 0.5, y + 0.5), Farben) == 2 ? 1 : 0;
+    QVERIFY2(Marken > 20, qPrintable(QString::number(Marken)));
+  }
+
+  // A traversal's new start says so in words beside its node, inside the
+  // drawing.
+  void neuanfangInWorten() {
+    Fenster F;
+    F.Setze(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB,1\nCD,2"));
+    F.Klick("MI_Breitensuche_mit_Queue");
+    QStringList Neu;
+    for (const TBildKnoten& K : F.Zeichnung.Bild().Knoten)
+      if (K.Neuanfang) Neu << K.Name;
+    QCOMPARE(Neu, QStringList{QStringLiteral("C")});
+    F.Klick("MI_Hamilton");
+    for (const TBildKnoten& K : F.Zeichnung.Bild().Knoten) QVERIFY(!K.Neuanfang);
   }
 
   // An edge the traversals ignore is dashed, in a grey halfway between the

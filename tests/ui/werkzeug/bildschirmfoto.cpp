@@ -2,12 +2,15 @@
 // given, the steps run in order, then the window grabbed to a PNG.
 //
 //   bildschirmfoto AUSGABE.png [--knoten TEXT] [--kanten TEXT] [--datei PFAD]
-//                  [--wahl N] [SCHRITT ...]
+//                  [--wahl N] [--schritte WORT STELLE] [SCHRITT ...]
 //
 // TEXT uses \n for line breaks. A SCHRITT is a menu entry's object name
 // (MI_TSP) or one of these, with points in the drawing's pixels:
 //   klick:X,Y  doppel:X,Y  ziehe:X1,Y1,X2,Y2  tippe:TEXT  taste:Return|Escape|Delete
 //   fokus:NAME (the control of that object name takes the focus)
+// --schritte shows the player with the steps of the command WORT
+// (graphen-cli's word: tsp) on the lists, at STELLE: a step number, "ende",
+// "rundreise" (the first round trip found) or "beste" (the last new best).
 // Message boxes are not shown; their texts go to standard output. A file
 // dialog is answered with PFAD, a choice with the N-th entry; without them
 // they are cancelled.
@@ -20,6 +23,7 @@
 
 #include "ui/TForm1.h"
 #include "ui/dialoge.h"
+#include "ui/spieler.h"
 #include "ui/uebersetzung.h"
 #include "ui/zeichnung.h"
 
@@ -118,6 +122,8 @@ int main(int argc, char** argv) {
   graphen::TForm1 Form(Dialoge);
   Form.show();
   QStringList Schritte;
+  QString Wort;
+  QString Stelle;
   for (qsizetype i = 2; i < Argumente.size(); ++i) {
     if (Argumente[i] == QLatin1String("--knoten") && i + 1 < Argumente.size())
       Form.findChild<QPlainTextEdit*>(QStringLiteral("M_Knoten"))->setPlainText(Zeilen(Argumente[++i]));
@@ -127,6 +133,10 @@ int main(int argc, char** argv) {
       Dialoge.Datei = Argumente[++i];
     else if (Argumente[i] == QLatin1String("--wahl") && i + 1 < Argumente.size())
       Dialoge.Wahl = Argumente[++i].toInt();
+    else if (Argumente[i] == QLatin1String("--schritte") && i + 2 < Argumente.size()) {
+      Wort = Argumente[++i];
+      Stelle = Argumente[++i];
+    }
     else
       Schritte << Argumente[i];
   }
@@ -134,6 +144,27 @@ int main(int argc, char** argv) {
     for (const QString& S : Schritte) {
       if (!Schritt(Form, S)) std::fprintf(stderr, "unbekannter Schritt %s\n", S.toUtf8().constData());
       QApplication::processEvents();
+    }
+    if (!Wort.isEmpty()) {
+      const graphen::TBefehl* Befehl = graphen::BefehlZumWort(Wort.toStdString());
+      if (Befehl == nullptr || Befehl->Schritte == nullptr) {
+        std::fprintf(stderr, "keine Schritte zu %s\n", Wort.toUtf8().constData());
+        QApplication::exit(2);
+        return;
+      }
+      Form.SpielerZeigen(true);
+      graphen::TSpieler& Spieler = Form.Spieler();
+      Spieler.Lade(*Befehl, Form.GraphEinlesen());
+      const graphen::TProtokoll& P = *Spieler.Protokoll();
+      if (Stelle == QLatin1String("ende"))
+        Spieler.ZumEnde();
+      else if (Stelle == QLatin1String("rundreise"))
+        Spieler.Gehe(P.Naechster(0, graphen::Ereignis::Gefunden));
+      else if (Stelle == QLatin1String("beste"))
+        Spieler.Gehe(P.Voriger(P.Anzahl() + 1, graphen::Ereignis::NeueBeste));
+      else
+        Spieler.Gehe(Stelle.toULongLong());
+      std::printf("%s\n%s\n", Spieler.Zaehlertext().toUtf8().constData(), Spieler.Satztext().toUtf8().constData());
     }
     QTimer::singleShot(400, &Form, [&] {
       Form.grab().save(Argumente[1]);
