@@ -58,6 +58,9 @@ struct Ergebnis {
   /// False when the steps are not what the command looks for (a walk that
   /// is no Euler circuit): the text then says no and nothing is marked.
   bool Gueltig = true;
+  /// False when the steps are edges taken in an order of their own rather
+  /// than a walk (Kruskal's tree): then no node is where they start.
+  bool HatStart = true;
 
   /// The edge ends and pieces per character that the Euler test decides on.
   std::optional<TEulerBefund> Befund;

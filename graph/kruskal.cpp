@@ -187,7 +187,11 @@ TSpannwald Kruskal(const TGraph& G) {
   return W;
 }
 
-Ergebnis KruskalBefehl(const TGraph& G) { return SpannwaldErgebnis(G, Kruskal(G)); }
+Ergebnis KruskalBefehl(const TGraph& G) {
+  Ergebnis E = SpannwaldErgebnis(G, Kruskal(G));
+  E.HatStart = false;  // the lightest edges first, wherever they lie
+  return E;
+}
 
 const TVerfahren& KruskalVerfahren() {
   static const TVerfahren V{Pseudocode, Zeile, Satz, ""};

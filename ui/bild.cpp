@@ -112,9 +112,11 @@ TBild BildAus(const TGraph& G, const Ergebnis& E) {
   if (E.Befund) BefundMarkieren(G, *E.Befund, Bild);
   if (E.HatSchritte && E.Gueltig && !E.Schritte.empty()) {
     SchritteMarkieren(E.Schritte, Bild);
-    // The node the first step leaves from is the start.
-    if (E.Schritte.front().VonKnoten > 0) Bild.Knoten[E.Schritte.front().VonKnoten - 1].Start = true;
-    Bild.Legende = {Marke::Schrittnummer, Marke::Gewicht, Marke::Start};
+    // The node the first step of a walk leaves from is the start.
+    const int Start = E.HatStart ? E.Schritte.front().VonKnoten : 0;
+    if (Start > 0) Bild.Knoten[Start - 1].Start = true;
+    Bild.Legende = {Marke::Schrittnummer, Marke::Gewicht};
+    if (Start > 0) Bild.Legende << Marke::Start;
     Bild.LegendenPlatz = Bild.Legende;
   }
   for (const TNeuanfang& N : E.Neuanfaenge)

@@ -367,8 +367,14 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     Aussen = Weite > 0.5 ? Aussen / Weite : QPointF(1, 0);
     const QSizeF Groesse(Masse.horizontalAdvance(Wert) + 8, Masse.height());
     const QPointF Mitte = L.Knoten[i] + Aussen * (L.Radius + 2.5 * Strich + Groesse.width() / 2);
-    Beschriften(Maler, QRectF(Mitte - QPointF(Groesse.width() / 2, Groesse.height() / 2), Groesse), Wert, F.Mark,
-                F.MarkText, Masse.height() / 3);
+    QRectF Kasten(Mitte - QPointF(Groesse.width() / 2, Groesse.height() / 2), Groesse);
+    // Unzoomed it stays inside the drawing, at its edge if need be.
+    if (Ansicht_.isIdentity()) {
+      const QRectF Innen = Rahmen.adjusted(1, 1, -1, -1);
+      Kasten.moveLeft(std::clamp(Kasten.left(), Innen.left(), std::max(Innen.left(), Innen.right() - Kasten.width())));
+      Kasten.moveTop(std::clamp(Kasten.top(), Innen.top(), std::max(Innen.top(), Innen.bottom() - Kasten.height())));
+    }
+    Beschriften(Maler, Kasten, Wert, F.Mark, F.MarkText, Masse.height() / 3);
   }
 
   // A new start in a piece of its own, said in words beside the node, on
