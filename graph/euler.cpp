@@ -102,8 +102,7 @@ struct Eulerlauf : TStandQuelle {
   }
 
   void Melden_(Ereignis Art, char A, char B, int Kante, std::uint8_t Merkmal, std::int64_t Wert = 0) {
-    if constexpr (Melden::An)
-      Melde(TEreignis{Art, Code(A), Code(B), static_cast<std::uint8_t>(Kante), Merkmal, Wert}, *this);
+    Melde(*this, Art, Code(A), Code(B), Kante, Merkmal, Wert);
   }
 
   const TGraph& G;

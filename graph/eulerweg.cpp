@@ -136,10 +136,7 @@ class Hierholzer final : public TStandQuelle {
   }
 
   void Melden_(Ereignis Art, char A, char B, int Kante, std::uint8_t Merkmal, std::int64_t Wert = 0) {
-    if constexpr (Melden::An)
-      Melde_(TEreignis{Art, static_cast<std::uint8_t>(Code(A)), static_cast<std::uint8_t>(Code(B)),
-                       static_cast<std::uint8_t>(Kante), Merkmal, Wert},
-             *this);
+    Melde_(*this, Art, Code(A), Code(B), Kante, Merkmal, Wert);
   }
 
   const TGraph& G_;

@@ -101,10 +101,7 @@ class Lauf final : public TStandQuelle {
   }
 
   void Melden_(Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal, std::int64_t Wert) {
-    if constexpr (Melden::An)
-      Melde_(TEreignis{Art, static_cast<std::uint8_t>(A), static_cast<std::uint8_t>(B),
-                       static_cast<std::uint8_t>(Kante), Merkmal, Wert},
-             *this);
+    Melde_(*this, Art, A, B, Kante, Merkmal, Wert);
   }
 
   const TGraph& G_;

@@ -195,10 +195,7 @@ struct Vollsuche : Rundsuche, TStandQuelle {
   std::array<std::array<std::uint8_t, MaxKnoten + 1>, MaxKnoten + 1> Kanten{};
 
   void Melden_(Ereignis Art, int A, int B, int K, std::uint8_t Merkmal, std::int64_t Wert) {
-    if constexpr (Melden::An)
-      Melde(TEreignis{Art, static_cast<std::uint8_t>(A), static_cast<std::uint8_t>(B), static_cast<std::uint8_t>(K),
-                      Merkmal, Wert},
-            *this);
+    Melde(*this, Art, A, B, K, Merkmal, Wert);
   }
 };
 

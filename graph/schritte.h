@@ -171,16 +171,31 @@ class TMelder {
   TMelder& operator=(const TMelder&) = default;
 };
 
+/// A step's record from its parts as an algorithm holds them (node numbers
+/// or character codes, an edge number).
+[[nodiscard]] constexpr TEreignis Ereignisdaten(Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal,
+                                                std::int64_t Wert) {
+  return {Art, static_cast<std::uint8_t>(A), static_cast<std::uint8_t>(B), static_cast<std::uint8_t>(Kante), Merkmal,
+          Wert};
+}
+
 /// The algorithm code reports through one of these two: OhneMelder compiles
-/// every report away, MitMelder passes it on.
+/// every report away, MitMelder passes it on. A step whose parts cost work
+/// to find is built only under `if constexpr (Melden::An)`.
 struct OhneMelder {
   static constexpr bool An = false;
   void operator()(const TEreignis& /*E*/, const TStandQuelle& /*Q*/) const {}
+  void operator()(const TStandQuelle& /*Q*/, Ereignis /*Art*/, int /*A*/, int /*B*/, int /*Kante*/,
+                  std::uint8_t /*Merkmal*/, std::int64_t /*Wert*/) const {}
 };
 struct MitMelder {
   static constexpr bool An = true;
   TMelder& Empfaenger;
   void operator()(const TEreignis& E, const TStandQuelle& Q) const { Empfaenger.Melde(E, Q); }
+  void operator()(const TStandQuelle& Q, Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal,
+                  std::int64_t Wert) const {
+    Empfaenger.Melde(Ereignisdaten(Art, A, B, Kante, Merkmal, Wert), Q);
+  }
 };
 
 /// What a protocol needs to know of the algorithm it comes from.
