@@ -88,15 +88,12 @@ class Lauf final : public TStandQuelle {
     int Anzahl = 0;
     const Feld<int, MaxKnoten> Nummer = S_.Nummern(n_, Anzahl);
     Z.Stuecke.assign(Nummer.Werte.begin(), Nummer.Werte.begin() + n_);
-    for (int k = 1; k <= W_.Anzahl; ++k) Z.Schritte.push_back(Schritt(W_.Kanten[k]));
-    for (std::size_t e = Naechster_; e < Eintraege_.size(); ++e) Z.Kandidaten.push_back(Schritt(Eintraege_[e]));
+    for (int k = 1; k <= W_.Anzahl; ++k) Z.Schritte.push_back(AlsSchritt(G_, W_.Kanten[k]));
+    for (std::size_t e = Naechster_; e < Eintraege_.size(); ++e) Z.Kandidaten.push_back(AlsSchritt(G_, Eintraege_[e]));
     return Z;
   }
 
  private:
-  [[nodiscard]] TSchritt Schritt(const TBaumkante& K) const {
-    return {G_.Knoten[K.Von], G_.Knoten[K.Nach], K.Kante, K.Von, K.Nach};
-  }
 
   void Melden_(Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal, std::int64_t Wert) {
     Melde_(*this, Art, A, B, Kante, Merkmal, Wert);

@@ -46,8 +46,8 @@ class Lauf final : public TStandQuelle {
     TZustand Z;
     Z.Stuecke.assign(W_.Baum.Werte.begin(), W_.Baum.Werte.begin() + n_);
     for (int i = 1; i <= n_; ++i) Z.Markiert[static_cast<std::size_t>(i)] = W_.Baum[i] != 0;
-    for (int k = 1; k <= W_.Anzahl; ++k) Z.Schritte.push_back(Schritt(W_.Kanten[k]));
-    for (const TBaumkante& K : Hinaus()) Z.Kandidaten.push_back(Schritt(K));
+    for (int k = 1; k <= W_.Anzahl; ++k) Z.Schritte.push_back(AlsSchritt(G_, W_.Kanten[k]));
+    for (const TBaumkante& K : Hinaus()) Z.Kandidaten.push_back(AlsSchritt(G_, K));
     Z.Aktuell = Zuletzt_;
     return Z;
   }
@@ -96,9 +96,6 @@ class Lauf final : public TStandQuelle {
     W_.Gesamtgewicht += K.Gewicht;
   }
 
-  [[nodiscard]] TSchritt Schritt(const TBaumkante& K) const {
-    return {G_.Knoten[K.Von], G_.Knoten[K.Nach], K.Kante, K.Von, K.Nach};
-  }
 
   void Melden_(Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal, std::int64_t Wert) {
     Melde_(*this, Art, A, B, Kante, Merkmal, Wert);

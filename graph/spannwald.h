@@ -23,6 +23,11 @@ struct TBaumkante {
   friend constexpr bool operator==(const TBaumkante&, const TBaumkante&) = default;
 };
 
+/// The tree edge as a step of a result or a protocol's state.
+[[nodiscard]] inline TSchritt AlsSchritt(const TGraph& G, const TBaumkante& K) {
+  return {G.Knoten[K.Von], G.Knoten[K.Nach], K.Kante, K.Von, K.Nach};
+}
+
 /// A minimum spanning forest: one tree for each piece of the graph that
 /// the usable entries join (a node without usable entries is a tree alone).
 struct TSpannwald {
