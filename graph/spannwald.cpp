@@ -24,7 +24,7 @@ Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W) {
   E.Text = SpannwaldText(G, W);
   for (int k = 1; k <= W.Anzahl; ++k) {
     const TBaumkante& K = W.Kanten[k];
-    E.Schritte.push_back({G.Knoten[K.Von], G.Knoten[K.Nach], K.Kante, K.Von, K.Nach});
+    E.Schritte.push_back(AlsSchritt(G, K));
   }
   if (G.AnzahlKnoten <= 0) return E;
   std::vector<std::string> Zeilen{"Gesamtgewicht " + std::to_string(W.Gesamtgewicht)};
