@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Records what graphen-cli prints (standard output, standard error, exit
 code) for every command on a fixed set of inputs: the fuzz corpus, the
-graphs of the tests and a few hundred random graphs from a fixed seed.
+graphs of the tests and a few hundred random graphs, always the same ones.
 
     tests/cli/aufnahme/aufnehmen.py build/graphen-cli > tests/cli/aufnahme/erwartet.txt
 
