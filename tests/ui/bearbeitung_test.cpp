@@ -3,22 +3,17 @@
 #include <QTest>
 
 #include "graph/fehler.h"
+#include "tests/ui/testtexte.h"
 #include "ui/bearbeitung.h"
 #include "ui/chronik.h"
 
 using namespace graphen;
+using graphen::test::Emoji;
+using graphen::test::Wiederholt;
 
 namespace {
 
-const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-
 enum class Art { Anfuegen, Umbenennen, KnotenWeg, Erster, Kante, KanteWeg, Gewicht };
-
-QString Wiederholt(const QString& Zeile, int Anzahl) {
-  QString Text;
-  for (int i = 0; i < Anzahl; ++i) Text += Zeile + u'\n';
-  return Text;
-}
 
 TBearbeitung Ausfuehren(Art A, const TListen& L, int a, int b, const QString& Text) {
   switch (A) {

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/ui/testtexte.h"
 #include "ui/TForm1.h"
 #include "ui/dialoge.h"
 #include "ui/zeichnung.h"

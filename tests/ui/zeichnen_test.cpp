@@ -20,13 +20,6 @@ using namespace graphen::test;
 
 namespace {
 
-const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-
-QString Wiederholt(const QString& Zeile, int Anzahl) {
-  QString Text;
-  for (int i = 0; i < Anzahl; ++i) Text += Zeile + u'\n';
-  return Text;
-}
 
 /// A window on the screen with the focus, as a person uses it.
 struct Sichtbar : Fenster {

@@ -24,7 +24,6 @@ using namespace graphen::test;
 
 namespace {
 
-const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
 const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
 
