@@ -86,7 +86,6 @@ const QStringList GraphdateiFilter{QStringLiteral("Textdateien (*.txt)"), QStrin
 const QStringList ZeichnungsFilter{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)")};
 const QStringList PdfFilter{QStringLiteral("PDF-Dokument (*.pdf)")};
 
-[[nodiscard]] QString Text(std::string_view T) { return QString::fromUtf8(T.data(), static_cast<qsizetype>(T.size())); }
 
 /// A path as the file functions of the graph take it: the bytes the
 /// operating system knows the file by.
@@ -205,7 +204,7 @@ void TForm1::Verbinden() {
   for (const TBefehl& B : Befehle()) {
     if (B.Menue.empty()) continue;
     QAction& Eintrag = Menueeintrag(B);
-    Eintrag.setProperty("Handler", QString::fromUtf8(B.Handler.data(), static_cast<qsizetype>(B.Handler.size())));
+    Eintrag.setProperty("Handler", Utf8AlsText(B.Handler));
     connect(&Eintrag, &QAction::triggered, this, [this, &B] { BefehlClick(B); });
   }
   AustauschUndDruckVerbinden();
@@ -369,14 +368,14 @@ void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
 }
 
 QAction& TForm1::Menueeintrag(const TBefehl& B) {
-  const QString Name = QString::fromUtf8(B.Eintrag.data(), static_cast<qsizetype>(B.Eintrag.size()));
+  const QString Name = Utf8AlsText(B.Eintrag);
   if (auto* Eigener = findChild<QAction*>(Name)) return *Eigener;
-  const QString Titel = QString::fromUtf8(B.Menue.data(), static_cast<qsizetype>(B.Menue.size()));
+  const QString Titel = Utf8AlsText(B.Menue);
   QMenu* Menue = nullptr;
   for (QAction* Oben : menuBar()->actions())
     if (Oben->menu() != nullptr && Oben->menu()->title() == Titel) Menue = Oben->menu();
   if (Menue == nullptr) Menue = menuBar()->addMenu(Titel);
-  QAction* Neu = Menue->addAction(QString::fromUtf8(B.Titel.data(), static_cast<qsizetype>(B.Titel.size())));
+  QAction* Neu = Menue->addAction(Utf8AlsText(B.Titel));
   Neu->setObjectName(Name);
   return *Neu;
 }
@@ -396,13 +395,13 @@ void TForm1::AustauschUndDruckVerbinden() {
   connect(ui->MI_ZeichnungSpeichern, &QAction::triggered, this, &TForm1::MI_ZeichnungSpeichernClick);
   Austausch.addSeparator();
   for (const TFormat& F : Formate())
-    NeuerEintrag(Austausch, QStringLiteral("MI_Export_") + Text(F.Wort),
-                 QStringLiteral("Exportieren als %1...").arg(Text(F.Name)), [this, &F] { MI_ExportierenClick(F); });
+    NeuerEintrag(Austausch, QStringLiteral("MI_Export_") + Utf8AlsText(F.Wort),
+                 QStringLiteral("Exportieren als %1...").arg(Utf8AlsText(F.Name)), [this, &F] { MI_ExportierenClick(F); });
   Austausch.addSeparator();
   for (const TFormat& F : Formate())
     if (F.Lesen != nullptr)
-      NeuerEintrag(Austausch, QStringLiteral("MI_Import_") + Text(F.Wort),
-                   QStringLiteral("Importieren aus %1...").arg(Text(F.Name)), [this, &F] { MI_ImportierenClick(F); });
+      NeuerEintrag(Austausch, QStringLiteral("MI_Import_") + Utf8AlsText(F.Wort),
+                   QStringLiteral("Importieren aus %1...").arg(Utf8AlsText(F.Name)), [this, &F] { MI_ImportierenClick(F); });
 
   QMenu& Druck = *menuBar()->addMenu(QStringLiteral("Drucken"));
   Druck.setObjectName(QStringLiteral("MI_Druck"));
@@ -422,7 +421,7 @@ void TForm1::BefehlClick(const TBefehl& B) {
     const Ergebnis E = B.Ausfuehren(Graph);
     Nachlauf_.stop();
     ui->PB_Zeichnung->Markiere(Graph, E);
-    LetzterTitel_ = Text(B.Titel);
+    LetzterTitel_ = Utf8AlsText(B.Titel);
     LetzterText_ = B.Zeigt == Ziel::Gitter ? QString() : BytesAlsText(E.Text);
     if (B.Zeigt == Ziel::Gitter)
       MatrixZeigen(*E.Zellen);
@@ -459,7 +458,7 @@ void TForm1::SchritteAnbieten(const TBefehl& B, const TGraph& Graph) {
   Angebot_ = &B;
   AngebotGraph_ = Graph;
   SchritteAnsehen_->setText(QStringLiteral("Schritte ansehen: ") +
-                            QString::fromUtf8(B.Titel.data(), static_cast<qsizetype>(B.Titel.size())));
+                            Utf8AlsText(B.Titel));
   SchritteAnsehen_->setEnabled(true);
 }
 
@@ -584,8 +583,8 @@ TDateiDialog& TForm1::FormatDialog(const TFormat& F, QFileDialog::AcceptMode Mod
   std::unique_ptr<TDateiDialog>& Dialog = FormatDialoge_[{F.Wort, static_cast<int>(Modus)}];
   if (!Dialog)
     Dialog = std::make_unique<TDateiDialog>(*this, Modus,
-                                            QStringList{Text(F.Filter), QStringLiteral("(Alle Dateien) (*)")},
-                                            Text(F.Endung));
+                                            QStringList{Utf8AlsText(F.Filter), QStringLiteral("(Alle Dateien) (*)")},
+                                            Utf8AlsText(F.Endung));
   return *Dialog;
 }
 
@@ -611,7 +610,9 @@ void TForm1::MI_ImportierenClick(const TFormat& F) {
   });
 }
 
-TSeite TForm1::Fensterseite() const {
+TSeite TForm1::Fensterseite() {
+  // The drawing first follows what was typed last.
+  if (Nachlauf_.isActive()) ZeichnungAuffrischen();
   TSeite Seite;
   Seite.Titel = QStringLiteral("Graphen");
   Seite.Graph = GraphEinlesen();
@@ -624,24 +625,25 @@ TSeite TForm1::Fensterseite() const {
   return Seite;
 }
 
+QPrinter& TForm1::Drucker() {
+  if (!Drucker_) Drucker_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+  return *Drucker_;
+}
+
 void TForm1::MI_DruckenClick() {
   Rahmen([this] {
-    if (Nachlauf_.isActive()) ZeichnungAuffrischen();
     const TSeite Seite = Fensterseite();
-    if (!Drucker_) Drucker_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    QPrintDialog Dialog(Drucker_.get(), this);
+    QPrintDialog Dialog(&Drucker(), this);
     if (!Dialoge_.Execute(Dialog)) return;
-    if (!SeitenMalen(*Drucker_, {Seite}, ui->PB_Zeichnung->font()))
+    if (!SeitenMalen(Drucker(), {Seite}, ui->PB_Zeichnung->font()))
       Dialoge_.ShowError(*this, QStringLiteral("Der Drucker lässt sich nicht ansprechen."));
   });
 }
 
 void TForm1::MI_DruckvorschauClick() {
   Rahmen([this] {
-    if (Nachlauf_.isActive()) ZeichnungAuffrischen();
     const TSeite Seite = Fensterseite();
-    if (!Drucker_) Drucker_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    QPrintPreviewDialog Vorschau(Drucker_.get(), this);
+    QPrintPreviewDialog Vorschau(&Drucker(), this);
     connect(&Vorschau, &QPrintPreviewDialog::paintRequested, this,
             [this, &Seite](QPrinter* Drucker) { (void)SeitenMalen(*Drucker, {Seite}, ui->PB_Zeichnung->font()); });
     Dialoge_.Execute(Vorschau);
@@ -650,7 +652,6 @@ void TForm1::MI_DruckvorschauClick() {
 
 void TForm1::MI_PdfClick() {
   Rahmen([this] {
-    if (Nachlauf_.isActive()) ZeichnungAuffrischen();
     const TSeite Seite = Fensterseite();
     const std::optional<QString> Datei = DateiWaehlen(PD);
     if (!Datei) return;
@@ -667,7 +668,7 @@ void TForm1::MI_ArbeitsblattClick() {
     for (const TBefehl& B : Befehle())
       if (!B.Aufgabe.empty()) {
         Mit.push_back(&B);
-        Titel << Text(B.Titel);
+        Titel << Utf8AlsText(B.Titel);
       }
     const std::optional<int> Wahl =
         Dialoge_.Auswahl(*this, QStringLiteral("Arbeitsblatt zu welchem Verfahren?"), Titel);

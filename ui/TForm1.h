@@ -116,8 +116,11 @@ class TForm1 : public QMainWindow, private IDokument {
   QAction& NeuerEintrag(QMenu& Menue, const QString& Name, const QString& Text, const std::function<void()>& Klick);
   /// The menus after those of the commands: "Austausch" and "Drucken".
   void AustauschUndDruckVerbinden();
-  /// The page of the window as it stands.
-  [[nodiscard]] TSeite Fensterseite() const;
+  /// The page of the window as it stands, once the drawing has followed
+  /// the lists.
+  [[nodiscard]] TSeite Fensterseite();
+  /// The printer, kept with what the user set in its dialog.
+  QPrinter& Drucker();
   /// The file dialog of an exchange format, built on first use.
   TDateiDialog& FormatDialog(const TFormat& Format, QFileDialog::AcceptMode Modus);
 

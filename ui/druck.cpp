@@ -188,7 +188,7 @@ QString PdfSchreiben(const QString& Datei, const QList<TSeite>& Seiten, const QF
 
 QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZeichnung* Vorbild) {
   const Ergebnis E = Befehl.Ausfuehren(Graph);
-  const QString Titel = QString::fromUtf8(Befehl.Titel.data(), static_cast<qsizetype>(Befehl.Titel.size()));
+  const QString Titel = Utf8AlsText(Befehl.Titel);
   TSeite Aufgabe;
   Aufgabe.Titel = QStringLiteral("Arbeitsblatt: %1").arg(Titel);
   Aufgabe.Aufgabe = QString::fromStdString(AufgabeText(Befehl, Graph));

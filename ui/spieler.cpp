@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "ui/satzliste.h"
+#include "ui/zeichen.h"
 #include "ui/zeichnung.h"
 #include "ui/zustandsanzeige.h"
 
@@ -36,10 +37,6 @@ constexpr int Anfangstempo = 2;
 /// The shortest pause between two moves while playing; faster speeds take
 /// several steps a move.
 constexpr int KuerzesterTakt = 20;
-
-[[nodiscard]] QString Text(std::string_view Utf8) {
-  return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
-}
 
 [[nodiscard]] QString Zahl(std::size_t n) { return QLocale(QLocale::German).toString(static_cast<qulonglong>(n)); }
 
@@ -109,7 +106,7 @@ void TSpieler::Aufbauen() {
   Befehlswahl_->setObjectName(QStringLiteral("Befehlswahl"));
   Befehlswahl_->setFocusPolicy(Qt::TabFocus);
   Befehlswahl_->setAccessibleName(QStringLiteral("Befehl"));
-  for (const TBefehl* B : Angebot()) Befehlswahl_->addItem(Text(B->Titel));
+  for (const TBefehl* B : Angebot()) Befehlswahl_->addItem(Utf8AlsText(B->Titel));
   BefehlText->setBuddy(Befehlswahl_);
   Starten_ = new QPushButton(QStringLiteral("Starten"), this);
   Starten_->setObjectName(QStringLiteral("Starten"));
@@ -273,7 +270,7 @@ void TSpieler::Lade(const TBefehl& B, const TGraph& G) {
 
   const TVerfahren& V = Protokoll_->Verfahren();
   Pseudocode_->clear();
-  for (const std::string_view Zeile : V.Pseudocode) Pseudocode_->addItem(Text(Zeile));
+  for (const std::string_view Zeile : V.Pseudocode) Pseudocode_->addItem(Utf8AlsText(Zeile));
   const bool Rundreisen = Protokoll_->Naechster(0, Ereignis::Gefunden) != 0;
   const bool Beste = Protokoll_->Naechster(0, Ereignis::NeueBeste) != 0;
   VorigeRundreise_->setVisible(Rundreisen);

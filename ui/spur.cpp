@@ -104,7 +104,7 @@ void KantenSetzen(TBild& Bild, const std::vector<TSchritt>& Schritte, Setzen Set
   if (Name == "Stapel") return QStringLiteral("Stapel (oben zuerst)");
   if (Name == "Schlange") return QStringLiteral("Schlange (vorne zuerst)");
   if (Name.empty()) return QStringLiteral("Behälter");
-  return QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
+  return Utf8AlsText(Name);
 }
 
 }  // namespace

@@ -19,4 +19,9 @@ namespace graphen {
 /// as text for the screen.
 [[nodiscard]] QString BytesAlsText(std::string_view Bytes);
 
+/// A text the core writes in UTF-8 (a caption, a sentence, a hint).
+[[nodiscard]] inline QString Utf8AlsText(std::string_view Utf8) {
+  return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
+}
+
 }  // namespace graphen

@@ -55,8 +55,6 @@ class TZeichnung : public QWidget {
   void Vermerke(const QString& Zeile);
 
   [[nodiscard]] const TBild& Bild() const { return Bild_; }
-  /// The graph the drawing shows.
-  [[nodiscard]] const TGraph& Graph() const { return Graph_; }
   /// True while the drawing shows a graph the lists no longer hold.
   [[nodiscard]] bool IstVeraltet() const { return !Grund_.isEmpty(); }
   /// The lines below the graph: the reason the lists cannot be read, if

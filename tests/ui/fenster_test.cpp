@@ -211,15 +211,15 @@ class FensterTest : public QObject {
     const TGraph Graph = F.Form.GraphEinlesen();
     for (const TBefehl& B : Befehle()) {
       if (B.Menue.empty()) continue;
-      const QString Name = QString::fromUtf8(B.Eintrag.data(), static_cast<qsizetype>(B.Eintrag.size()));
+      const QString Name = Utf8AlsText(B.Eintrag);
       QAction& Eintrag = Teil<QAction>(F.Form, Name.toLatin1().constData());
-      QCOMPARE(Eintrag.text(), QString::fromUtf8(B.Titel.data(), static_cast<qsizetype>(B.Titel.size())));
+      QCOMPARE(Eintrag.text(), Utf8AlsText(B.Titel));
       QCOMPARE(Eintrag.property("Handler").toString(),
-               QString::fromUtf8(B.Handler.data(), static_cast<qsizetype>(B.Handler.size())));
+               Utf8AlsText(B.Handler));
       bool ImMenue = false;
       for (QObject* Ort : Eintrag.associatedObjects())
         if (const auto* M = qobject_cast<const QMenu*>(Ort))
-          ImMenue = ImMenue || M->title() == QString::fromUtf8(B.Menue.data(), static_cast<qsizetype>(B.Menue.size()));
+          ImMenue = ImMenue || M->title() == Utf8AlsText(B.Menue);
       QVERIFY2(ImMenue, B.Eintrag.data());
 
       F.Dialoge.Meldungen.clear();

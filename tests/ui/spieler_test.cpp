@@ -32,6 +32,7 @@
 #include "graph/listen.h"
 #include "ui/satzliste.h"
 #include "ui/spur.h"
+#include "ui/zeichen.h"
 
 using namespace graphen;
 using namespace graphen::test;
@@ -178,7 +179,7 @@ class SpielerTest : public QObject {
     MitSpieler F;
     QStringList Erwartet;
     for (const TBefehl& B : Befehle())
-      if (B.Schritte != nullptr) Erwartet << QString::fromUtf8(B.Titel.data(), static_cast<qsizetype>(B.Titel.size()));
+      if (B.Schritte != nullptr) Erwartet << Utf8AlsText(B.Titel);
     QComboBox& Wahl = Teil<QComboBox>(F.Spieler, "Befehlswahl");
     QStringList Angeboten;
     for (int i = 0; i < Wahl.count(); ++i) Angeboten << Wahl.itemText(i);
