@@ -21,6 +21,7 @@
 #include "graph/ergebnis.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
+#include "graph/kantenmatrix.h"
 #include "graph/katalog.h"
 #include "graph/keinerundreise.h"
 #include "graph/schritte.h"
@@ -589,6 +590,10 @@ inline void PruefeSpannwald(const TGraph& G, const TAdjazenzmatrix& M, const Erg
 /// do, and checks what must hold of its result.
 inline void PruefeBefehle(const TGraph& G) {
   PRUEFE(G.AnzahlKnoten <= MaxKnoten && G.AnzahlKanten <= MaxKanten);
+  // The edge table of the matrix is the last-edge rule for all pairs at once.
+  const TKantenmatrix Tafel = Kantenmatrix(G);
+  for (int i = 1; i <= MaxKnoten; ++i)
+    for (int j = 1; j <= MaxKnoten; ++j) PRUEFE(Tafel.Kante[i][j] == LetzteKante(G, G.Knoten[i], G.Knoten[j]));
   for (const TBefehl& B : Befehle()) {
     if (!B.LiestGraph) continue;
     const Ergebnis E = B.Ausfuehren(G);
