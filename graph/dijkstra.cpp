@@ -8,6 +8,7 @@
 #include "ergebnis.h"
 #include "kantenmatrix.h"
 #include "schritte.h"
+#include "textform.h"
 
 namespace graphen {
 
@@ -119,15 +120,6 @@ class Lauf final : public TStandQuelle {
   return Text;
 }
 
-/// "A", "A und B", "A, B und C".
-[[nodiscard]] std::string Aufzaehlung(const std::vector<std::string>& Namen) {
-  std::string Text;
-  for (std::size_t i = 0; i < Namen.size(); ++i) {
-    if (i > 0) Text += i + 1 == Namen.size() ? " und " : ", ";
-    Text += Namen[i];
-  }
-  return Text;
-}
 
 /// The nodes without a length, by their characters.
 [[nodiscard]] std::vector<std::string> OhneLaenge(const TGraph& G,

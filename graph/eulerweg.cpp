@@ -7,6 +7,7 @@
 
 #include "ergebnis.h"
 #include "schritte.h"
+#include "textform.h"
 
 namespace graphen {
 
@@ -168,13 +169,10 @@ TEulerweg Finde(const TGraph& G, Melden M) {
 }
 
 /// "A", "A und B", "A, B und C", from the characters of a text.
-[[nodiscard]] std::string Aufzaehlung(std::string_view Zeichenkette) {
-  std::string Text;
-  for (std::size_t i = 0; i < Zeichenkette.size(); ++i) {
-    if (i > 0) Text += i + 1 == Zeichenkette.size() ? " und " : ", ";
-    Text += Zeichen(Zeichenkette[i]);
-  }
-  return Text;
+[[nodiscard]] std::string ZeichenAufzaehlung(std::string_view Zeichenkette) {
+  std::vector<std::string> Namen;
+  for (const char c : Zeichenkette) Namen.push_back(Zeichen(c));
+  return Aufzaehlung(Namen);
 }
 
 constexpr std::array<std::string_view, 7> Pseudocode{
@@ -220,7 +218,7 @@ std::string PruefungsSatz(const TGraph& G, const TEreignis& E) {
   const TEulerBefund Befund = EulerBefund(G);
   std::string Gruende;
   if (E.Wert > 2)
-    Gruende = Aufzaehlung(UngeradeZeichen(G, Befund)) + " haben eine ungerade Anzahl von Kantenenden, mehr als zwei";
+    Gruende = ZeichenAufzaehlung(UngeradeZeichen(G, Befund)) + " haben eine ungerade Anzahl von Kantenenden, mehr als zwei";
   if (Befund.Stuecke > 1)
     Gruende += (Gruende.empty() ? "Die" : ", und die") + std::string(" Kanten bilden ") +
                std::to_string(Befund.Stuecke) + " getrennte Stücke";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "textform.h"
+
 namespace graphen {
 
 namespace {
@@ -30,16 +32,6 @@ int Zerlege(const TAdjazenzmatrix& M, int n, int Ohne, Feld<int, MaxKnoten>& Tei
     }
   }
   return Teile;
-}
-
-/// "A", "A und B", "A, B und C".
-[[nodiscard]] std::string Aufzaehlung(const std::vector<std::string>& Teile) {
-  std::string Text;
-  for (std::size_t i = 0; i < Teile.size(); ++i) {
-    if (i > 0) Text += i + 1 == Teile.size() ? " und " : ", ";
-    Text += Teile[i];
-  }
-  return Text;
 }
 
 /// The nodes of each piece, "{A, B}", as an enumeration.

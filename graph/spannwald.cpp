@@ -1,6 +1,7 @@
 #include "spannwald.h"
 
 #include "schritte.h"
+#include "textform.h"
 
 namespace graphen {
 
@@ -29,14 +30,14 @@ Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W) {
   if (G.AnzahlKnoten <= 0) return E;
   std::vector<std::string> Zeilen{"Gesamtgewicht " + std::to_string(W.Gesamtgewicht)};
   if (W.Baeume > 1) {
-    std::string Baeume;
+    std::vector<std::string> Baeume;
     for (int t = 1; t <= W.Baeume; ++t) {
       std::string Baum;
       for (int i = 1; i <= G.AnzahlKnoten; ++i)
         if (W.Baum[i] == t) Baum += (Baum.empty() ? "" : ", ") + Name(G, i);
-      Baeume += (t == 1 ? "" : t == W.Baeume ? " und " : ", ") + ("{" + Baum + "}");
+      Baeume.push_back("{" + Baum + "}");
     }
-    Zeilen.push_back("Wald aus " + std::to_string(W.Baeume) + " Bäumen: " + Baeume);
+    Zeilen.push_back("Wald aus " + std::to_string(W.Baeume) + " Bäumen: " + Aufzaehlung(Baeume));
   }
   E.Hinweise.insert(E.Hinweise.begin(), Zeilen.begin(), Zeilen.end());
   return E;

@@ -96,4 +96,13 @@ std::string KanteSchreiben(const TKante& Kante) {
 
 std::string KnotenSchreiben(char Knoten) { return std::string(1, Knoten); }
 
+std::string Aufzaehlung(const std::vector<std::string>& Teile) {
+  std::string Text;
+  for (std::size_t i = 0; i < Teile.size(); ++i) {
+    if (i > 0) Text += i + 1 == Teile.size() ? " und " : ", ";
+    Text += Teile[i];
+  }
+  return Text;
+}
+
 }  // namespace graphen

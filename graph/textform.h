@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graph.h"
 
@@ -49,5 +50,8 @@ inline constexpr std::string_view GewichtZuLang = "Das Gewicht hat mehr als 10 Z
 
 /// A node line: the character alone.
 [[nodiscard]] std::string KnotenSchreiben(char Knoten);
+
+/// The parts as a German enumeration: "A", "A und B", "A, B und C".
+[[nodiscard]] std::string Aufzaehlung(const std::vector<std::string>& Teile);
 
 }  // namespace graphen
