@@ -9,16 +9,15 @@ namespace graphen {
 
 namespace {
 
-/// The first node of the character, 0 when no node has it.
-[[nodiscard]] int ErsterKnoten(const TGraph& G, char Zeichen) {
+[[nodiscard]] std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
+
+}  // namespace
+
+int ErsterKnoten(const TGraph& G, char Zeichen) {
   for (int i = 1; i <= G.AnzahlKnoten; ++i)
     if (G.Knoten[i] == Zeichen) return i;
   return 0;
 }
-
-[[nodiscard]] std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
-
-}  // namespace
 
 Ergebnis MatrixErgebnis(const TGraph& G) {
   Ergebnis E;

@@ -40,7 +40,7 @@ struct Eulerlauf : TStandQuelle {
       return;
     }
     Aktuell = EulerStartKnoten(G);
-    Melden_(Ereignis::Beginn, Aktuell, ' ', 0, IstGelistet(Aktuell) ? AusDerListe : AusKanteEins);
+    Melden_(Ereignis::Beginn, Aktuell, ' ', 0, ErsterKnoten(G, Aktuell) != 0 ? AusDerListe : AusKanteEins);
     int Unbenutzt = G.AnzahlKanten;
     int DrehungenOhneSchritt = 0;
     while (Unbenutzt > 0) {
@@ -84,17 +84,10 @@ struct Eulerlauf : TStandQuelle {
     Melden_(Ereignis::Halt, Aktuell, ' ', 0, AlleBenutzt);
   }
 
-  [[nodiscard]] bool IstGelistet(char c) const {
-    for (int i = 1; i <= G.AnzahlKnoten; ++i)
-      if (G.Knoten[i] == c) return true;
-    return false;
-  }
-
   [[nodiscard]] TZustand Stand() const override {
     TZustand Z;
     Z.Standort = Aktuell;
-    for (int i = 1; i <= G.AnzahlKnoten && Z.Aktuell == 0; ++i)
-      if (G.Knoten[i] == Aktuell) Z.Aktuell = i;
+    Z.Aktuell = ErsterKnoten(G, Aktuell);
     Z.Schritte = SchritteNachZeichen(G, Liste, *Nummern);
     Z.Unbenutzt.assign(static_cast<std::size_t>(std::max(G.AnzahlKanten, 0)) + 1, false);
     for (int k = 1; k <= G.AnzahlKanten; ++k) Z.Unbenutzt[static_cast<std::size_t>(k)] = !Benutzt[static_cast<std::size_t>(k)];

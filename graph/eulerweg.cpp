@@ -30,12 +30,6 @@ namespace {
   return Zeichen;
 }
 
-[[nodiscard]] bool IstGelistet(const TGraph& G, char c) {
-  for (int i = 1; i <= G.AnzahlKnoten; ++i)
-    if (G.Knoten[i] == c) return true;
-  return false;
-}
-
 /// Merkmal of Beginn: where the start comes from.
 enum TWegStart : std::uint8_t { UngeradeGelistet, UngeradeUngelistet, KreisGelistet, KreisAusKanteEins };
 
@@ -64,8 +58,8 @@ class Hierholzer final : public TStandQuelle {
     Ort_[0] = Start;
     if constexpr (Melden::An) {
       Begonnen_ = true;
-      TWegStart Grund = IstGelistet(G_, Start) ? UngeradeGelistet : UngeradeUngelistet;
-      if (W_.Geschlossen) Grund = IstGelistet(G_, Start) ? KreisGelistet : KreisAusKanteEins;
+      TWegStart Grund = ErsterKnoten(G_, Start) != 0 ? UngeradeGelistet : UngeradeUngelistet;
+      if (W_.Geschlossen) Grund = ErsterKnoten(G_, Start) != 0 ? KreisGelistet : KreisAusKanteEins;
       Melden_(Ereignis::Beginn, Start, ' ', 0, Grund);
     }
     int Offen = Offen_;  // steps of the path not yet written, from the back

@@ -151,6 +151,10 @@ struct TEulerBefund {
 /// before ended and the last ending where the first began (euler.cpp).
 [[nodiscard]] bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste);
 
+/// The number of the first node of the character, 0 when no node has it
+/// (ergebnis.cpp).
+[[nodiscard]] int ErsterKnoten(const TGraph& G, char Zeichen);
+
 /// The edge whose weight the matrix holds between two node characters: the
 /// last edge of the list that joins them, in either orientation; 0 when no
 /// edge does (matrix.cpp).

@@ -45,10 +45,7 @@ constexpr std::size_t Stichproben = 1024;
 /// character the Euler walk stands at; 0 when none.
 [[nodiscard]] int AktuellerKnoten(const TGraph& G, const TZustand& Z) {
   if (Z.Aktuell >= 1 && Z.Aktuell <= G.AnzahlKnoten) return Z.Aktuell;
-  if (Z.Standort == ' ') return 0;
-  for (int i = 1; i <= G.AnzahlKnoten; ++i)
-    if (G.Knoten[i] == Z.Standort) return i;
-  return 0;
+  return Z.Standort == ' ' ? 0 : ErsterKnoten(G, Z.Standort);
 }
 
 [[nodiscard]] bool IrgendeinerMarkiert(const TZustand& Z) {
