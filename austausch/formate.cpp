@@ -1,14 +1,9 @@
 #include "formate.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>
-#include <atomic>
-#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 
 #include "graph/datei.h"
 #include "graph/fehler.h"
@@ -47,12 +42,8 @@ const TFormat* FormatMitWort(std::string_view Wort) {
 }
 
 TGraph Importieren(const TFormat& Format, const std::string& Pfad) {
-  struct stat Info {};
-  if (::stat(Pfad.c_str(), &Info) != 0) throw Fehler::AusErrno(errno);
-  // Devices and pipes could deliver bytes for ever; folders are refused too.
-  if (!S_ISREG(Info.st_mode)) throw Fehler::AusErrno(EACCES);
-  std::ifstream Datei(Pfad, std::ios::binary);
-  if (!Datei) throw Fehler::AusErrno(errno != 0 ? errno : EACCES);
+  // Opened as a graph file is; the reader refuses what is beyond its limit.
+  std::istringstream Datei(DateiLesen(Pfad, std::max(GraphMLHoechstens, DotHoechstens)));
   return Format.Lesen(Datei);
 }
 

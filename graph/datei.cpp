@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -67,6 +69,7 @@ class Deskriptor {
  public:
   explicit Deskriptor(int Fd) : Fd_(Fd) {}
   Deskriptor(const Deskriptor&) = delete;
+  Deskriptor(Deskriptor&& Anderer) noexcept : Fd_(std::exchange(Anderer.Fd_, -1)) {}
   Deskriptor& operator=(const Deskriptor&) = delete;
   ~Deskriptor() {
     if (Fd_ >= 0) ::close(Fd_);
@@ -356,17 +359,41 @@ void BesitzUebernehmen(int Fd, const struct stat& Alt) {
 }  // namespace
 
 
-void TGraph::Laden(const std::string& FileName) {
+namespace {
+
+/// Opens a regular file for reading. Devices and pipes could deliver bytes
+/// for ever and a FIFO could block the open; folders are refused too.
+[[nodiscard]] Deskriptor ZumLesenOeffnen(const std::string& FileName) {
   Deskriptor Datei(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (Datei.Fd() < 0) throw OeffnenFehler(FileName, errno);
   struct stat Info {};
   if (::fstat(Datei.Fd(), &Info) != 0) throw Fehler::AusErrno(errno);
-  // Devices and pipes could deliver bytes for ever; folders are refused too.
   if (!S_ISREG(Info.st_mode)) throw Fehler::AusErrno(S_ISDIR(Info.st_mode) ? EISDIR : EACCES);
   ::fcntl(Datei.Fd(), F_SETFL, ::fcntl(Datei.Fd(), F_GETFL) & ~O_NONBLOCK);
+  return Datei;
+}
+
+}  // namespace
+
+void TGraph::Laden(const std::string& FileName) {
+  Deskriptor Datei = ZumLesenOeffnen(FileName);
   DateiQuelle Q(Datei.Fd());
   Lesen(*this, Q);
   if (Datei.Schliessen() != 0) throw Fehler::AusErrno(errno);
+}
+
+std::string DateiLesen(const std::string& FileName, std::size_t Hoechstens) {
+  Deskriptor Datei = ZumLesenOeffnen(FileName);
+  DateiQuelle Q(Datei.Fd());
+  std::string Inhalt;
+  std::array<char, 65536> Puffer{};
+  while (Inhalt.size() <= Hoechstens) {
+    const std::size_t n = Q.Fuellen(Puffer.data(), Puffer.size());
+    if (n == 0) break;
+    Inhalt.append(Puffer.data(), std::min(n, Hoechstens + 1 - Inhalt.size()));
+  }
+  if (Datei.Schliessen() != 0) throw Fehler::AusErrno(errno);
+  return Inhalt;
 }
 
 void TGraph::Laden(std::istream& Eingabe) {

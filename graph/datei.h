@@ -38,6 +38,11 @@ struct SchreibAufrufe {
 /// temporary file is removed and FileName stays as it was.
 void SpeichernMit(const TGraph& Graph, const std::string& FileName, const SchreibAufrufe& Aufrufe);
 
+/// The bytes of the regular file FileName, opened by the rules of Laden
+/// (the same messages), at most Hoechstens + 1 of them, so that a caller
+/// with a limit sees that it is exceeded.
+[[nodiscard]] std::string DateiLesen(const std::string& FileName, std::size_t Hoechstens);
+
 /// Writes Text to a temporary file beside FileName (a link's target),
 /// syncs it, and renames it over FileName, keeping owner, group and mode of
 /// the file it replaces; then syncs the folder and removes the temporary

@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zeile 2: Kein wohlgeformtes XML (Opening and ending tag mismatch.)\n"},
         Fehlaufruf{"ImportGerichtet", {"import", "dot"}, "digraph { A -> B }", 1,
                    "Der Graph ist gerichtet (digraph); Graphen nimmt nur ungerichtete Graphen.\n"},
-        Fehlaufruf{"ImportFehlendeDatei", {"import", "dot", "/nicht/da.dot"}, "", 1, "File not found.\n"},
+        Fehlaufruf{"ImportFehlendeDatei", {"import", "dot", "/tmp/graphen-gibt-es-nicht.dot"}, "", 1,
+                   "File not found.\n"},
+        // Opened as a graph file is: a missing folder is named so.
+        Fehlaufruf{"ImportFehlenderOrdner", {"import", "dot", "/nicht/da.dot"}, "", 1, "Invalid filename.\n"},
         Fehlaufruf{"ExportFehlerhafteGraphdatei", {"export", "csv"}, "2\nA\n", 1,
                    "Zeile 3: Die Datei endet vor Knoten 2 von 2.\n"},
         Fehlaufruf{"ExportSteuerzeichen", {"export", "graphml"}, "1\n\x01\n-\n0\n", 1,
