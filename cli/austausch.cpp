@@ -1,9 +1,9 @@
 #include "austausch.h"
 
-#include <exception>
 #include <iostream>
 
 #include "austausch/formate.h"
+#include "cli/rahmen.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
 
@@ -32,11 +32,7 @@ int Falsch(const std::string& Grund) {
 
 int Ausfuehren(bool Export, const TFormat& F, const std::string& Datei) {
   if (Export) {
-    TGraph G;
-    if (Datei == "-")
-      G.Laden(std::cin);
-    else
-      G.Laden(Datei);
+    const TGraph G = GraphEinlesen(Datei);
     std::cout << F.Schreiben(G, KreisOrte(G)) << std::flush;
   } else {
     const TGraph G = Datei == "-" ? F.Lesen(std::cin) : Importieren(F, Datei);
@@ -57,15 +53,7 @@ int Austausch(const std::vector<std::string>& Argumente) {
   const TFormat* F = FormatMitWort(Argumente[1]);
   if (F == nullptr || (!Export && F->Lesen == nullptr))
     return Falsch(Argumente[0] + ": unbekanntes Format '" + Argumente[1] + "' (" + Woerter(!Export) + ")");
-  try {
-    return Ausfuehren(Export, *F, Argumente.size() > 2 ? Argumente[2] : "-");
-  } catch (const Fehler& E) {
-    std::cerr << Fehlertext(E, Anzeige::Meldung) << '\n';
-    return 1;
-  } catch (const std::exception& E) {
-    std::cerr << MitPunkt(E.what()) << '\n';
-    return 1;
-  }
+  return Melden([&] { return Ausfuehren(Export, *F, Argumente.size() > 2 ? Argumente[2] : "-"); });
 }
 
 std::string AustauschHilfe() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/austausch.h"
+#include "cli/rahmen.h"
 #include "graph/ausgabe.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
@@ -79,15 +80,6 @@ int Falsch(const std::string& Grund) {
   return 2;
 }
 
-graphen::TGraph Einlesen(std::string_view Datei) {
-  graphen::TGraph G;
-  if (Datei == "-")
-    G.Laden(std::cin);
-  else
-    G.Laden(std::string(Datei));
-  return G;
-}
-
 /// Prints each step as it happens: its number, its sentence and, for a
 /// command that keeps its nodes in a container, the container's contents.
 class Drucker final : public graphen::TMelder {
@@ -107,7 +99,7 @@ class Drucker final : public graphen::TMelder {
 };
 
 int Schritte(const TBefehl& B, std::string_view Datei) {
-  const graphen::TGraph G = Einlesen(Datei);
+  const graphen::TGraph G = graphen::cli::GraphEinlesen(Datei);
   Drucker D(G, B.Verfahren());
   B.Schritte(G, D);
   std::cout << "Ergebnis: " << graphen::AlsUtf8(B.Ausfuehren(G).Text) << '\n' << std::flush;
@@ -115,7 +107,7 @@ int Schritte(const TBefehl& B, std::string_view Datei) {
 }
 
 int Ausfuehren(const TBefehl& B, std::string_view Datei) {
-  const graphen::TGraph G = B.LiestGraph ? Einlesen(Datei) : graphen::TGraph();
+  const graphen::TGraph G = B.LiestGraph ? graphen::cli::GraphEinlesen(Datei) : graphen::TGraph();
   const graphen::Ergebnis E = B.Ausfuehren(G);
   if (B.Zeigt == graphen::Ziel::Graphdatei)
     std::cout << E.Text;
@@ -123,20 +115,6 @@ int Ausfuehren(const TBefehl& B, std::string_view Datei) {
     std::cout << graphen::AlsUtf8(E.Text) << '\n';
   std::cout << std::flush;
   return std::cout ? 0 : 1;
-}
-
-/// Runs a command; an error ends it with its message on standard error.
-template <class Befehl>
-int Melden(Befehl&& Lauf) {
-  try {
-    return Lauf();
-  } catch (const graphen::Fehler& F) {
-    std::cerr << graphen::Fehlertext(F, graphen::Anzeige::Meldung) << '\n';
-    return 1;
-  } catch (const std::exception& F) {
-    std::cerr << graphen::MitPunkt(F.what()) << '\n';
-    return 1;
-  }
 }
 
 }  // namespace
@@ -161,12 +139,12 @@ int main(int argc, char** argv) {
     const TBefehl* B = graphen::BefehlZumWort(argv[2]);
     if (B == nullptr || B->Schritte == nullptr)
       return Falsch("schritte kennt nur " + MitSchritten(", ") + ", nicht '" + std::string(argv[2]) + "'");
-    return Melden([&] { return Schritte(*B, argc > 3 ? argv[3] : "-"); });
+    return graphen::cli::Melden([&] { return Schritte(*B, argc > 3 ? argv[3] : "-"); });
   }
   if (argc > 3) return Falsch("zu viele Argumente");
   const TBefehl* B = graphen::BefehlZumWort(Name);
   if (B == nullptr) return Falsch("unbekannter Befehl '" + std::string(Name) + "'");
   if (!B->LiestGraph && argc > 2) return Falsch(std::string(B->Wort) + " liest keine Datei");
 
-  return Melden([&] { return Ausfuehren(*B, argc > 2 ? argv[2] : "-"); });
+  return graphen::cli::Melden([&] { return Ausfuehren(*B, argc > 2 ? argv[2] : "-"); });
 }
