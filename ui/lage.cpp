@@ -47,7 +47,10 @@ TKnotenplaetze KnotenPlaetze(const TBild& Bild, const QRectF& Flaeche, const QFo
     Ausbuchtung = std::max(Ausbuchtung, E.Form == KantenForm::Schlinge ? 1.6 * rs
                                         : E.Form == KantenForm::Bogen  ? std::abs(E.Versatz) * BogenAbstand * Zeile
                                                                        : 0);
-  const qreal Rand = P.Radius + 0.6 * Zeile + std::min(Ausbuchtung, 3 * Zeile);
+  // A node's value (a length) sits beside its disc, away from the middle.
+  const bool MitWerten =
+      std::any_of(Bild.Knoten.begin(), Bild.Knoten.end(), [](const TBildKnoten& K) { return !K.Wert.isEmpty(); });
+  const qreal Rand = P.Radius + 0.6 * Zeile + std::max(std::min(Ausbuchtung, 3 * Zeile), MitWerten ? 1.4 * Zeile : 0);
   const qreal Kreis = std::max<qreal>(0, Kurz / 2 - Rand);
   P.Mitte = Flaeche.center();
   P.Kreis = Kreis;
