@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "graph/ausgabe.h"
-#include "ui/TForm1.h"
-#include "ui/dialoge.h"
-#include "ui/uebersetzung.h"
+#include "ui/fenster/TForm1.h"
+#include "ui/fenster/dialoge.h"
+#include "ui/fenster/uebersetzung.h"
 
 #ifndef GRAPHEN_VERSION
 #define GRAPHEN_VERSION "0"

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "graph/dijkstra.h"
-#include "graph/eulerweg.h"
+#include "verfahren/dijkstra/dijkstra.h"
+#include "verfahren/eulerweg/eulerweg.h"
 #include "graph/graph.h"
-#include "graph/katalog.h"
-#include "graph/rundsuche.h"
+#include "verfahren/katalog.h"
+#include "verfahren/rundsuche/rundsuche.h"
 #include "graph/schritte.h"
-#include "graph/keinerundreise.h"
-#include "graph/kruskal.h"
+#include "verfahren/rundsuche/keinerundreise.h"
+#include "verfahren/kruskal/kruskal.h"
 #include "graph/listen.h"
-#include "graph/prim.h"
+#include "verfahren/prim/prim.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "graph/katalog.h"
-#include "ui/TForm1.h"
-#include "ui/dialoge.h"
-#include "ui/spieler.h"
-#include "ui/zeichnung.h"
+#include "verfahren/katalog.h"
+#include "ui/fenster/TForm1.h"
+#include "ui/fenster/dialoge.h"
+#include "ui/spieler/spieler.h"
+#include "ui/zeichnung/zeichnung.h"
 
 namespace {
 

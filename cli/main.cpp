@@ -12,7 +12,7 @@
 #include "graph/ausgabe.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/schritte.h"
 #include "graph/zeichensatz.h"
 

@@ -1,8 +1,8 @@
-#include "listen.h"
+#include "graph/listen.h"
 
-#include "ergebnis.h"
-#include "fehler.h"
-#include "textform.h"
+#include "graph/ergebnis.h"
+#include "graph/fehler.h"
+#include "graph/textform.h"
 
 namespace graphen {
 
@@ -66,13 +66,6 @@ std::vector<std::string> KantenZeilen(const TGraph& G) {
 TGraph BeispielGraph() {
   return GraphAusZeilen({"A", "B", "C", "D", "E", "F"},
                         {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"});
-}
-
-/// The example's graph file; it reads no graph.
-Ergebnis BeispielBefehl(const TGraph& /*G*/) {
-  Ergebnis E;
-  E.Text = BeispielGraph().DateiText();
-  return E;
 }
 
 }  // namespace graphen

@@ -4,8 +4,8 @@
 #include <QIcon>
 
 #include "gemalt.h"
-#include "ui/TForm1.h"
-#include "ui/dialoge.h"
+#include "ui/fenster/TForm1.h"
+#include "ui/fenster/dialoge.h"
 
 int main(int argc, char** argv) {
   QApplication Application(argc, argv);

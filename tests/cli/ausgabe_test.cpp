@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "tests/cli/starte.h"
 
 namespace graphen::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 
 namespace {
 

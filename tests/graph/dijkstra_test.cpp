@@ -1,10 +1,10 @@
-#include "graph/dijkstra.h"
+#include "verfahren/dijkstra/dijkstra.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "zufall.h"
 

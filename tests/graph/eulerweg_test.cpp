@@ -1,4 +1,4 @@
-#include "graph/eulerweg.h"
+#include "verfahren/eulerweg/eulerweg.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <numeric>
 #include <random>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 
 namespace graphen {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 
 namespace graphen {

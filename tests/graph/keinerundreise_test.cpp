@@ -1,10 +1,10 @@
-#include "graph/keinerundreise.h"
+#include "verfahren/rundsuche/keinerundreise.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "graph/zeichensatz.h"
 #include "zufall.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/fehler.h"
 #include "graph/zeichensatz.h"
 

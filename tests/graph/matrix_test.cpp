@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 
 namespace graphen {

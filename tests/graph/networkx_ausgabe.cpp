@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "graph/dijkstra.h"
-#include "graph/eulerweg.h"
-#include "graph/kruskal.h"
+#include "verfahren/dijkstra/dijkstra.h"
+#include "verfahren/eulerweg/eulerweg.h"
+#include "verfahren/kruskal/kruskal.h"
 #include "graph/listen.h"
-#include "graph/prim.h"
+#include "verfahren/prim/prim.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <random>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "zufall.h"
 

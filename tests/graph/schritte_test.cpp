@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "graph/schritte.h"
 #include "zufall.h"

@@ -5,10 +5,10 @@
 #include <numeric>
 #include <random>
 
-#include "graph/katalog.h"
-#include "graph/kruskal.h"
+#include "verfahren/katalog.h"
+#include "verfahren/kruskal/kruskal.h"
 #include "graph/listen.h"
-#include "graph/prim.h"
+#include "verfahren/prim/prim.h"
 #include "zufall.h"
 
 namespace graphen {

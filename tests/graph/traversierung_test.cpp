@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "zufall.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "graph/dijkstra.h"
-#include "graph/katalog.h"
-#include "graph/kruskal.h"
+#include "verfahren/dijkstra/dijkstra.h"
+#include "verfahren/katalog.h"
+#include "verfahren/kruskal/kruskal.h"
 #include "graph/listen.h"
-#include "graph/prim.h"
+#include "verfahren/prim/prim.h"
 #include "graph/schritte.h"
 #include "zufall.h"
 

@@ -4,8 +4,8 @@
 
 #include "graph/fehler.h"
 #include "tests/ui/testtexte.h"
-#include "ui/bearbeitung.h"
-#include "ui/chronik.h"
+#include "ui/editor/bearbeitung.h"
+#include "ui/editor/chronik.h"
 
 using namespace graphen;
 using graphen::test::Emoji;

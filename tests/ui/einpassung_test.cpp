@@ -1,7 +1,7 @@
 // The fitting of the form's controls to a font larger than the form's.
 #include <QTest>
 
-#include "ui/einpassung.h"
+#include "ui/fenster/einpassung.h"
 
 using graphen::TBedarf;
 using graphen::TEntwurf;

@@ -17,9 +17,9 @@
 #include <utility>
 
 #include "tests/ui/testtexte.h"
-#include "ui/TForm1.h"
-#include "ui/dialoge.h"
-#include "ui/zeichnung.h"
+#include "ui/fenster/TForm1.h"
+#include "ui/fenster/dialoge.h"
+#include "ui/zeichnung/zeichnung.h"
 
 namespace graphen::test {
 

@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "fenster.h"
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "ui/zeichen.h"
 

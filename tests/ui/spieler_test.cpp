@@ -2,7 +2,7 @@
 // checked by what it shows: the step counter, the highlighted line of the
 // pseudo-code, the state's rows, the sentences, and the marks it gives the
 // drawing.
-#include "ui/spieler.h"
+#include "ui/spieler/spieler.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -28,10 +28,10 @@
 #include <string_view>
 
 #include "fenster.h"
-#include "graph/katalog.h"
+#include "verfahren/katalog.h"
 #include "graph/listen.h"
-#include "ui/satzliste.h"
-#include "ui/spur.h"
+#include "ui/spieler/satzliste.h"
+#include "ui/spieler/spur.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;

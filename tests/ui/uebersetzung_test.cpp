@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "fenster.h"
-#include "ui/uebersetzung.h"
+#include "ui/fenster/uebersetzung.h"
 
 using namespace graphen;
 using namespace graphen::test;

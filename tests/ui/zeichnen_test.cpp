@@ -13,7 +13,7 @@
 #include "fenster.h"
 #include "graph/fehler.h"
 #include "graph/listen.h"
-#include "ui/bearbeitung.h"
+#include "ui/editor/bearbeitung.h"
 
 using namespace graphen;
 using namespace graphen::test;

@@ -14,9 +14,9 @@
 
 #include "fenster.h"
 #include "graph/listen.h"
-#include "graph/katalog.h"
-#include "ui/bild.h"
-#include "ui/lage.h"
+#include "verfahren/katalog.h"
+#include "ui/zeichnung/bild.h"
+#include "ui/zeichnung/lage.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;

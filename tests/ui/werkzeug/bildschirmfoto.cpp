@@ -21,11 +21,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/TForm1.h"
-#include "ui/dialoge.h"
-#include "ui/spieler.h"
-#include "ui/uebersetzung.h"
-#include "ui/zeichnung.h"
+#include "ui/fenster/TForm1.h"
+#include "ui/fenster/dialoge.h"
+#include "ui/spieler/spieler.h"
+#include "ui/fenster/uebersetzung.h"
+#include "ui/zeichnung/zeichnung.h"
 
 namespace {
 

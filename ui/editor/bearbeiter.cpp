@@ -1,0 +1,313 @@
+#include "ui/editor/bearbeiter.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
+#include <utility>
+
+#include "ui/tasten.h"
+#include "ui/zeichnung/zeichnung.h"
+
+namespace graphen {
+
+namespace {
+
+/// One step of Ctrl++ and Ctrl+-, and of a notch of the wheel.
+constexpr qreal ZoomSchritt = 1.25;
+
+
+}  // namespace
+
+TBearbeiter::TBearbeiter(TZeichnung& Zeichnung, IDokument& Dokument)
+    : QObject(&Zeichnung), Zeichnung_(Zeichnung), Dokument_(Dokument) {
+  Zeichnung_.installEventFilter(this);
+  Zeichnung_.setMouseTracking(false);
+  Zeichnung_.setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+bool TBearbeiter::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+  if (Objekt == Eingabe_.data() && Eingabe_) {
+    if (Ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Ereignis)->key() == Qt::Key_Escape) {
+      FeldSchliessen(false);
+      return true;
+    }
+    if (Ereignis->type() == QEvent::FocusOut) FeldSchliessen(true);
+    return false;
+  }
+  if (Objekt != &Zeichnung_) return false;
+  switch (Ereignis->type()) {
+    case QEvent::MouseButtonPress:
+      Druck(*static_cast<QMouseEvent*>(Ereignis));
+      return true;
+    case QEvent::MouseMove:
+      Zug(*static_cast<QMouseEvent*>(Ereignis));
+      return true;
+    case QEvent::MouseButtonRelease:
+      Loslassen(*static_cast<QMouseEvent*>(Ereignis));
+      return true;
+    case QEvent::MouseButtonDblClick:
+      Doppelklick(*static_cast<QMouseEvent*>(Ereignis));
+      return true;
+    case QEvent::Wheel: {
+      auto& E = *static_cast<QWheelEvent*>(Ereignis);
+      if (!(E.modifiers() & Qt::ControlModifier) || E.angleDelta().y() == 0) return false;
+      Zeichnung_.Zoomen(std::pow(ZoomSchritt, E.angleDelta().y() / 120.0), E.position());
+      return true;
+    }
+    case QEvent::ShortcutOverride: {
+      // The drawing's keys are its own, whatever shortcut the window has.
+      auto& E = *static_cast<QKeyEvent*>(Ereignis);
+      if (IstRueckgaengig(E) || IstWiederholen(E) || E.key() == Qt::Key_Delete || E.key() == Qt::Key_Backspace ||
+          (Strg(E) && (E.key() == Qt::Key_Plus || E.key() == Qt::Key_Equal || E.key() == Qt::Key_Minus ||
+                       E.key() == Qt::Key_0))) {
+        E.accept();
+        return true;
+      }
+      return false;
+    }
+    case QEvent::KeyPress:
+      return Taste(*static_cast<QKeyEvent*>(Ereignis));
+    case QEvent::ContextMenu: {
+      auto& E = *static_cast<QContextMenuEvent*>(Ereignis);
+      Kontextmenue(E.pos(), E.globalPos());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TBearbeiter::Druck(QMouseEvent& E) {
+  if (Eingabe_) FeldSchliessen(true);
+  Zeichnung_.setFocus(Qt::MouseFocusReason);
+  if (E.button() != Qt::LeftButton) return;
+  const QPointF p = E.position();
+  Gedrueckt G;
+  G.Punkt = p;
+  G.Knoten = Zeichnung_.KnotenBei(p);
+  if (G.Knoten >= 0) {
+    G.Ort = Zeichnung_.Bild().Knoten[G.Knoten].Ort;
+    Zeichnung_.Waehle({TAuswahl::Knoten, G.Knoten});
+  } else if (const qsizetype Kante = Zeichnung_.KanteBei(p); Kante >= 0) {
+    Zeichnung_.Waehle({TAuswahl::Kante, Kante});
+    return;
+  }
+  Druck_ = G;
+}
+
+void TBearbeiter::Zug(QMouseEvent& E) {
+  if (!Druck_ || !(E.buttons() & Qt::LeftButton)) return;
+  Gedrueckt& G = *Druck_;
+  const QPointF p = E.position();
+  if (!G.Gezogen && QLineF(p, G.Punkt).length() < QApplication::startDragDistance()) return;
+  G.Gezogen = true;
+  if (G.Knoten < 0) return;
+  // Over another node the drag becomes an edge, and the node stays home.
+  const qsizetype Ziel = Zeichnung_.KnotenBei(p, G.Knoten);
+  if (Ziel >= 0) {
+    Zeichnung_.Festlegen(G.Knoten, G.Ort);
+    Zeichnung_.ZeigeZug(G.Knoten, p, Ziel);
+  } else {
+    Zeichnung_.ZugEnde();
+    Zeichnung_.Festlegen(G.Knoten, Zeichnung_.ModellOrt(p));
+  }
+}
+
+void TBearbeiter::Loslassen(QMouseEvent& E) {
+  if (E.button() != Qt::LeftButton || !Druck_) return;
+  const Gedrueckt G = *Druck_;
+  Druck_.reset();
+  Zeichnung_.ZugEnde();
+  if (G.Knoten >= 0) {
+    if (!G.Gezogen) return;
+    const qsizetype Ziel = Zeichnung_.KnotenBei(E.position(), G.Knoten);
+    if (Ziel >= 0) KanteHinzufuegen(G.Knoten, Ziel);
+    return;
+  }
+  if (!G.Gezogen) KnotenHinzufuegen(E.position());
+}
+
+void TBearbeiter::Doppelklick(QMouseEvent& E) {
+  if (E.button() != Qt::LeftButton) return;
+  const QPointF p = E.position();
+  if (const qsizetype Knoten = Zeichnung_.KnotenBei(p); Knoten >= 0)
+    Umbenennen(Knoten);
+  else if (const qsizetype Kante = Zeichnung_.KanteBei(p); Kante >= 0)
+    GewichtBearbeiten(Kante);
+}
+
+bool TBearbeiter::Taste(QKeyEvent& E) {
+  if (IstRueckgaengig(E)) {
+    Dokument_.Rueckgaengig();
+  } else if (IstWiederholen(E)) {
+    Dokument_.Wiederholen();
+  } else if (E.key() == Qt::Key_Delete || E.key() == Qt::Key_Backspace) {
+    Entfernen();
+  } else if (Strg(E) && (E.key() == Qt::Key_Plus || E.key() == Qt::Key_Equal)) {
+    Zeichnung_.Zoomen(ZoomSchritt, QRectF(Zeichnung_.rect()).center());
+  } else if (Strg(E) && E.key() == Qt::Key_Minus) {
+    Zeichnung_.Zoomen(1 / ZoomSchritt, QRectF(Zeichnung_.rect()).center());
+  } else if (Strg(E) && E.key() == Qt::Key_0) {
+    Zeichnung_.Einpassen();
+  } else if (E.key() == Qt::Key_F2) {
+    const TAuswahl A = Zeichnung_.Auswahl();
+    if (A.Was == TAuswahl::Knoten) Umbenennen(A.Index);
+    if (A.Was == TAuswahl::Kante) GewichtBearbeiten(A.Index);
+  } else if (E.key() == Qt::Key_Escape) {
+    Zeichnung_.Waehle({});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TBearbeiter::Kontextmenue(QPoint Punkt, QPoint Global) {
+  if (Eingabe_) FeldSchliessen(true);
+  auto* M = new QMenu(&Zeichnung_);
+  M->setAttribute(Qt::WA_DeleteOnClose);
+  const qsizetype Knoten = Zeichnung_.KnotenBei(Punkt);
+  const qsizetype Kante = Knoten >= 0 ? -1 : Zeichnung_.KanteBei(Punkt);
+  if (Knoten >= 0) {
+    Zeichnung_.Waehle({TAuswahl::Knoten, Knoten});
+    M->addAction(QStringLiteral("Umbenennen"), this, [this, Knoten] { Umbenennen(Knoten); });
+    M->addAction(QStringLiteral("Als ersten Knoten setzen"), this, [this, Knoten] { AlsErsten(Knoten); });
+    M->addSeparator();
+    M->addAction(QStringLiteral("Entfernen"), this, [this] { Entfernen(); })->setShortcut(QKeySequence::Delete);
+  } else if (Kante >= 0) {
+    Zeichnung_.Waehle({TAuswahl::Kante, Kante});
+    M->addAction(QStringLiteral("Gewicht ändern"), this, [this, Kante] { GewichtBearbeiten(Kante); });
+    M->addSeparator();
+    M->addAction(QStringLiteral("Entfernen"), this, [this] { Entfernen(); })->setShortcut(QKeySequence::Delete);
+  } else {
+    const QPointF Ort = Punkt;
+    M->addAction(QStringLiteral("Knoten hier einfügen"), this, [this, Ort] { KnotenHinzufuegen(Ort); });
+    M->addAction(QStringLiteral("Kreis anordnen"), &Zeichnung_, &TZeichnung::KreisAnordnen);
+    M->addAction(QStringLiteral("Einpassen"), &Zeichnung_, &TZeichnung::Einpassen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    M->addSeparator();
+    M->addAction(QStringLiteral("Rückgängig"), this, [this] { Dokument_.Rueckgaengig(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    M->addAction(QStringLiteral("Wiederholen"), this, [this] { Dokument_.Wiederholen(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  }
+  Menue_ = M;
+  M->popup(Global);
+}
+
+bool TBearbeiter::Anwenden(const TBearbeitung& B) {
+  if (!B.Gelungen()) {
+    Zeichnung_.ZeigeHinweis(B.Abgelehnt);
+    return false;
+  }
+  Dokument_.Uebernehmen(B.Neu);
+  return true;
+}
+
+void TBearbeiter::KnotenHinzufuegen(QPointF Punkt) {
+  const TBearbeitung B = KnotenAnfuegen(Dokument_.Listen());
+  if (B.Gelungen()) {
+    // The nodes drawn so far stay where they are; the new one lands at the click.
+    Zeichnung_.AlleFestlegen();
+    Zeichnung_.Festlegen(B.Name, Zeichnung_.ModellOrt(Punkt));
+  }
+  if (Anwenden(B)) Zeichnung_.Waehle({TAuswahl::Knoten, B.Nummer - 1});
+}
+
+void TBearbeiter::KanteHinzufuegen(qsizetype Von, qsizetype Nach) {
+  const TBearbeitung B = KanteAnfuegen(Dokument_.Listen(), static_cast<int>(Von) + 1, static_cast<int>(Nach) + 1);
+  if (!Anwenden(B)) return;
+  const QList<TBildKante>& Kanten = Zeichnung_.Bild().Kanten;
+  for (qsizetype e = 0; e < Kanten.size(); ++e)
+    if (Kanten[e].Nummer == B.Nummer) {
+      Zeichnung_.Waehle({TAuswahl::Kante, e});
+      GewichtBearbeiten(e);
+      return;
+    }
+}
+
+void TBearbeiter::Entfernen() {
+  const TAuswahl A = Zeichnung_.Auswahl();
+  const TBild& Bild = Zeichnung_.Bild();
+  if (A.Was == TAuswahl::Knoten && A.Index < Bild.Knoten.size()) {
+    const TBearbeitung B = KnotenEntfernen(Dokument_.Listen(), static_cast<int>(A.Index) + 1);
+    if (B.Gelungen()) Zeichnung_.AlleFestlegen();
+    Anwenden(B);
+  } else if (A.Was == TAuswahl::Kante && A.Index < Bild.Kanten.size()) {
+    Anwenden(KanteEntfernen(Dokument_.Listen(), Bild.Kanten[A.Index].Nummer));
+  }
+}
+
+void TBearbeiter::AlsErsten(qsizetype Knoten) {
+  const TBearbeitung B = AlsErstenSetzen(Dokument_.Listen(), static_cast<int>(Knoten) + 1);
+  if (B.Gelungen()) Zeichnung_.AlleFestlegen();
+  if (Anwenden(B)) Zeichnung_.Waehle({TAuswahl::Knoten, 0});
+}
+
+void TBearbeiter::Umbenennen(qsizetype Knoten) {
+  if (Knoten < 0 || Knoten >= Zeichnung_.Bild().Knoten.size()) return;
+  const QString Alt = Zeichnung_.Bild().Knoten[Knoten].Name;
+  Feld(Zeichnung_.KnotenKasten(Knoten), Alt, [this, Knoten, Alt](const QString& Text) {
+    if (Text.isEmpty() || Text == Alt) return;
+    const TBearbeitung B = KnotenUmbenennen(Dokument_.Listen(), static_cast<int>(Knoten) + 1, Text);
+    if (B.Gelungen()) {
+      Zeichnung_.AlleFestlegen();
+      Zeichnung_.Umbenannt(Knoten, B.Name);
+    }
+    if (Anwenden(B)) Zeichnung_.Waehle({TAuswahl::Knoten, Knoten});
+  });
+  if (Eingabe_) Eingabe_->setAccessibleName(QStringLiteral("Name des Knotens %1").arg(Alt));
+}
+
+void TBearbeiter::GewichtBearbeiten(qsizetype Kante) {
+  const TBild& Bild = Zeichnung_.Bild();
+  if (Kante < 0 || Kante >= Bild.Kanten.size()) return;
+  const TBildKante& K = Bild.Kanten[Kante];
+  const int Nummer = K.Nummer;
+  const QString Alt = K.Gewicht;
+  Feld(Zeichnung_.GewichtsKasten(Kante), Alt, [this, Nummer, Alt](const QString& Text) {
+    if (Text == Alt) return;
+    Anwenden(GewichtAendern(Dokument_.Listen(), Nummer, Text));
+  });
+  if (Eingabe_)
+    Eingabe_->setAccessibleName(
+        QStringLiteral("Gewicht der Kante %1%2").arg(Bild.Knoten[K.Von].Name, Bild.Knoten[K.Nach].Name));
+}
+
+void TBearbeiter::Feld(const QRectF& Kasten, const QString& Text, std::function<void(const QString&)> Fertig) {
+  if (Eingabe_) FeldSchliessen(true);
+  auto* E = new QLineEdit(&Zeichnung_);
+  E->setText(Text);
+  E->selectAll();
+  const QSize Mass = E->sizeHint();
+  const int Breite = std::max(E->fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) / 2 + 16,
+                              static_cast<int>(Kasten.width()) + 16);
+  QRect Ort(0, 0, Breite, Mass.height());
+  Ort.moveCenter(Kasten.center().toPoint());
+  E->setGeometry(Ort);
+  E->installEventFilter(this);
+  connect(E, &QLineEdit::returnPressed, this, [this] { FeldSchliessen(true); });
+  Eingabe_ = E;
+  Fertig_ = std::move(Fertig);
+  E->show();
+  E->setFocus(Qt::OtherFocusReason);
+}
+
+void TBearbeiter::FeldSchliessen(bool Uebernehmen) {
+  QLineEdit* E = Eingabe_.data();
+  if (E == nullptr) return;
+  Eingabe_.clear();
+  const QString Text = E->text().trimmed();
+  std::function<void(const QString&)> Fertig = std::exchange(Fertig_, nullptr);
+  E->removeEventFilter(this);
+  E->hide();
+  E->deleteLater();
+  if (Zeichnung_.isVisible()) Zeichnung_.setFocus(Qt::OtherFocusReason);
+  if (Uebernehmen && Fertig) Fertig(Text);
+}
+
+}  // namespace graphen

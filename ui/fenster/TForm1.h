@@ -1,0 +1,190 @@
+// The main window: the node list, the edge list, the matrix grid and the
+// menu. The lists are the only document; every command reads the graph
+// from them afresh and shows what the core says about it.
+#pragma once
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "graph/graph.h"
+#include "verfahren/katalog.h"
+#include "austausch/formate.h"
+#include "ui/editor/bearbeiter.h"
+#include "ui/editor/chronik.h"
+#include "ui/fenster/dateidialog.h"
+#include "ui/fenster/dialoge.h"
+#include "ui/druck/druck.h"
+
+class QMenu;
+class QPrinter;
+
+class QPlainTextEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace graphen {
+
+class TSpieler;
+class TSpielerleiste;
+
+class TForm1 : public QMainWindow, private IDokument {
+  Q_OBJECT
+
+ public:
+  /// Builds the window from its form, with the example graph in the lists.
+  /// Every message box and file dialog runs through Dialoge.
+  explicit TForm1(IDialoge& Dialoge, QWidget* Parent = nullptr);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  /// A new graph from the two lists: one node or edge per text line, empty
+  /// lines left out. Throws when a line does not convert or a list holds
+  /// more than a graph can.
+  [[nodiscard]] TGraph GraphEinlesen() const;
+  /// Replaces both lists by the graph's node lines and edge lines, each
+  /// ended by a line break.
+  void GraphAnzeigen(const TGraph& Graph);
+
+  /// Loads the graph file into the lists as "Öffnen..." does once a file is
+  /// chosen, with the same error box on failure; the open dialog then
+  /// proposes this file.
+  void DateiOeffnen(const QString& Datei);
+
+  /// The two lists' texts, each line ended by '\n'.
+  [[nodiscard]] TListen Listen() const override;
+  /// Writes both lists as one step of the history (a list that does not
+  /// change keeps its cursor); the drawing and the grid follow at once.
+  void Uebernehmen(const TListen& Neu) override;
+  /// Back to the lists before the last change (typed, pasted, drawn or
+  /// loaded), or forward again; Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y in the
+  /// lists and the drawing.
+  void Rueckgaengig() override;
+  void Wiederholen() override;
+  /// The editing in the drawing.
+  [[nodiscard]] TBearbeiter& Bearbeiter() { return *Bearbeiter_; }
+  /// The step player below the drawing, made when it is first needed.
+  [[nodiscard]] TSpieler& Spieler();
+  /// Shows or hides the player's panel; the window grows by the panel's
+  /// height while it is docked, and shrinks back when it goes.
+  void SpielerZeigen(bool An);
+
+ public slots:
+  void MI_OeffnenClick();
+  void MI_SpeichernClick();
+  void MI_ZeichnungSpeichernClick();
+  /// "Austausch": the graph in the lists to a file of another program, and
+  /// a graph from such a file into the lists (read whole before they change).
+  void MI_ExportierenClick(const TFormat& Format);
+  void MI_ImportierenClick(const TFormat& Format);
+  /// "Drucken": a page with the drawing as it stands, the two lists and the
+  /// last command's text, on a printer, in the print preview or as PDF; and
+  /// a worksheet of two pages on a command, task and solution.
+  void MI_DruckenClick();
+  void MI_DruckvorschauClick();
+  void MI_PdfClick();
+  void MI_ArbeitsblattClick();
+  /// The handler of every command of the catalogue ("Tiefensuche mit
+  /// Stack" and the others): reads the graph from the lists, runs the
+  /// command, marks its result in the drawing and shows it in its box or
+  /// in the grid.
+  void BefehlClick(const TBefehl& Befehl);
+
+ protected:
+  void showEvent(QShowEvent* Ereignis) override;
+  /// The lists' own keys: undo and redo of the whole graph; Alt with a
+  /// letter types nothing.
+  bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+
+ private:
+  void SchriftWaehlen();
+  void GitterEinrichten();
+  void Einpassen();
+  void Verbinden();
+  /// The menu entry of a catalogue row: the form's own, or one made for it
+  /// in the menu of its caption, after the form's menus.
+  QAction& Menueeintrag(const TBefehl& Befehl);
+  /// A new entry at the end of Menue, bound to Klick.
+  QAction& NeuerEintrag(QMenu& Menue, const QString& Name, const QString& Text, const std::function<void()>& Klick);
+  /// The menus after those of the commands: "Austausch" and "Drucken".
+  void AustauschUndDruckVerbinden();
+  /// The page of the window as it stands, once the drawing has followed
+  /// the lists.
+  [[nodiscard]] TSeite Fensterseite();
+  /// The printer, kept with what the user set in its dialog.
+  QPrinter& Drucker();
+  /// The file dialog of an exchange format, built on first use.
+  TDateiDialog& FormatDialog(const TFormat& Format, QFileDialog::AcceptMode Modus);
+
+  /// Runs one command; an error ends it with nothing shown but the error
+  /// box, and for a failure of the system its reason below the drawing.
+  void Rahmen(const std::function<void()>& Befehl) noexcept;
+  /// Runs a file dialog; the chosen file's name (TDateiDialog::Gewaehlt),
+  /// or nothing when cancelled.
+  [[nodiscard]] std::optional<QString> DateiWaehlen(TDateiDialog& Wahl);
+  void MatrixZeigen(const TMatrixZellen& Zellen);
+  /// Reads the whole file into a fresh graph, then writes it into the lists.
+  void GraphLaden(const QString& Datei);
+  void ZeichnungAuffrischen() noexcept;
+  /// The lists' accessible names, focus order, their keys and context menus.
+  void ListenEinrichten();
+  void ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort);
+  /// What was typed since the last step becomes a step of its own.
+  void TippenFesthalten();
+  /// Writes Neu into the lists; Festhalten makes it a step of the history.
+  void ListenSetzen(const TListen& Neu, bool Festhalten);
+  /// Greys the grid, with a tooltip, while the lists hold another matrix
+  /// than the one it shows.
+  void GitterPruefen() noexcept;
+  /// The menu "Schritte" after all others: the player's panel, and the
+  /// steps of the last command that has them.
+  void SchritteEinrichten();
+  /// The steps of Befehl on Graph, the graph it just ran on, are offered
+  /// in the menu.
+  void SchritteAnbieten(const TBefehl& Befehl, const TGraph& Graph);
+
+  std::unique_ptr<Ui::TForm1> ui;
+  IDialoge& Dialoge_;
+  TDateiDialog OD;
+  TDateiDialog SD;
+  TDateiDialog ZD;
+  TDateiDialog PD;
+  TDateiDialog AD;
+  std::map<std::pair<std::string_view, int>, std::unique_ptr<TDateiDialog>> FormatDialoge_;
+  std::unique_ptr<QPrinter> Drucker_;
+  /// The caption and text of the last command's result while the drawing
+  /// shows it; empty once the lists change.
+  QString LetzterTitel_;
+  QString LetzterText_;
+  /// Restarted by every change of a list; when it runs out, the drawing
+  /// follows the lists.
+  QTimer Nachlauf_;
+  /// The window size at which every control is visible.
+  QSize Noetig_;
+  bool RahmenBedacht_ = false;
+  TChronik Chronik_{TListen{}};
+  /// True when the lists were typed into since the last step.
+  bool Getippt_ = false;
+  /// True while the window itself writes into the lists.
+  bool Setzt_ = false;
+  /// The cells the grid shows since the last "Adjazenzmatrix".
+  std::optional<TMatrixZellen> Gitter_;
+  TBearbeiter* Bearbeiter_ = nullptr;
+
+  TSpielerleiste* Leiste_ = nullptr;
+  QAction* SchrittFuerSchritt_ = nullptr;
+  QAction* SchritteAnsehen_ = nullptr;
+  /// The last command run that has steps, and the graph it ran on.
+  const TBefehl* Angebot_ = nullptr;
+  TGraph AngebotGraph_;
+};
+
+}  // namespace graphen

@@ -1,0 +1,40 @@
+#include "ui/fenster/dialoge.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+
+namespace graphen {
+
+namespace {
+
+void Box(QWidget& Fenster, QMessageBox::Icon Symbol, const QString& Text) {
+  QMessageBox Meldung(Symbol, QString::fromUtf8(Anwendungstitel), Text, QMessageBox::Ok, &Fenster);
+  // Node characters such as '<' or '&' must show as themselves.
+  Meldung.setTextFormat(Qt::PlainText);
+  Meldung.exec();
+}
+
+}  // namespace
+
+void QtDialoge::ShowMessage(QWidget& Fenster, const QString& Text) { Box(Fenster, QMessageBox::NoIcon, Text); }
+
+void QtDialoge::ShowError(QWidget& Fenster, const QString& Text) { Box(Fenster, QMessageBox::Critical, Text); }
+
+bool QtDialoge::Execute(QFileDialog& Dialog) { return Dialog.exec() == QDialog::Accepted; }
+
+bool QtDialoge::Execute(QPrintDialog& Dialog) { return Dialog.exec() == QDialog::Accepted; }
+
+void QtDialoge::Execute(QPrintPreviewDialog& Dialog) { Dialog.exec(); }
+
+std::optional<int> QtDialoge::Auswahl(QWidget& Fenster, const QString& Frage, const QStringList& Moeglichkeiten) {
+  bool Gewaehlt = false;
+  const QString Wahl = QInputDialog::getItem(&Fenster, QString::fromUtf8(Anwendungstitel), Frage, Moeglichkeiten, 0,
+                                             false, &Gewaehlt);
+  if (!Gewaehlt) return std::nullopt;
+  return static_cast<int>(Moeglichkeiten.indexOf(Wahl));
+}
+
+}  // namespace graphen

@@ -1,0 +1,137 @@
+#include "ui/spieler/zustandsanzeige.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ui/zeichnung/zeichnung.h"
+
+namespace graphen {
+
+namespace {
+
+constexpr qreal Rand = 4;
+/// Room between two rows, and between a column and the rows beside it.
+constexpr qreal Zeilenabstand = 8;
+constexpr qreal Spaltenabstand = 18;
+
+}  // namespace
+
+TZustandsanzeige::TZustandsanzeige(QWidget* Parent) : QWidget(Parent) {
+  QSizePolicy Politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  Politik.setHeightForWidth(true);
+  setSizePolicy(Politik);
+  setAccessibleName(QStringLiteral("Zustand des Schritts"));
+}
+
+void TZustandsanzeige::Setze(QList<TZustandsZeile> Zeilen) {
+  const bool Anders = Zeilen.size() != Zeilen_.size();
+  Zeilen_ = std::move(Zeilen);
+  if (Anders) updateGeometry();
+  update();
+}
+
+int TZustandsanzeige::heightForWidth(int Breite) const { return Setzen(Breite, nullptr); }
+
+QSize TZustandsanzeige::sizeHint() const { return {300, Setzen(300, nullptr)}; }
+
+QSize TZustandsanzeige::minimumSizeHint() const { return {160, 60}; }
+
+void TZustandsanzeige::paintEvent(QPaintEvent* /*Ereignis*/) {
+  QPainter Maler(this);
+  Maler.setRenderHint(QPainter::Antialiasing);
+  (void)Setzen(width(), &Maler);
+}
+
+int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
+  const QFontMetricsF Masse(font());
+  QFont Fett = font();
+  Fett.setBold(true);
+  const QFontMetricsF FettMasse(Fett);
+  const qreal h = Masse.height();
+  const qreal d = std::round(1.45 * h);
+  const QPalette& P = palette();
+
+  const auto Titel = [&](const QString& Text, qreal x, qreal y, qreal w) {
+    if (Maler == nullptr) return;
+    Maler->setFont(Fett);
+    Maler->setPen(P.color(QPalette::WindowText));
+    Maler->drawText(QRectF(x, y, w, h), Qt::AlignLeft | Qt::AlignVCenter,
+                    FettMasse.elidedText(Text, Qt::ElideRight, w));
+  };
+  const auto Scheibe = [&](const QString& Name, int Ton, qreal x, qreal y) {
+    if (Maler == nullptr) return;
+    const QColor Rand = Ton > 0 ? TZeichnung::Toenung(Ton) : P.color(QPalette::Text);
+    Maler->setPen(QPen(Rand, Ton > 0 ? 3 : 1.5));
+    Maler->setBrush(P.color(QPalette::Base));
+    Maler->drawEllipse(QRectF(x + 1, y + 1, d - 2, d - 2));
+    Maler->setFont(Fett);
+    Maler->setPen(P.color(QPalette::Text));
+    Maler->drawText(QRectF(x, y, d, d), Qt::AlignCenter, Name);
+  };
+  const auto Text = [&](const QString& Inhalt, const QRectF& Ort, int Art) {
+    if (Maler == nullptr) return;
+    Maler->setFont(font());
+    Maler->setPen(P.color(QPalette::WindowText));
+    Maler->drawText(Ort, Art, Inhalt);
+  };
+
+  // A stack stands as a column at the left, top first.
+  qreal Links = Rand;
+  qreal Unten = 0;
+  const auto Spalte = std::find_if(Zeilen_.begin(), Zeilen_.end(),
+                                   [](const TZustandsZeile& Z) { return Z.Art == TZustandsZeile::Form::Spalte; });
+  if (Spalte != Zeilen_.end()) {
+    const qreal w = std::max({FettMasse.horizontalAdvance(Spalte->Titel), d, Masse.horizontalAdvance(Spalte->Text)});
+    Titel(Spalte->Titel, Rand, Rand, w);
+    qreal y = Rand + h + 2;
+    for (qsizetype i = 0; i < Spalte->Scheiben.size(); ++i) {
+      Scheibe(Spalte->Scheiben[i], Spalte->Toene.value(i), Rand, y);
+      y += d + 2;
+    }
+    if (!Spalte->Text.isEmpty()) {
+      Text(Spalte->Text, QRectF(Rand, y, w, h), Qt::AlignLeft | Qt::AlignVCenter);
+      y += h;
+    }
+    Unten = y;
+    Links = Rand + w + Spaltenabstand;
+  }
+
+  const qreal Rest = std::max<qreal>(60, Breite - Links - Rand);
+  qreal y = Rand;
+  for (const TZustandsZeile& Z : Zeilen_) {
+    if (Z.Art == TZustandsZeile::Form::Spalte) continue;
+    Titel(Z.Titel, Links, y, Rest);
+    y += h + 1;
+    if (!Z.Scheiben.isEmpty()) {
+      qreal x = Links;
+      for (qsizetype i = 0; i < Z.Scheiben.size(); ++i) {
+        if (x > Links && x + d > Links + Rest) {
+          x = Links;
+          y += d + 2;
+        }
+        Scheibe(Z.Scheiben[i], Z.Toene.value(i), x, y);
+        x += d + 3;
+      }
+      const qreal Textbreite = Masse.horizontalAdvance(Z.Text);
+      if (Z.Text.isEmpty() || x + 6 + Textbreite <= Links + Rest) {
+        Text(Z.Text, QRectF(x + 6, y, Textbreite + 1, d), Qt::AlignLeft | Qt::AlignVCenter);
+        y += d;
+      } else {
+        y += d + 2;
+        const QRectF Ort = Masse.boundingRect(QRectF(Links, y, Rest, 1e6), Qt::TextWordWrap, Z.Text);
+        Text(Z.Text, QRectF(Links, y, Rest, Ort.height()), Qt::TextWordWrap);
+        y += Ort.height();
+      }
+    } else {
+      const QRectF Ort = Masse.boundingRect(QRectF(Links, y, Rest, 1e6), Qt::TextWordWrap, Z.Text);
+      Text(Z.Text, QRectF(Links, y, Rest, Ort.height()), Qt::TextWordWrap);
+      y += std::max(h, Ort.height());
+    }
+    y += Zeilenabstand;
+  }
+  return static_cast<int>(std::ceil(std::max(y, Unten) + Rand));
+}
+
+}  // namespace graphen

@@ -1,0 +1,39 @@
+// The state of the player's step, painted from its rows (ui/spieler/spur.h): a
+// stack as a column of node discs beside the other rows, a queue and the
+// other node sequences as rows of discs, the rest as text.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "ui/spieler/spur.h"
+
+namespace graphen {
+
+class TZustandsanzeige : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TZustandsanzeige(QWidget* Parent = nullptr);
+
+  /// Shows these rows in place of the last ones.
+  void Setze(QList<TZustandsZeile> Zeilen);
+  [[nodiscard]] const QList<TZustandsZeile>& Zeilen() const { return Zeilen_; }
+
+  [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+  [[nodiscard]] int heightForWidth(int Breite) const override;
+  [[nodiscard]] QSize sizeHint() const override;
+  [[nodiscard]] QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* Ereignis) override;
+
+ private:
+  /// Lays the rows out at width Breite; paints them when Maler is given.
+  /// Returns the height they take.
+  int Setzen(int Breite, QPainter* Maler) const;
+
+  QList<TZustandsZeile> Zeilen_;
+};
+
+}  // namespace graphen

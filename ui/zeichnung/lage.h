@@ -1,0 +1,64 @@
+// Where the drawing lands on a surface of a given size, in three parts:
+// the places of the nodes, the courses of the lines between them, and the
+// labels along the lines (ui/zeichnung/beschriftung.h). Nothing here paints.
+#pragma once
+
+#include <QFontMetricsF>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+#include "ui/zeichnung/bild.h"
+
+namespace graphen {
+
+/// Where one edge lands on the surface.
+struct TKantenLage {
+  QPainterPath Pfad;
+  /// The box of the weight label, centred on the line.
+  QRectF Gewicht;
+  /// The box of the step numbers; empty without steps.
+  QRectF Schritte;
+  /// A point on the line that no node and no label covers (when there is
+  /// one), where the line's own colour shows.
+  QPointF Frei;
+};
+
+struct TLage {
+  /// The radius of every node disc.
+  qreal Radius = 0;
+  /// The centre and radius of the circle the nodes' places refer to: a
+  /// node at TBildKnoten::Ort lands at Mitte + Kreis * Ort.
+  QPointF Mitte;
+  qreal Kreis = 0;
+  QList<QPointF> Knoten;
+  QList<TKantenLage> Kanten;
+};
+
+/// The node discs: their radius, from the font and the area, and their
+/// centres on the circle that fills the area's shorter side less a margin
+/// for the loops and arcs that bulge out of it.
+struct TKnotenplaetze {
+  qreal Radius = 0;
+  QPointF Mitte;
+  qreal Kreis = 0;
+  QList<QPointF> Orte;
+};
+[[nodiscard]] TKnotenplaetze KnotenPlaetze(const TBild& Bild, const QRectF& Flaeche, const QFontMetricsF& Masse);
+
+/// The course of one edge and the points along it where labels may go
+/// (best first) and where the line's colour may show.
+struct TVerlauf {
+  QPainterPath Pfad;
+  QList<QPointF> Beschriftung;
+  QList<QPointF> Frei;
+};
+/// A straight line, an arc among the edges between the same two nodes, or a
+/// loop pointing away from the centre, for each edge of the drawing.
+[[nodiscard]] QList<TVerlauf> Verlaeufe(const TBild& Bild, const TKnotenplaetze& Plaetze, qreal Zeile);
+
+/// Places the drawing in Flaeche, with labels as large as Masse makes them.
+[[nodiscard]] TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetricsF& Masse);
+
+}  // namespace graphen

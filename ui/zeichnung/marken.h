@@ -1,0 +1,56 @@
+// The marks of a walk that a line and a number alone cannot say: the
+// arrowheads of the walking direction, the badges of the step numbers, and
+// the legend below the drawing that tells the badges from the weights and
+// names the player's marks.
+#pragma once
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QList>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+#include "ui/zeichnung/bild.h"
+
+class QPainter;
+
+namespace graphen {
+
+/// The colours the marks are painted in.
+struct TMarkenFarben {
+  QColor Grund;     // the background
+  QColor Linie;     // lines and labels
+  QColor Mark;      // the marked steps, from the desktop's highlight
+  QColor MarkText;  // text on Mark
+  QColor Fokus;     // what the player's current step looks at
+  QColor Blass;     // marked nodes and the round trip's band: Mark, paled
+};
+
+/// The colours of marks on a background Grund, with lines in Linie and the
+/// highlight Mark and its text colour MarkText.
+[[nodiscard]] TMarkenFarben MarkenFarben(const QColor& Grund, const QColor& Linie, const QColor& Mark,
+                                         const QColor& MarkText);
+
+/// The arrowhead of a step along Pfad that reaches the node at the path's
+/// end (ZumEnde) or at its start: its tip on the rim of that node's disc of
+/// the given Radius, Laenge long, pointing in walking direction. For a loop
+/// (a path that ends where it starts) the head sits halfway round.
+[[nodiscard]] QPolygonF Pfeilspitze(const QPainterPath& Pfad, bool ZumEnde, qreal Radius, qreal Laenge);
+
+/// A badge of step numbers: a pill in the highlight colour, round at both
+/// ends, unlike the plain weight beside it.
+void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, const TMarkenFarben& F);
+
+/// Where the legend's entries go at width Breite, each box holding a sample
+/// of the mark and its name, in lines from (0, 0).
+[[nodiscard]] QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const QFontMetricsF& Masse, qreal Breite);
+/// The height of the legend's lines for the marks Platz at width Breite,
+/// with the room above it; 0 without marks.
+[[nodiscard]] qreal LegendenHoehe(const QList<Marke>& Platz, const QFontMetricsF& Masse, qreal Breite);
+/// Paints the entries of Marken from the top left of Rahmen.
+void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<Marke>& Marken, const QFontMetricsF& Masse,
+                  const TMarkenFarben& F);
+
+}  // namespace graphen

@@ -1,0 +1,31 @@
+// "Adjazenzliste": each node with the nodes the matrix joins it to.
+#include "graph/ergebnis.h"
+#include "graph/graph.h"
+#include "graph/textform.h"
+
+namespace graphen {
+
+/// One line per node: "D: A(3), F(9)", the entries that are not Unendlich,
+/// in node order, the node itself left out.
+Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  Ergebnis E = MatrixErgebnis(G);
+  for (int i = 1; i <= G.AnzahlKnoten; ++i) {
+    if (i > 1) E.Text += '\n';
+    E.Text += G.Knoten[i];
+    E.Text += ':';
+    bool Erster = true;
+    for (int j = 1; j <= G.AnzahlKnoten; ++j) {
+      if (j == i || M[i][j] == Unendlich) continue;
+      if (!Erster) E.Text += ',';
+      Erster = false;
+      E.Text += ' ';
+      E.Text += G.Knoten[j];
+      E.Text += '(' + IntToStr(M[i][j]) + ')';
+    }
+  }
+  return E;
+}
+
+}  // namespace graphen

@@ -1,0 +1,296 @@
+// "Finde Eulerweg": Hierholzer's method, and its step protocol.
+#include "verfahren/eulerweg/eulerweg.h"
+
+#include <array>
+#include <cassert>
+#include <string_view>
+
+#include "graph/ergebnis.h"
+#include "graph/schritte.h"
+#include "graph/textform.h"
+
+namespace graphen {
+
+namespace {
+
+[[nodiscard]] std::size_t Code(char c) { return static_cast<unsigned char>(c); }
+
+// inline: the plain run, the protocol's run and its sentences all call it,
+// and the plain run keeps it inlined as before.
+[[nodiscard]] inline std::string UngeradeZeichen(const TGraph& G, const TEulerBefund& B) {
+  std::string Zeichen;
+  const auto Dazu = [&](char c) {
+    if (B.Enden[Code(c)] % 2 != 0 && Zeichen.find(c) == std::string::npos) Zeichen += c;
+  };
+  for (int i = 1; i <= G.AnzahlKnoten; ++i) Dazu(G.Knoten[i]);
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    Dazu(G.Kanten[k].Von);
+    Dazu(G.Kanten[k].Nach);
+  }
+  return Zeichen;
+}
+
+/// Merkmal of Beginn: where the start comes from.
+enum TWegStart : std::uint8_t { UngeradeGelistet, UngeradeUngelistet, KreisGelistet, KreisAusKanteEins };
+
+/// One run of Hierholzer's method. The walk still open is kept as a stack:
+/// Ort[t] is the node reached after t moves, Ueber[t] the edge of that move.
+/// A move forward pushes; backing up pops the last move, which then becomes
+/// the path's step at the back of what is still open. The steps of the
+/// path already written are Offen+1 .. AnzahlKanten.
+template <class Melden>
+class Hierholzer final : public TStandQuelle {
+ public:
+  Hierholzer(const TGraph& G, TEulerweg& W, Melden M) : G_(G), W_(W), Melde_(M), Offen_(std::max(G.AnzahlKanten, 0)) {}
+
+  /// Decides from the findings whether there is a path.
+  void Pruefe() {
+    if constexpr (Melden::An) {
+      TEulerwegBefund Art = KeinWeg;
+      if (W_.Existiert) Art = G_.AnzahlKanten <= 0 ? OhneKantenWeg : W_.Geschlossen ? Kreisweg : OffenerWeg;
+      const char A = W_.Ungerade.size() == 2 ? W_.Ungerade[0] : ' ';
+      const char B = W_.Ungerade.size() == 2 ? W_.Ungerade[1] : ' ';
+      Melden_(Ereignis::Pruefung, A, B, 0, Art, static_cast<std::int64_t>(W_.Ungerade.size()));
+    }
+  }
+
+  void Laufe(char Start) {
+    Ort_[0] = Start;
+    if constexpr (Melden::An) {
+      Begonnen_ = true;
+      TWegStart Grund = ErsterKnoten(G_, Start) != 0 ? UngeradeGelistet : UngeradeUngelistet;
+      if (W_.Geschlossen) Grund = ErsterKnoten(G_, Start) != 0 ? KreisGelistet : KreisAusKanteEins;
+      Melden_(Ereignis::Beginn, Start, ' ', 0, Grund);
+    }
+    int Offen = Offen_;  // steps of the path not yet written, from the back
+    W_.Liste.Anzahl = Offen;
+    while (true) {
+      const char Hier = Ort_[Tiefe_];
+      if (const int k = HoechsteFreieKante(Hier); k != 0) {
+        Vor(k, Hier);
+        Melden_(Ereignis::Kante, Hier, Ort_[Tiefe_], k, 0);
+      } else if (Tiefe_ > 0) {
+        // The last move becomes step Offen of the path.
+        const char Von = Ort_[Tiefe_ - 1];
+        const int Kante = Ueber_[Tiefe_];
+        W_.Liste.Kanten[Offen] = TKante{Von, Hier, 0};
+        W_.Kanten[Offen] = Kante;
+        --Offen;
+        --Tiefe_;
+        if constexpr (Melden::An) Offen_ = Offen;
+        Melden_(Ereignis::Abgelegt, Von, Hier, Kante, 0, Offen + 1);
+      } else {
+        break;
+      }
+    }
+    assert(Offen == 0);
+    Melden_(Ereignis::Halt, Ort_[0], ' ', 0, 0);
+  }
+
+  /// The open walk followed by the finished part, the unused edges.
+  [[nodiscard]] TZustand Stand() const override {
+    TZustand Z;
+    TKantenliste Liste;
+    Feld<int, MaxKanten> Nummern{};
+    for (int t = 1; t <= Tiefe_; ++t) {
+      Liste.Kanten[++Liste.Anzahl] = TKante{Ort_[t - 1], Ort_[t], 0};
+      Nummern[Liste.Anzahl] = Ueber_[t];
+    }
+    for (int s = Offen_ + 1; s <= G_.AnzahlKanten; ++s) {
+      Liste.Kanten[++Liste.Anzahl] = W_.Liste.Kanten[s];
+      Nummern[Liste.Anzahl] = W_.Kanten[s];
+    }
+    Z.Schritte = SchritteNachZeichen(G_, Liste, Nummern);
+    Z.FertigeSchritte = std::max(G_.AnzahlKanten, 0) - Offen_;
+    if (Begonnen_) {
+      Z.Standort = Ort_[Tiefe_];
+      for (int i = 1; i <= G_.AnzahlKnoten && Z.Aktuell == 0; ++i)
+        if (G_.Knoten[i] == Z.Standort) Z.Aktuell = i;
+    }
+    Z.Unbenutzt.assign(static_cast<std::size_t>(std::max(G_.AnzahlKanten, 0)) + 1, false);
+    for (int k = 1; k <= G_.AnzahlKanten; ++k)
+      Z.Unbenutzt[static_cast<std::size_t>(k)] = !Benutzt_[static_cast<std::size_t>(k)];
+    return Z;
+  }
+
+ private:
+  /// The unused edge with the highest number that meets the node, 0 if none.
+  [[nodiscard]] int HoechsteFreieKante(char Knoten) const {
+    for (int k = G_.AnzahlKanten; k >= 1; --k)
+      if (!Benutzt_[static_cast<std::size_t>(k)] && (G_.Kanten[k].Von == Knoten || G_.Kanten[k].Nach == Knoten))
+        return k;
+    return 0;
+  }
+
+  void Vor(int k, char Hier) {
+    const TKante& Kante = G_.Kanten[k];
+    Benutzt_[static_cast<std::size_t>(k)] = true;
+    ++Tiefe_;
+    Ort_[Tiefe_] = Kante.Nach == Hier ? Kante.Von : Kante.Nach;
+    Ueber_[Tiefe_] = k;
+  }
+
+  void Melden_(Ereignis Art, char A, char B, int Kante, std::uint8_t Merkmal, std::int64_t Wert = 0) {
+    Melde_(*this, Art, Code(A), Code(B), Kante, Merkmal, Wert);
+  }
+
+  const TGraph& G_;
+  TEulerweg& W_;
+  Melden Melde_;
+  std::array<bool, MaxKanten + 1> Benutzt_{};
+  std::array<char, MaxKanten + 1> Ort_{};
+  std::array<int, MaxKanten + 1> Ueber_{};
+  int Tiefe_ = 0;
+  /// For the protocol: the steps of the path not yet written, and whether
+  /// the walk has begun.
+  int Offen_;
+  bool Begonnen_ = false;
+};
+
+template <class Melden>
+TEulerweg Finde(const TGraph& G, Melden M) {
+  TEulerweg W;
+  W.Befund = EulerBefund(G);
+  W.Ungerade = UngeradeZeichen(G, W.Befund);
+  W.Existiert = W.Befund.Stuecke <= 1 && W.Ungerade.size() <= 2;
+  W.Geschlossen = W.Existiert && W.Ungerade.empty();
+  const bool Laufen = W.Existiert && G.AnzahlKanten > 0;
+  if (!Melden::An && !Laufen) return W;
+  Hierholzer<Melden> H(G, W, M);
+  H.Pruefe();
+  if (Laufen) H.Laufe(W.Geschlossen ? EulerStartKnoten(G) : W.Ungerade[0]);
+  return W;
+}
+
+/// "A", "A und B", "A, B und C", from the characters of a text.
+[[nodiscard]] std::string ZeichenAufzaehlung(std::string_view Zeichenkette) {
+  std::vector<std::string> Namen;
+  for (const char c : Zeichenkette) Namen.push_back(Zeichen(c));
+  return Aufzaehlung(Namen);
+}
+
+constexpr std::array<std::string_view, 7> Pseudocode{
+    "zähle an jedem Zeichen die Kantenenden (eine Schleife zählt zwei)",
+    "wenn mehr als zwei Zeichen ungerade sind oder die Kanten nicht zusammenhängen: kein Eulerweg, halt",
+    "v := das erste ungerade Zeichen, ohne ungerade der Anfang von „Finde Eulerkreis“",
+    "wiederhole:",
+    "  wenn an v eine Kante unbenutzt ist: gehe die mit der höchsten Nummer entlang, v := ihr anderes Ende",
+    "  sonst, wenn der offene Weg Schritte hat: sein letzter Schritt u→v kommt vorn an den fertigen Teil, v := u",
+    "  sonst: halt, der fertige Teil ist der Eulerweg",
+};
+
+int Zeile(const TEreignis& E) {
+  switch (E.Art) {
+    case Ereignis::Pruefung:
+      return E.Merkmal == KeinWeg ? 1 : 0;
+    case Ereignis::Beginn:
+      return 2;
+    case Ereignis::Kante:
+      return 4;
+    case Ereignis::Abgelegt:
+      return 5;
+    default:
+      return 6;
+  }
+}
+
+std::string PruefungsSatz(const TGraph& G, const TEreignis& E) {
+  switch (E.Merkmal) {
+    case OhneKantenWeg:
+      return "Der Graph hat keine Kanten: der Eulerweg ist leer.";
+    case OffenerWeg:
+      return "Genau zwei Zeichen haben eine ungerade Anzahl von Kantenenden, " + Zeichen(static_cast<char>(E.A)) +
+             " und " + Zeichen(static_cast<char>(E.B)) +
+             ", und alle Kanten hängen zusammen: es gibt einen Eulerweg, er führt von " +
+             Zeichen(static_cast<char>(E.A)) + " nach " + Zeichen(static_cast<char>(E.B)) + ".";
+    case Kreisweg:
+      return "Jedes Zeichen hat eine gerade Anzahl von Kantenenden, und alle Kanten hängen zusammen: es gibt einen "
+             "Eulerweg, und er ist ein Kreis.";
+    default:
+      break;
+  }
+  const TEulerBefund Befund = EulerBefund(G);
+  std::string Gruende;
+  if (E.Wert > 2)
+    Gruende = ZeichenAufzaehlung(UngeradeZeichen(G, Befund)) + " haben eine ungerade Anzahl von Kantenenden, mehr als zwei";
+  if (Befund.Stuecke > 1)
+    Gruende += (Gruende.empty() ? "Die" : ", und die") + std::string(" Kanten bilden ") +
+               std::to_string(Befund.Stuecke) + " getrennte Stücke";
+  return Gruende + ": es gibt keinen Eulerweg.";
+}
+
+std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& /*Nachher*/) {
+  const std::string A = Zeichen(static_cast<char>(E.A));
+  const std::string B = Zeichen(static_cast<char>(E.B));
+  switch (E.Art) {
+    case Ereignis::Pruefung:
+      return PruefungsSatz(G, E);
+    case Ereignis::Beginn:
+      switch (E.Merkmal) {
+        case UngeradeGelistet:
+          return "Der Weg beginnt bei " + A + ", dem ersten ungeraden Zeichen der Knotenliste.";
+        case UngeradeUngelistet:
+          return "Kein ungerades Zeichen steht in der Knotenliste: der Weg beginnt bei " + A +
+                 ", dem ersten ungeraden Ende in der Kantenliste.";
+        case KreisGelistet:
+          return "Der Weg beginnt bei " + A + ", dem ersten Knoten der Liste mit einer Kante, wie „Finde Eulerkreis“.";
+        default:
+          return "Kein Knoten der Liste hat eine Kante: der Weg beginnt bei " + A + ", dem ersten Ende der Kante 1.";
+      }
+    case Ereignis::Kante:
+      return "Von " + A + " geht es über die Kante " + A + B + " (Nummer " + std::to_string(E.Kante) + ") nach " + B +
+             ": sie ist die unbenutzte Kante an " + A + " mit der höchsten Nummer.";
+    case Ereignis::Abgelegt:
+      return "An " + B + " ist keine Kante mehr frei: der letzte offene Schritt " + A + B + " kommt als " +
+             std::to_string(E.Wert) + ". Schritt vorn an den fertigen Teil des Weges, weiter bei " + A + ".";
+    default:
+      return "Der offene Weg ist leer und an " + A + " ist keine Kante mehr frei: der fertige Teil ist der Eulerweg.";
+  }
+}
+
+}  // namespace
+
+TEulerweg Eulerweg(const TGraph& G) { return Finde(G, OhneMelder{}); }
+
+std::string EulerwegText(const TEulerweg& W) {
+  if (!W.Existiert) return "Nein, es gibt keinen Eulerweg!";
+  std::string Text;
+  for (int s = 1; s <= W.Liste.Anzahl; ++s) {
+    Text += W.Liste.Kanten[s].Von;
+    Text += W.Liste.Kanten[s].Nach;
+    Text += '-';
+  }
+  return Text;
+}
+
+/// The path's steps along their own edges; without a path, the findings
+/// that the drawing marks as after "Prüfe Existenz".
+Ergebnis EulerwegBefehl(const TGraph& G) {
+  const TEulerweg W = Eulerweg(G);
+  Ergebnis E;
+  E.HatSchritte = true;
+  E.Text = EulerwegText(W);
+  E.Gueltig = W.Existiert;
+  if (!W.Existiert) {
+    E.Befund = W.Befund;
+    E.Hinweise = BefundHinweise(G, W.Befund);
+    return E;
+  }
+  E.Schritte = SchritteNachZeichen(G, W.Liste, W.Kanten);
+  if (W.Liste.Anzahl == 0) return E;
+  if (W.Geschlossen)
+    E.Hinweise.emplace_back("Kein Zeichen hat eine ungerade Anzahl von Kantenenden: der Eulerweg ist ein Kreis");
+  else
+    E.Hinweise.push_back("Der Eulerweg führt von " + Zeichen(W.Ungerade[0]) + " nach " + Zeichen(W.Ungerade[1]) +
+                         ", den beiden Zeichen mit ungerader Anzahl von Kantenenden");
+  return E;
+}
+
+const TVerfahren& EulerwegVerfahren() {
+  static const TVerfahren V{Pseudocode, Zeile, Satz, ""};
+  return V;
+}
+
+void EulerwegProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Finde(G, MitMelder{Empfaenger}); }
+
+}  // namespace graphen

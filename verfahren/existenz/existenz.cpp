@@ -1,0 +1,66 @@
+// "Prüfe Existenz": whether the graph has an Euler circuit, decided by
+// counting edge ends and joining the edges into pieces.
+#include <array>
+#include <numeric>
+
+#include "graph/ergebnis.h"
+#include "graph/graph.h"
+
+namespace graphen {
+
+namespace {
+
+[[nodiscard]] int Code(char c) { return static_cast<unsigned char>(c); }
+
+/// Joins the characters that edges connect; Wurzel finds a piece's root.
+class Stuecke {
+ public:
+  Stuecke() { std::iota(Eltern_.begin(), Eltern_.end(), 0); }
+  int Wurzel(int c) {
+    while (Eltern_[static_cast<std::size_t>(c)] != c) c = Eltern_[static_cast<std::size_t>(c)];
+    return c;
+  }
+  void Verbinde(int a, int b) { Eltern_[static_cast<std::size_t>(Wurzel(a))] = Wurzel(b); }
+
+ private:
+  std::array<int, 256> Eltern_{};
+};
+
+}  // namespace
+
+TEulerBefund EulerBefund(const TGraph& G) {
+  TEulerBefund B;
+  Stuecke S;
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    ++B.Enden[static_cast<std::size_t>(Code(G.Kanten[k].Von))];
+    ++B.Enden[static_cast<std::size_t>(Code(G.Kanten[k].Nach))];
+    S.Verbinde(Code(G.Kanten[k].Von), Code(G.Kanten[k].Nach));
+  }
+  std::array<int, 256> Nummer{};  // piece number of a root, 0 while unseen
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    int& N = Nummer[static_cast<std::size_t>(S.Wurzel(Code(G.Kanten[k].Von)))];
+    if (N == 0) N = ++B.Stuecke;
+  }
+  for (int c = 0; c < 256; ++c)
+    if (B.Enden[static_cast<std::size_t>(c)] > 0)
+      B.Stueck[static_cast<std::size_t>(c)] = Nummer[static_cast<std::size_t>(S.Wurzel(c))];
+  return B;
+}
+
+bool TGraph::ExistiertEulerkreis() const {
+  const TEulerBefund B = EulerBefund(*this);
+  for (const int n : B.Enden)
+    if (n % 2 != 0) return false;
+  return B.Stuecke <= 1;
+}
+
+/// The answer, with the findings it rests on for the drawing.
+Ergebnis ExistenzBefehl(const TGraph& G) {
+  Ergebnis E;
+  E.Befund = EulerBefund(G);
+  E.Hinweise = BefundHinweise(G, *E.Befund);
+  E.Text = G.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!";
+  return E;
+}
+
+}  // namespace graphen

@@ -1,0 +1,138 @@
+#include "verfahren/katalog.h"
+
+#include "graph/zeichensatz.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace graphen {
+
+// The run functions, each defined beside its algorithm.
+Ergebnis ExistenzBefehl(const TGraph& G);
+Ergebnis EulerkreisBefehl(const TGraph& G);
+Ergebnis AdjazenzmatrixBefehl(const TGraph& G);
+Ergebnis AdjazenzlisteBefehl(const TGraph& G);
+Ergebnis TiefensucheBefehl(const TGraph& G);
+Ergebnis TiefensucheMitStackBefehl(const TGraph& G);
+Ergebnis BreitensucheBefehl(const TGraph& G);
+Ergebnis HamiltonBefehl(const TGraph& G);
+Ergebnis TspBefehl(const TGraph& G);
+Ergebnis EulerwegBefehl(const TGraph& G);
+Ergebnis DijkstraBefehl(const TGraph& G);
+Ergebnis PrimBefehl(const TGraph& G);
+Ergebnis KruskalBefehl(const TGraph& G);
+Ergebnis BeispielBefehl(const TGraph& G);
+
+// The step protocols, each defined beside its algorithm.
+void EulerkreisProtokoll(const TGraph& G, TMelder& M);
+void TiefensucheProtokoll(const TGraph& G, TMelder& M);
+void TiefensucheMitStackProtokoll(const TGraph& G, TMelder& M);
+void BreitensucheProtokoll(const TGraph& G, TMelder& M);
+void HamiltonProtokoll(const TGraph& G, TMelder& M);
+void TspProtokoll(const TGraph& G, TMelder& M);
+void EulerwegProtokoll(const TGraph& G, TMelder& M);
+void DijkstraProtokoll(const TGraph& G, TMelder& M);
+void PrimProtokoll(const TGraph& G, TMelder& M);
+void KruskalProtokoll(const TGraph& G, TMelder& M);
+const TVerfahren& EulerkreisVerfahren();
+const TVerfahren& TiefensucheVerfahren();
+const TVerfahren& TiefensucheMitStackVerfahren();
+const TVerfahren& BreitensucheVerfahren();
+const TVerfahren& HamiltonVerfahren();
+const TVerfahren& TspVerfahren();
+const TVerfahren& EulerwegVerfahren();
+const TVerfahren& DijkstraVerfahren();
+const TVerfahren& PrimVerfahren();
+const TVerfahren& KruskalVerfahren();
+
+namespace {
+
+constexpr unsigned Pfad = TraegtSchritte;
+constexpr unsigned Rundreise = TraegtSchritte | TraegtLaenge;
+constexpr unsigned Durchlauf = TraegtSchritte | TraegtNeuanfaenge;
+constexpr std::string_view Weitere = "Weitere Verfahren";
+
+constexpr std::array Katalog{
+    TBefehl{"existenz", "Eulerkreis", "MI_ExistenzEulerkreis", "Prüfe Existenz", "MI_ExistenzEulerkreisClick",
+            "Prüfe Existenz (Eulerkreis)", ExistenzBefehl, Ziel::Meldung, TraegtBefund, nullptr, nullptr, true,
+            "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort."},
+    TBefehl{"eulerkreis", "Eulerkreis", "MI_FindeEulerkreis", "Finde Eulerkreis", "MI_FindeEulerkreisClick",
+            "Finde Eulerkreis", EulerkreisBefehl, Ziel::Meldung, Pfad, EulerkreisProtokoll, EulerkreisVerfahren, true,
+            "Bestimme einen Eulerkreis: einen geschlossenen Weg, der jede Kante genau einmal benutzt."},
+    TBefehl{"adjazenzmatrix", "Darstellung als...", "MI_Adjazenzmatrix", "Adjazenzmatrix",
+            "MI_AdjazenzmatrixClick", "Adjazenzmatrix, Zellen durch Tabulatoren getrennt", AdjazenzmatrixBefehl,
+            Ziel::Gitter, TraegtZellen, nullptr, nullptr, true,
+            "Stelle die Adjazenzmatrix des Graphen auf (--- für keine Kante)."},
+    TBefehl{"adjazenzliste", "Darstellung als...", "MI_Adjanzenzliste", "Adjazenzliste", "MI_AdjanzenzlisteClick",
+            "Adjazenzliste", AdjazenzlisteBefehl, Ziel::Meldung, TraegtNichts, nullptr, nullptr, true,
+            "Schreibe die Adjazenzliste des Graphen auf: zu jedem Knoten seine Nachbarn mit den Gewichten."},
+    TBefehl{"tiefensuche", "Traversierung", "MI_Tiefensuche", "Tiefensuche", "MI_TiefensucheClick", "Tiefensuche",
+            TiefensucheBefehl, Ziel::Meldung, Durchlauf, TiefensucheProtokoll, TiefensucheVerfahren, true,
+            "Durchlaufe den Graphen ab %1 in der Tiefe (Nachbarn in der Reihenfolge der Knotenliste) und notiere die "
+            "Kanten, über die jeder Knoten zuerst erreicht wird."},
+    TBefehl{"tiefensuche-stack", "Traversierung", "MI_Tiefensuche_mit_Stack", "Tiefensuche mit Stack",
+            "MI_Tiefensuche_mit_StackClick", "Tiefensuche mit Stack", TiefensucheMitStackBefehl, Ziel::Meldung,
+            Durchlauf, TiefensucheMitStackProtokoll, TiefensucheMitStackVerfahren, true,
+            "Durchlaufe den Graphen ab %1 in der Tiefe mit einem Stapel und notiere nach jedem Schritt den Inhalt "
+            "des Stapels und die Kante, über die ein Knoten entdeckt wird."},
+    TBefehl{"breitensuche", "Traversierung", "MI_Breitensuche_mit_Queue", "Breitensuche mit Queue",
+            "MI_Breitensuche_mit_QueueClick", "Breitensuche mit Queue", BreitensucheBefehl, Ziel::Meldung,
+            Durchlauf, BreitensucheProtokoll, BreitensucheVerfahren, true,
+            "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt den Inhalt "
+            "der Schlange und die Kante, über die ein Knoten entdeckt wird."},
+    TBefehl{"hamilton", "Rundreiseproblem", "MI_Hamilton", "Hamilton", "MI_HamiltonClick", "Hamilton",
+            HamiltonBefehl, Ziel::Meldung, Rundreise, HamiltonProtokoll, HamiltonVerfahren, true,
+            "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht."},
+    TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)", TspBefehl,
+            Ziel::Meldung, Rundreise, TspProtokoll, TspVerfahren, true,
+            "Bestimme eine Rundreise minimaler Länge ab %1."},
+    TBefehl{"eulerweg", Weitere, "MI_FindeEulerweg", "Finde Eulerweg", "MI_FindeEulerwegClick",
+            "Finde Eulerweg (jede Kante genau einmal)", EulerwegBefehl, Ziel::Meldung, Pfad | TraegtBefund,
+            EulerwegProtokoll, EulerwegVerfahren, true,
+            "Bestimme einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt."},
+    TBefehl{"dijkstra", Weitere, "MI_Dijkstra", "Kürzeste Wege (Dijkstra)", "MI_DijkstraClick",
+            "Kürzeste Wege vom ersten Knoten aus (Dijkstra)", DijkstraBefehl, Ziel::Meldung, Pfad | TraegtWerte,
+            DijkstraProtokoll, DijkstraVerfahren, true,
+            "Bestimme die kürzesten Wege von %1 zu allen Knoten und ihre Längen."},
+    TBefehl{"prim", Weitere, "MI_Prim", "Minimaler Spannbaum (Prim)", "MI_PrimClick", "Minimaler Spannbaum (Prim)",
+            PrimBefehl, Ziel::Meldung, Durchlauf, PrimProtokoll, PrimVerfahren, true,
+            "Bestimme mit dem Verfahren von Prim ab %1 einen minimalen Spannbaum und sein Gesamtgewicht."},
+    TBefehl{"kruskal", Weitere, "MI_Kruskal", "Minimaler Spannbaum (Kruskal)", "MI_KruskalClick",
+            "Minimaler Spannbaum (Kruskal)", KruskalBefehl, Ziel::Meldung, Pfad, KruskalProtokoll, KruskalVerfahren, true,
+            "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht."},
+    TBefehl{"beispiel", "", "", "", "", "schreibt den Beispielgraphen als Graphdatei", BeispielBefehl,
+            Ziel::Graphdatei, TraegtNichts, nullptr, nullptr, false},
+};
+
+}  // namespace
+
+std::span<const TBefehl> Befehle() { return Katalog; }
+
+const TBefehl* BefehlZumWort(std::string_view Wort) {
+  for (const TBefehl& B : Katalog)
+    if (B.Wort == Wort) return &B;
+  return nullptr;
+}
+
+TProtokoll Protokollieren(const TBefehl& B, const TGraph& G) {
+  TProtokoll P(G, B.Verfahren());
+  B.Schritte(G, P);
+  P.Abschliessen();
+  return P;
+}
+
+std::string AufgabeText(const TBefehl& B, const TGraph& G) {
+  std::string Text(B.Aufgabe);
+  const std::string Erster = G.AnzahlKnoten >= 1 ? AlsUtf8(std::string_view(&G.Knoten[1], 1)) : "dem ersten Knoten";
+  for (auto Stelle = Text.find("%1"); Stelle != std::string::npos; Stelle = Text.find("%1", Stelle + Erster.size()))
+    Text.replace(Stelle, 2, Erster);
+  return Text;
+}
+
+const TBefehl& Befehl(std::string_view Wort) {
+  if (const TBefehl* B = BefehlZumWort(Wort)) return *B;
+  throw std::out_of_range("kein Befehl " + std::string(Wort));
+}
+
+}  // namespace graphen

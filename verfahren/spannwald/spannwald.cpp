@@ -1,0 +1,46 @@
+#include "verfahren/spannwald/spannwald.h"
+
+#include "graph/schritte.h"
+#include "graph/textform.h"
+
+namespace graphen {
+
+std::string SpannwaldText(const TGraph& G, const TSpannwald& W) {
+  std::string Text;
+  for (int k = 1; k <= W.Anzahl; ++k) {
+    Text += G.Knoten[W.Kanten[k].Von];
+    Text += G.Knoten[W.Kanten[k].Nach];
+    Text += ", ";
+  }
+  Text += "\nGesamtgewicht: " + std::to_string(W.Gesamtgewicht);
+  if (W.Baeume > 1)
+    Text += "\nDer Graph ist nicht zusammenh\xE4ngend: ein minimaler aufspannender Wald aus " +
+            std::to_string(W.Baeume) + " B\xE4umen.";
+  return Text;
+}
+
+Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W) {
+  Ergebnis E = MatrixErgebnis(G);
+  E.HatSchritte = true;
+  E.Text = SpannwaldText(G, W);
+  for (int k = 1; k <= W.Anzahl; ++k) {
+    const TBaumkante& K = W.Kanten[k];
+    E.Schritte.push_back(AlsSchritt(G, K));
+  }
+  if (G.AnzahlKnoten <= 0) return E;
+  std::vector<std::string> Zeilen{"Gesamtgewicht " + std::to_string(W.Gesamtgewicht)};
+  if (W.Baeume > 1) {
+    std::vector<std::string> Baeume;
+    for (int t = 1; t <= W.Baeume; ++t) {
+      std::string Baum;
+      for (int i = 1; i <= G.AnzahlKnoten; ++i)
+        if (W.Baum[i] == t) Baum += (Baum.empty() ? "" : ", ") + Name(G, i);
+      Baeume.push_back("{" + Baum + "}");
+    }
+    Zeilen.push_back("Wald aus " + std::to_string(W.Baeume) + " Bäumen: " + Aufzaehlung(Baeume));
+  }
+  E.Hinweise.insert(E.Hinweise.begin(), Zeilen.begin(), Zeilen.end());
+  return E;
+}
+
+}  // namespace graphen

@@ -1,0 +1,59 @@
+// The result of "Minimaler Spannbaum (Prim)" and "Minimaler Spannbaum
+// (Kruskal)", and its text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "graph/ergebnis.h"
+#include "graph/graph.h"
+
+namespace graphen {
+
+/// One edge of a spanning tree, by node numbers in the order the text
+/// writes them.
+struct TBaumkante {
+  int Von = 0;
+  int Nach = 0;
+  /// The number (1-based) of the edge the matrix entry comes from: the last
+  /// edge between the two node characters.
+  int Kante = 0;
+  std::int32_t Gewicht = 0;
+
+  friend constexpr bool operator==(const TBaumkante&, const TBaumkante&) = default;
+};
+
+/// The tree edge as a step of a result or a protocol's state.
+[[nodiscard]] inline TSchritt AlsSchritt(const TGraph& G, const TBaumkante& K) {
+  return {G.Knoten[K.Von], G.Knoten[K.Nach], K.Kante, K.Von, K.Nach};
+}
+
+/// A minimum spanning forest: one tree for each piece of the graph that
+/// the usable entries join (a node without usable entries is a tree alone).
+struct TSpannwald {
+  /// Kanten[1..Anzahl]: the accepted edges in the order accepted, at most
+  /// AnzahlKnoten - 1.
+  Feld<TBaumkante, MaxKnoten> Kanten{};
+  int Anzahl = 0;
+  /// The sum of their weights, in 64 bits.
+  std::int64_t Gesamtgewicht = 0;
+  /// The number of trees: AnzahlKnoten - Anzahl; 0 without nodes.
+  int Baeume = 0;
+  /// For each node number 1..AnzahlKnoten, its tree 1..Baeume; the trees
+  /// are numbered by their lowest node number, ascending.
+  Feld<int, MaxKnoten> Baum{};
+};
+
+/// Three lines: the accepted edges, each as its two node characters
+/// followed by ", "; "Gesamtgewicht: W"; and, only for more than one tree,
+/// "Der Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald
+/// aus K Bäumen." (Windows-1252). No nodes: an empty first line and
+/// "Gesamtgewicht: 0".
+[[nodiscard]] std::string SpannwaldText(const TGraph& G, const TSpannwald& W);
+
+/// The result of either command: the accepted edges as steps in the order
+/// accepted, the text, and below the drawing the total weight and, for a
+/// forest, its trees: "Gesamtgewicht 19", "Wald aus 2 Bäumen: {A, B} und {C}".
+[[nodiscard]] Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W);
+
+}  // namespace graphen
