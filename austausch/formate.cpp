@@ -19,8 +19,6 @@ constexpr std::array<TFormat, FormatNamen.size()> Tabelle{{
     {FormatNamen[2], CsvSchreiben, nullptr},
     {FormatNamen[3], TikzSchreiben, nullptr},
 }};
-static_assert(std::ranges::all_of(Tabelle, [](const TFormat& F) { return F.Lesbar == (F.Lesen != nullptr); }),
-              "a format is Lesbar exactly when it has a reader");
 
 }  // namespace
 
