@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <iostream>
 
 #include "graph/systemgrund.h"
@@ -26,12 +27,18 @@ namespace {
 [[nodiscard]] fs::path EigenerPfad() {
   std::array<char, PATH_MAX> Pfad{};
   const ssize_t n = ::readlink("/proc/self/exe", Pfad.data(), Pfad.size());
-  if (n <= 0) return {};
-  if (static_cast<std::size_t>(n) >= Pfad.size()) {
-    errno = ENAMETOOLONG;
+  if (n < 0) return {};
+  if (n == 0 || static_cast<std::size_t>(n) >= Pfad.size()) {
+    errno = n == 0 ? ENOENT : ENAMETOOLONG;
     return {};
   }
   return fs::path(std::string(Pfad.data(), static_cast<std::size_t>(n)));
+}
+
+/// The private folders for the program at Programm, in the order they are searched.
+[[nodiscard]] std::vector<fs::path> PrivateOrdner(const fs::path& Programm) {
+  const fs::path Ordner = Programm.parent_path();
+  return {(Ordner / GRAPHEN_PRIVAT_INSTALLIERT).lexically_normal(), (Ordner / GRAPHEN_PRIVAT_BAU).lexically_normal()};
 }
 
 int Scheitern(std::string_view Befehl, const std::string& Was) {
@@ -41,13 +48,8 @@ int Scheitern(std::string_view Befehl, const std::string& Was) {
 
 }  // namespace
 
-std::vector<fs::path> PrivateOrdner(const fs::path& Programm) {
-  const fs::path Ordner = Programm.parent_path();
-  return {(Ordner / GRAPHEN_PRIVAT_INSTALLIERT).lexically_normal(), (Ordner / GRAPHEN_PRIVAT_BAU).lexically_normal()};
-}
-
 int Uebergeben(std::string_view Name, const std::vector<std::string>& Argumente) {
-  const std::string_view Befehl = Argumente.empty() ? std::string_view(Name) : std::string_view(Argumente[0]);
+  const std::string_view Befehl = Argumente.empty() ? Name : std::string_view(Argumente[0]);
   const fs::path Selbst = EigenerPfad();
   if (Selbst.empty()) {
     const int Grund = errno;

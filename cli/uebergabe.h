@@ -9,25 +9,21 @@
 // in cli/CMakeLists.txt, and its word handed over with Uebergeben.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace graphen::cli {
 
-/// The folders where graphen-cli looks for its private programs, in this
-/// order: an installation's (<prefix>/libexec/graphen for <prefix>/bin)
-/// and the build tree's (libexec/graphen beside graphen-cli). Both follow
-/// from the path of the running program, Programm (as /proc/self/exe
-/// names it), never from PATH or the environment.
-[[nodiscard]] std::vector<std::filesystem::path> PrivateOrdner(const std::filesystem::path& Programm);
-
 /// Replaces this process by the private program Name (a file name) with
 /// Argumente, the words after graphen-cli's name; call it before anything
-/// is read or written. Returns only when no program could be started:
-/// then with exit code 1, after a message on standard error that names the
-/// command, Argumente[0].
+/// is read or written. The program is looked for in an installation's
+/// private folder (<prefix>/libexec/graphen for <prefix>/bin/graphen-cli),
+/// then in the build tree's (libexec/graphen beside graphen-cli): both
+/// follow from the path of the running program as /proc/self/exe names
+/// it, never from PATH or the environment. Returns only when no program
+/// could be started: then with exit code 1, after a message on standard
+/// error that names the command, Argumente[0], and why.
 [[nodiscard]] int Uebergeben(std::string_view Name, const std::vector<std::string>& Argumente);
 
 }  // namespace graphen::cli

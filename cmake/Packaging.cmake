@@ -46,7 +46,7 @@ endif()
 
 # A stripped install (cpack, cmake --install --strip) also drops the compiler's
 # notes, as Debian's dh_strip does. The programs are installed above this:
-# the two in bin/, graphen-cli's private ones in its private folder.
+# those in bin/, and graphen-cli's private ones in its private folder.
 set(graphen_programme ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:graphen-cli>)
 if(TARGET graphen)
   list(APPEND graphen_programme ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:graphen>)
