@@ -12,13 +12,13 @@ namespace graphen {
 
 namespace {
 
-constexpr std::array<TFormat, 4> Tabelle{{
-    {"graphml", "GraphML", "GraphML-Dateien (*.graphml)", "graphml", GraphMLSchreiben, GraphMLLesen},
-    {"dot", "DOT (Graphviz)", "DOT-Dateien (*.dot *.gv)", "dot", DotSchreiben, DotLesen},
-    {"csv", "CSV (Adjazenzmatrix)", "CSV-Dateien (*.csv)", "csv", CsvSchreiben, nullptr},
-    {"tikz", "TikZ (LaTeX)", "TikZ-Dateien (*.tikz *.tex)", "tikz", TikzSchreiben, nullptr},
+/// The names of FormatNamen with their writers and readers, in the same order.
+constexpr std::array<TFormat, FormatNamen.size()> Tabelle{{
+    {FormatNamen[0], GraphMLSchreiben, GraphMLLesen},
+    {FormatNamen[1], DotSchreiben, DotLesen},
+    {FormatNamen[2], CsvSchreiben, nullptr},
+    {FormatNamen[3], TikzSchreiben, nullptr},
 }};
-
 
 }  // namespace
 

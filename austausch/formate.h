@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "austausch/namen.h"
 #include "graph/graph.h"
 
 namespace graphen {
@@ -40,15 +41,9 @@ using TSchreiber = std::string (*)(const TGraph& G, const TOrte& Orte);
 /// input is read and checked.
 using TLeser = TGraph (*)(std::istream& Eingabe);
 
-struct TFormat {
-  /// graphen-cli's word: "graphml", "dot", "csv", "tikz".
-  std::string_view Wort;
-  /// The format's name for menus and messages: "GraphML".
-  std::string_view Name;
-  /// The file dialog's filter: "GraphML-Dateien (*.graphml)".
-  std::string_view Filter;
-  /// The ending a new file gets, without the dot: "graphml".
-  std::string_view Endung;
+/// A format: its names, its writer and, for a format that is read too, its
+/// reader.
+struct TFormat : TFormatName {
   TSchreiber Schreiben;
   /// nullptr for a format that is only written.
   TLeser Lesen;

@@ -45,16 +45,21 @@ if(TARGET graphen)
 endif()
 
 # A stripped install (cpack, cmake --install --strip) also drops the compiler's
-# notes, as Debian's dh_strip does. The programs are installed above this.
-set(graphen_programme graphen-cli)
+# notes, as Debian's dh_strip does. The programs are installed above this:
+# those in bin/, and graphen-cli's private ones in its private folder.
+set(graphen_programme ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:graphen-cli>)
 if(TARGET graphen)
-  list(APPEND graphen_programme graphen)
+  list(APPEND graphen_programme ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:graphen>)
 endif()
+get_property(graphen_private GLOBAL PROPERTY GRAPHEN_PRIVATE_PROGRAMME)
+foreach(programm IN LISTS graphen_private)
+  list(APPEND graphen_programme ${GRAPHEN_PRIVAT_ORDNER}/$<TARGET_FILE_NAME:${programm}>)
+endforeach()
 foreach(programm IN LISTS graphen_programme)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/$<TARGET_FILE_NAME:${programm}>\"
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${programm}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endforeach()

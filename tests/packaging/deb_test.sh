@@ -23,7 +23,8 @@ abhaengig=$(dpkg-deb -f "$deb" Depends)
 namen=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$abhaengig")
 doppelt=$(sort <<<"$namen" | uniq -d)
 [ -z "$doppelt" ] || fehler "Depends nennt $(tr '\n' ' ' <<<"$doppelt")mehrfach: $abhaengig"
-noetig=(libc6 libstdc++6)
+# graphen-austausch, graphen-cli's program for export and import, links Qt Core.
+noetig=(libc6 libstdc++6 libqt6core6)
 if [ "$mit_fenster" = 1 ]; then
   # libqt6svg6 also brings the plugins that draw the window's SVG icon.
   noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-translations-l10n)
@@ -31,8 +32,7 @@ fi
 for name in "${noetig[@]}"; do
   grep -qxF "$name" <<<"$namen" || fehler "Paket hängt nicht von $name ab: $abhaengig"
 done
-versioniert=(libc6)
-[ "$mit_fenster" = 1 ] && versioniert+=(libqt6core6)
+versioniert=(libc6 libqt6core6)
 for name in "${versioniert[@]}"; do
   grep -qE "(^|, )$name \(>= [0-9.]+\)" <<<"$abhaengig" \
     || fehler "Depends nennt $name ohne die Mindestversion von dpkg-shlibdeps: $abhaengig"
@@ -45,6 +45,7 @@ grep -qE ", libcgraph6[ ,]" <<<"$abhaengig" || fehler "Paket hängt nicht von li
 # Exactly these files, nothing outside /usr.
 {
   echo usr/bin/graphen-cli
+  echo usr/libexec/graphen/graphen-austausch
   echo usr/share/doc/graphen/changelog.gz
   echo usr/share/doc/graphen/copyright
   echo usr/share/man/man1/graphen-cli.1.gz

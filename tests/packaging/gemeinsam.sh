@@ -83,13 +83,24 @@ pruefe_baum() {
   [ -x "$cli" ] || fehler "$cli fehlt"
   [ "$("$cli" --version)" = "graphen-cli $version" ] \
     || fehler "$cli --version gibt '$("$cli" --version)' statt 'graphen-cli $version' aus"
+  # graphen-cli itself links neither Qt nor ICU nor Graphviz; its program
+  # for export and import, in the private folder, links them.
+  local geladen
+  geladen=$(readelf -d "$cli" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  if grep -E '^lib(Qt|icu|cgraph|cdt)' <<<"$geladen"; then
+    fehler "$cli braucht Bibliotheken, die nur export und import brauchen"
+  fi
+  local austausch=$wurzel/libexec/graphen/graphen-austausch
+  [ -x "$austausch" ] || fehler "$austausch fehlt"
+  readelf -d "$austausch" | grep -qF '[libQt6Core.so.6]' || fehler "$austausch braucht Qt Core nicht"
   "$cli" beispiel >"$arbeit/installiert.txt" || fehler "$cli beispiel scheitert"
   "$build/graphen-cli" beispiel >"$arbeit/gebaut.txt"
   cmp -s "$arbeit/gebaut.txt" "$arbeit/installiert.txt" \
     || fehler "$cli beispiel gibt etwas anderes aus als $build/graphen-cli beispiel"
   [ "$("$cli" eulerkreis "$arbeit/installiert.txt")" = "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-" ] \
     || fehler "$cli eulerkreis liest den Beispielgraphen falsch"
-  # DOT goes through Graphviz's library: export and import find it installed.
+  # DOT goes through Graphviz's library: export and import find it, and
+  # graphen-cli its private program, installed.
   "$cli" export dot "$arbeit/installiert.txt" | "$cli" import dot | cmp -s - "$arbeit/installiert.txt" \
     || fehler "$cli export dot | $cli import dot gibt den Beispielgraphen nicht zurück"
 }
