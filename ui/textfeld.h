@@ -1,10 +1,13 @@
-// A text field of the window for plain text: what is pasted or dropped
-// into it arrives as if it had been typed, as text and nothing else. Every
-// multi-line text field of the window is one (the two lists are).
+// The window's text fields and what is pasted into them: what is pasted
+// or dropped arrives as if it had been typed, as text and nothing else,
+// and a clipboard without text (empty, or a picture alone) changes
+// nothing. Every multi-line text field of the window is a TTextfeld (the
+// two lists are); every line field gets EinfuegenNurMitText.
 #pragma once
 
 #include <QPlainTextEdit>
 
+class QLineEdit;
 class QMimeData;
 
 namespace graphen {
@@ -23,5 +26,9 @@ class TTextfeld : public QPlainTextEdit {
   /// crash the window.
   void insertFromMimeData(const QMimeData* Quelle) override;
 };
+
+/// A paste into Feld (Ctrl+V, Shift+Insert) while the clipboard holds no
+/// text does nothing; Qt would replace the field's selection by nothing.
+void EinfuegenNurMitText(QLineEdit& Feld);
 
 }  // namespace graphen
