@@ -170,6 +170,33 @@ class SchreibfehlerTest : public QObject {
     QCOMPARE(Eintraege(Ordner.path()), QStringList{QString::fromLatin1(W.Datei)});
   }
 
+  // The line under the drawing tells of the last action only: a failure of
+  // another kind replaces the older reason, a cancelled dialog and a
+  // command take it away.
+  void nurDieLetzteTat() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    F.Form.SchreibenUeber(Scheiternd);
+    Art = Scheitern::Sofort;
+    Schreiben(F, Wege[0], Ordner.filePath(QStringLiteral("graph.txt")));
+    const QString Voll28 = Erwartet(Wege[0], {}, ENOSPC, Voll).second;
+    QVERIFY(F.Zeichnung.Hinweise().contains(Voll28));
+    Art = Scheitern::Sichern;
+    const QString Bild = Ordner.filePath(QStringLiteral("bild.png"));
+    Schreiben(F, Wege[1], Bild);
+    const QString Eio = Erwartet(Wege[1], Bild, EIO, EinAusgabe).second;
+    QVERIFY(F.Zeichnung.Hinweise().contains(Eio));
+    QVERIFY(!F.Zeichnung.Hinweise().contains(Voll28));
+    F.Dialoge.Antworten.push_back(Abbrechen());
+    F.Klick("MI_Speichern");
+    QVERIFY(!F.Zeichnung.Hinweise().contains(Eio));
+    Schreiben(F, Wege[1], Bild);
+    QVERIFY(F.Zeichnung.Hinweise().contains(Eio));
+    F.Klick("MI_ExistenzEulerkreis");
+    QVERIFY(!F.Zeichnung.Hinweise().contains(Eio));
+    QCOMPARE(Eintraege(Ordner.path()), QStringList());
+  }
+
   // A device is refused on purpose, and named as one.
   void geraetAlsZiel_data() { WegeTabelle(); }
 
