@@ -1,6 +1,5 @@
 #include "ui/zeichnung.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPaintEvent>
