@@ -201,6 +201,24 @@ class EinfuegenTest : public QObject {
     QCOMPARE(Liste.toPlainText(), Vorher);
   }
 
+  // Contents whose first format is Markdown or HTML, as editors offer
+  // them: the list takes their plain text, as typed, not the formatted one.
+  void formatierteAblage() {
+    Fenster F;
+    F.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    auto* Daten = new QMimeData;
+    Daten->setData(QStringLiteral("text/markdown"), QByteArray("**AF**,3\n"));
+    Daten->setHtml(QStringLiteral("<b>AF</b>,3<br>"));
+    Daten->setText(QStringLiteral("**AF**,3\n"));
+    QGuiApplication::clipboard()->setMimeData(Daten);
+    F.Kanten.moveCursor(QTextCursor::End);
+    const QString Vorher = F.Kanten.toPlainText();
+    QTest::keyClick(&F.Kanten, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(F.Kanten.toPlainText(), Vorher + QStringLiteral("**AF**,3\n"));
+    QVERIFY(AblageLeeren());
+  }
+
   // In the weight field the text of another program arrives as typed
   // (a line field keeps one line), a picture inserts nothing.
   void fremdeAblageImGewichtsfeld_data() {
