@@ -9,8 +9,10 @@
 // once; any other modal dialog is closed by a timer, so the monkey never
 // waits for a person.
 //
-//   affe [--start N] [--sekunden S | --schritte K] [--bild DATEI]
+//   affe [--start N] [--sekunden S | --schritte K] [--bild DATEI] [--langsam MS]
 //
+// A step that takes longer than MS milliseconds (default 2000) is named on
+// standard error, with what it did.
 // A crash, a sanitizer's report or a hang prints the start value and the
 // step ("Affe: Startwert 7, Schritt 1234 (Einfügen)"); the same start
 // value runs the same steps again. At the end one line sums the run up.
@@ -163,11 +165,19 @@ class Affe {
     QDir(Ordner).mkdir(QStringLiteral("ordner"));
   }
 
-  void Schritt() {
+  /// One random action; Welche names it.
+  void Schritt(const char** Welche) {
     ++Schritte_;
     ::graphen::affe::Schritt.store(Schritte_);
     const int Wurf = Zufall_.bounded(100);
-    if (Wurf < 14) {
+    if (QPlainTextEdit* Voll = ZuVoll()) {
+      // Qt lays out a list of megabytes for seconds at every edit (some
+      // 2 s for 0.7 MB in the normal build, thirty times that with the
+      // sanitizers): the monkey empties it, as a person would.
+      Tat = "Liste leeren";
+      Taste(*Voll, Qt::Key_A, Qt::ControlModifier);
+      Taste(*Voll, Qt::Key_Delete);
+    } else if (Wurf < 14) {
       Tat = "Tippen";
       Tippen();
     } else if (Wurf < 24) {
@@ -207,6 +217,7 @@ class Affe {
         ++Ereignisse_;
       }
     }
+    *Welche = Tat.load();
     // Timers run (the drawing follows the lists after a pause; the player plays).
     Tat = "Warten";
     const int Pause = Zufall_.bounded(40);
@@ -236,10 +247,21 @@ class Affe {
   }
 
   [[nodiscard]] quint64 Ereignisse() const { return Ereignisse_; }
+  /// The sizes of the two lists: "12 und 340".
+  [[nodiscard]] QString Umfang() const {
+    return QStringLiteral("%1 und %2").arg(Knoten_.document()->characterCount()).arg(Kanten_.document()->characterCount());
+  }
   TForm1& Form() { return Form_; }
 
  private:
   QPlainTextEdit& Liste() { return Zufall_.bounded(2) == 0 ? Knoten_ : Kanten_; }
+
+  /// A list that holds more than a megabyte, or nullptr.
+  QPlainTextEdit* ZuVoll() {
+    for (QPlainTextEdit* L : {&Knoten_, &Kanten_})
+      if (L->document()->characterCount() > 1024 * 1024) return L;
+    return nullptr;
+  }
 
   /// Where keys go: an open menu, an open field in the drawing, else Vorgabe.
   QWidget& Empfaenger(QWidget& Vorgabe) {
@@ -448,7 +470,8 @@ class Affe {
         break;
       }
       case 4:
-        Ablage.setText(QStringLiteral("AB,3\n").repeated(Zufall_.bounded(1, 200000)));
+        // Up to 100 KB, now and then a megabyte.
+        Ablage.setText(QStringLiteral("AB,3\n").repeated(Zufall_.bounded(1, Zufall_.bounded(10) == 0 ? 200000 : 20000)));
         break;
       default:
         Ablage.setText(Text());
@@ -502,6 +525,7 @@ int main(int argc, char** argv) {
   double Sekunden = 10;
   quint64 Hoechstens = 0;
   QString Bild;
+  qint64 Langsam = 2000;
   const QStringList A = QApplication::arguments();
   for (qsizetype i = 1; i + 1 < A.size(); i += 2) {
     if (A[i] == QLatin1String("--start"))
@@ -510,6 +534,8 @@ int main(int argc, char** argv) {
       Sekunden = A[i + 1].toDouble();
     else if (A[i] == QLatin1String("--schritte"))
       Hoechstens = A[i + 1].toULongLong();
+    else if (A[i] == QLatin1String("--langsam"))
+      Langsam = A[i + 1].toLongLong();
     else if (A[i] == QLatin1String("--bild"))
       Bild = A[i + 1];
   }
@@ -521,9 +547,14 @@ int main(int argc, char** argv) {
   for (const int Signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(Signal, BeimAbsturz);
 #endif
 
-  // A step that does not end within a minute is a hang.
+  // A step that does not end within a minute (two with the sanitizers) is a hang.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int Geduld = 1200;
+#else
+  constexpr int Geduld = 600;
+#endif
   std::atomic<bool> Fertig{false};
-  std::thread Wache([&Fertig] {
+  std::thread Wache([&Fertig, Geduld] {
     quint64 Zuletzt = Schritt.load();
     int Stillstand = 0;
     while (!Fertig.load()) {
@@ -531,8 +562,8 @@ int main(int argc, char** argv) {
       const quint64 Jetzt = Schritt.load();
       Stillstand = Jetzt == Zuletzt ? Stillstand + 1 : 0;
       Zuletzt = Jetzt;
-      if (Stillstand >= 600) {
-        WoMelden("\nHängt seit einer Minute: ");
+      if (Stillstand >= Geduld) {
+        WoMelden("\nHängt: ");
         std::_Exit(3);
       }
     }
@@ -546,8 +577,15 @@ int main(int argc, char** argv) {
     Uhr.start();
     quint64 n = 0;
     while (Hoechstens > 0 ? n < Hoechstens : Uhr.elapsed() < static_cast<qint64>(Sekunden * 1000)) {
-      Lauf.Schritt();
+      const qint64 Vorher = Uhr.elapsed();
+      const char* Welche = nullptr;
+      Lauf.Schritt(&Welche);
       ++n;
+      // A slow step is named: what makes the window wait.
+      if (const qint64 Dauer = Uhr.elapsed() - Vorher; Dauer > Langsam)
+        std::fprintf(stderr, "Affe: Schritt %llu (%s) dauerte %.1f s; die Listen haben %s Zeichen\n",
+                     static_cast<unsigned long long>(n), Welche, static_cast<double>(Dauer) / 1000,
+                     qPrintable(Lauf.Umfang()));
     }
     Tat = "Ende";
     while (QWidget* Offen = QApplication::activePopupWidget()) Offen->close();
