@@ -626,11 +626,10 @@ void TForm1::MI_ExportierenClick(const TFormat& F) {
     if (!ui->PB_Zeichnung->IstVeraltet() && Bild.Knoten.size() == static_cast<qsizetype>(Orte.size()))
       for (std::size_t i = 0; i < Orte.size(); ++i)
         Orte[i] = {Bild.Knoten[static_cast<qsizetype>(i)].Ort.x(), Bild.Knoten[static_cast<qsizetype>(i)].Ort.y()};
-    const std::string Bytes = F.Schreiben(Graph, Orte);
     // "GraphML", "DOT (Graphviz)": the box says "Die GraphML-Datei", "Die DOT-Datei".
     const QString Name = Utf8AlsText(F.Name).section(u' ', 0, 0);
     Ablegen(QStringLiteral("Die %1-Datei").arg(Name), *Datei,
-            QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size())));
+            [&](const std::string& Pfad, const SchreibAufrufe& Aufrufe) { Exportieren(F, Graph, Orte, Pfad, Aufrufe); });
   });
 }
 
