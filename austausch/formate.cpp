@@ -47,8 +47,9 @@ TGraph Importieren(const TFormat& Format, const std::string& Pfad) {
   return Format.Lesen(Datei);
 }
 
-void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, const std::string& Pfad) {
-  DateiErsetzen(Pfad, Format.Schreiben(G, Orte));
+void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, const std::string& Pfad,
+                 const SchreibAufrufe& Aufrufe) {
+  DateiErsetzen(Pfad, Format.Schreiben(G, Orte), Aufrufe);
 }
 
 }  // namespace graphen

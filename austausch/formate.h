@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "austausch/namen.h"
+#include "graph/datei.h"
 #include "graph/graph.h"
 
 namespace graphen {
@@ -62,8 +63,10 @@ struct TFormat : TFormatName {
 
 /// Writes the format's bytes to Pfad the way a graph file is saved
 /// (DateiErsetzen): they replace the file only once all of them are on the
-/// disk, a link's target is replaced, owner and mode are kept.
-void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, const std::string& Pfad);
+/// disk, a link's target is replaced, owner and mode are kept. Aufrufe are
+/// the system calls it goes through (the window's, which tests make fail).
+void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, const std::string& Pfad,
+                 const SchreibAufrufe& Aufrufe = SystemAufrufe());
 
 // --- the writers and readers of the table, for direct use ---
 

@@ -121,7 +121,8 @@ int Ausfuehren(const TBefehl& B, std::string_view Datei) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  graphen::AusgabeBeimEndePruefen("graphen-cli");
+  // Its output is all graphen-cli does: the first failed write ends it.
+  graphen::AusgabeBeimEndePruefen("graphen-cli", true);
   if (argc < 2) return Falsch("Befehl fehlt");
   const std::string_view Name = argv[1];
   if (Name == "--help" || Name == "-h") {

@@ -20,6 +20,16 @@ namespace {
 /// while all went well. Both std::cout and stdout write through Schreiben.
 int Grund = 0;
 
+const char* Programmname = "";
+/// True when the program ends at the first write that fails.
+bool SofortEnden = false;
+
+/// The message for a standard output that failed, and exit code 1.
+[[noreturn]] void Aufgeben() {
+  std::fprintf(stderr, "%s: Fehler beim Schreiben der Standardausgabe: %s\n", Programmname, Systemgrund(Grund).c_str());
+  std::_Exit(1);
+}
+
 /// Writes the bytes to file descriptor 1; false once a write has failed,
 /// this one or an earlier one.
 bool Schreiben(const char* Text, std::size_t Groesse) {
@@ -33,6 +43,7 @@ bool Schreiben(const char* Text, std::size_t Groesse) {
     else if (n == 0)
       Grund = EIO;
   }
+  if (Grund != 0 && SofortEnden) Aufgeben();
   return Grund == 0;
 }
 
@@ -79,7 +90,6 @@ int StdoutSchliessen(void* /*Keks*/) {
   return -1;
 }
 
-const char* Programmname = "";
 FILE* UrspruenglichesStdout = nullptr;
 // Never freed: std::cout writes through it until the very end.
 Wache* CoutWache = nullptr;
@@ -96,15 +106,15 @@ void AmEnde() {
   if (UrspruenglichesStdout != nullptr) stdout = UrspruenglichesStdout;
   if (Fehlerhaft && Grund == 0) Grund = EIO;
   if (Grund == 0) return;
-  std::fprintf(stderr, "%s: Fehler beim Schreiben der Standardausgabe: %s\n", Programmname, Systemgrund(Grund).c_str());
-  std::_Exit(1);
+  Aufgeben();
 }
 
 }  // namespace
 
-void AusgabeBeimEndePruefen(const char* Programm) {
+void AusgabeBeimEndePruefen(const char* Programm, bool Sofort) {
   if (CoutWache != nullptr) return;
   Programmname = Programm;
+  SofortEnden = Sofort;
   // A closed standard output: /dev/null, opened for reading only, takes its
   // place. Writes fail there as on the closed one (EBADF), closing it does
   // not, and no file that the program opens later becomes descriptor 1.

@@ -18,6 +18,10 @@ namespace graphen {
 /// stdout is a stream of that writer (fopencookie). A closed standard
 /// output is held by a file that refuses writes, so that no file the
 /// program opens takes its place.
-void AusgabeBeimEndePruefen(const char* Programm);
+///
+/// With Sofort the program ends so at the first write that fails, instead
+/// of computing on to the end for output that goes nowhere: graphen-cli,
+/// whose output is all it does. The window keeps running.
+void AusgabeBeimEndePruefen(const char* Programm, bool Sofort = false);
 
 }  // namespace graphen

@@ -238,9 +238,21 @@ void Lesen(TGraph& G, Bytequelle& Q) {
 }
 
 [[nodiscard]] Fehler OeffnenFehler(const std::string& Pfad, int Code) {
-  // The text of a missing folder; the reason stays the system's own.
-  if (Code == ENOENT && OrdnerFehlt(Pfad)) return {Fehlerart::System, Fehler::AusErrno(ENOTDIR).Meldung(), ENOENT};
+  // The text of a missing folder, and the reason in its own words.
+  if (Code == ENOENT && OrdnerFehlt(Pfad))
+    return Fehler(Fehlerart::System, Fehler::AusErrno(ENOTDIR).Meldung(), ENOENT).MitGrund("Der Ordner existiert nicht");
   return Fehler::AusErrno(Code);
+}
+
+/// A file that is refused on purpose for not being a regular file: the
+/// text of a folder or of denied access, the reason naming what it is.
+[[nodiscard]] Fehler KeineDatei(const struct stat& Info) {
+  if (S_ISDIR(Info.st_mode)) return Fehler::AusErrno(EISDIR);
+  Fehler F = Fehler::AusErrno(EACCES);
+  if (S_ISCHR(Info.st_mode) || S_ISBLK(Info.st_mode)) return F.MitGrund("Ist ein Gerät und keine gewöhnliche Datei");
+  if (S_ISFIFO(Info.st_mode)) return F.MitGrund("Ist eine Pipe (FIFO) und keine gewöhnliche Datei");
+  if (S_ISSOCK(Info.st_mode)) return F.MitGrund("Ist ein Socket und keine gewöhnliche Datei");
+  return F.MitGrund("Ist keine gewöhnliche Datei");
 }
 
 /// The folder of a path and the name in it.
@@ -368,7 +380,7 @@ namespace {
   if (Datei.Fd() < 0) throw OeffnenFehler(FileName, errno);
   struct stat Info {};
   if (::fstat(Datei.Fd(), &Info) != 0) throw Fehler::AusErrno(errno);
-  if (!S_ISREG(Info.st_mode)) throw Fehler::AusErrno(S_ISDIR(Info.st_mode) ? EISDIR : EACCES);
+  if (!S_ISREG(Info.st_mode)) throw KeineDatei(Info);
   ::fcntl(Datei.Fd(), F_SETFL, ::fcntl(Datei.Fd(), F_GETFL) & ~O_NONBLOCK);
   return Datei;
 }
@@ -437,7 +449,7 @@ void DateiErsetzen(const std::string& FileName, std::string_view Text, const Sch
 
   struct stat Alt {};
   const bool Vorhanden = ::stat(Pfad.c_str(), &Alt) == 0;
-  if (Vorhanden && !S_ISREG(Alt.st_mode)) throw Fehler::AusErrno(S_ISDIR(Alt.st_mode) ? EISDIR : EACCES);
+  if (Vorhanden && !S_ISREG(Alt.st_mode)) throw KeineDatei(Alt);
   if (Vorhanden && ::access(Pfad.c_str(), W_OK) != 0) throw Fehler::AusErrno(errno);
 
   std::string Temporaer;

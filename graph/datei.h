@@ -47,8 +47,10 @@ void SpeichernMit(const TGraph& Graph, const std::string& FileName, const Schrei
 /// syncs it, and renames it over FileName, keeping owner, group and mode of
 /// the file it replaces; then syncs the folder and removes the temporary
 /// files of earlier saves whose process no longer runs. On any failure the
-/// temporary file is removed and FileName stays as it was. Speichern and
-/// the exports write through it.
+/// temporary file is removed and FileName stays as it was. It is the one
+/// way every file is written: the graph file (Speichern), the exports, and
+/// the window's pictures, PDFs and worksheets, whose bytes are made in
+/// memory first.
 void DateiErsetzen(const std::string& FileName, std::string_view Text,
                    const SchreibAufrufe& Aufrufe = SystemAufrufe());
 

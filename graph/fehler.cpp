@@ -1,6 +1,7 @@
 #include "fehler.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "systemgrund.h"
 #include "zeichensatz.h"
@@ -81,6 +82,16 @@ Fehler Fehler::AusErrno(int Code) {
   }
 }
 
+Fehler& Fehler::MitGrund(std::string Grund) {
+  Grund_ = std::move(Grund);
+  return *this;
+}
+
+std::string Fehler::Grund() const {
+  if (!Grund_.empty()) return Grund_;
+  return Systemcode_ != 0 ? Systemgrund(Systemcode_) : std::string();
+}
+
 Fehler& Fehler::Ort(Quelle Q, std::int64_t Zeile) {
   Quelle_ = Q;
   Zeile_ = Zeile;
@@ -94,7 +105,10 @@ std::string Fehlertext(const Fehler& F, Anzeige A) {
       return MitPunkt(Kasten(F));
     case Anzeige::Hinweis:
       // The library's bare "I/O error 28" gets the system's reason in words.
-      if (F.Art() == Fehlerart::System && F.Systemcode() != 0) return MitOrt(F) + ": " + Systemgrund(F.Systemcode());
+      if (F.Art() == Fehlerart::System) {
+        const std::string Grund = F.Grund();
+        if (!Grund.empty()) return MitOrt(F) + ": " + Grund;
+      }
       return MitOrt(F);
   }
   return F.what();

@@ -36,6 +36,10 @@ class Fehler : public std::exception {
   /// One of our own messages about what a list or file holds.
   [[nodiscard]] static Fehler Inhalt(std::string Meldung);
 
+  /// Gives a System error its reason in words where the errno value alone
+  /// would mislead ("Der Ordner existiert nicht" for a missing folder).
+  Fehler& MitGrund(std::string Grund);
+
   /// Records where the faulty line stands (Zeile 1-based, 0 when the whole
   /// list or file is meant).
   Fehler& Ort(Quelle Q, std::int64_t Zeile);
@@ -48,6 +52,10 @@ class Fehler : public std::exception {
   [[nodiscard]] std::int64_t Zeile() const noexcept { return Zeile_; }
   /// The operating system's error code of a System error, else 0.
   [[nodiscard]] int Systemcode() const noexcept { return Systemcode_; }
+  /// The reason in German words: the one given by MitGrund, else the
+  /// system's for Systemcode ("Auf dem Gerät ist kein Speicherplatz mehr
+  /// verfügbar"); empty when there is neither.
+  [[nodiscard]] std::string Grund() const;
 
   /// The error box's text without its closing period.
   [[nodiscard]] const char* what() const noexcept override { return Text_.c_str(); }
@@ -56,6 +64,7 @@ class Fehler : public std::exception {
   Fehlerart Art_;
   std::string Meldung_;
   int Systemcode_;
+  std::string Grund_;
   Quelle Quelle_ = Quelle::Unbekannt;
   std::int64_t Zeile_ = 0;
   std::string Text_;

@@ -2,6 +2,7 @@
 
 #include <libintl.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -62,6 +63,40 @@ class Katalogleser {
   return std::nullopt;
 }
 
+/// Worded as the C library's German catalogue words them, so that a
+/// reason reads the same whether or not that catalogue is installed.
+struct Eigener {
+  int Code;
+  std::string_view Text;
+};
+constexpr Eigener EigeneWorte[] = {
+    {ENOSPC, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+    {EDQUOT, "Der zugewiesene Plattenplatz (Quota) ist überschritten"},
+    {EFBIG, "Die Datei ist zu groß"},
+    {EACCES, "Keine Berechtigung"},
+    {EPERM, "Die Operation ist nicht erlaubt"},
+    {EROFS, "Das Dateisystem ist nur lesbar"},
+    {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
+    {ENOTDIR, "Ist kein Verzeichnis"},
+    {EISDIR, "Ist ein Verzeichnis"},
+    {ENAMETOOLONG, "Der Dateiname ist zu lang"},
+    {ELOOP, "Zu viele Ebenen aus symbolischen Links"},
+    {EEXIST, "Die Datei existiert bereits"},
+    {EBUSY, "Das Gerät oder die Ressource ist belegt"},
+    {ETXTBSY, "Das Programm kann nicht ausgeführt oder verändert werden (busy)"},
+    {ENXIO, "Kein passendes Gerät bzw. keine passende Adresse gefunden"},
+    {ENODEV, "Kein passendes Gerät gefunden"},
+    {EIO, "Eingabe-/Ausgabefehler"},
+    {EMFILE, "Zu viele offene Dateien"},
+    {ENFILE, "Zu viele offene Dateien im System"},
+    {ENOMEM, "Nicht genügend Hauptspeicher verfügbar"},
+    {EBADF, "Ungültiger Dateideskriptor"},
+    {EPIPE, "Datenübergabe unterbrochen (broken pipe)"},
+    {EINVAL, "Das Argument ist ungültig"},
+    {EXDEV, "Ungültiger Link über Gerätegrenzen hinweg"},
+    {ESTALE, "Veraltete Dateizugriffsnummer (file handle)"},
+};
+
 [[nodiscard]] std::string EnglischerGrund(int Code) {
   if (const char* Text = ::strerrordesc_np(Code)) return Text;
   return "Unknown error " + std::to_string(Code);
@@ -89,7 +124,14 @@ std::optional<std::string> AusKatalog(std::string_view Katalog, std::string_view
   return std::string(*Text);
 }
 
+std::optional<std::string_view> EigenerGrund(int Code) {
+  for (const Eigener& E : EigeneWorte)
+    if (E.Code == Code) return E.Text;
+  return std::nullopt;
+}
+
 std::string SystemgrundAus(int Code, std::string_view Katalog) {
+  if (const auto Eigen = EigenerGrund(Code)) return std::string(*Eigen);
   std::string Englisch = EnglischerGrund(Code);
   if (auto Deutsch = AusKatalog(Katalog, Englisch)) return *std::move(Deutsch);
   return Englisch;

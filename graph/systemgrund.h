@@ -1,7 +1,10 @@
-// The operating system's reason for a failure in words: German from the C
-// library's own message catalogue where it is installed, English otherwise.
-// Neither the locale nor LANG, LC_* or LANGUAGE of the process play a part,
-// so the text is the same wherever the program runs.
+// The operating system's reason for a failure in words, in German: our own
+// words for the failures a save or a load meets (no space, no permission, a
+// read-only file system, a missing file, a folder, ...), the C library's
+// German message catalogue for the others where it is installed, English
+// only for a rare failure without either. Neither the locale nor LANG, LC_*
+// or LANGUAGE of the process play a part, so the text is the same wherever
+// the program runs.
 #pragma once
 
 #include <optional>
@@ -15,9 +18,13 @@ namespace graphen {
 /// text, declares another character set, or is damaged.
 [[nodiscard]] std::optional<std::string> AusKatalog(std::string_view Katalog, std::string_view Original);
 
-/// The reason for the errno value Code as Katalog translates the C
-/// library's English text ("No space left on device"); that English text
-/// when Katalog is empty or lacks it.
+/// Our own German words for the errno value Code, for the failures that
+/// saving and loading meet; nothing for the others.
+[[nodiscard]] std::optional<std::string_view> EigenerGrund(int Code);
+
+/// The reason for the errno value Code: our own words (EigenerGrund), else
+/// the C library's English text ("Broken pipe") as Katalog translates it,
+/// else that English text.
 [[nodiscard]] std::string SystemgrundAus(int Code, std::string_view Katalog);
 
 /// SystemgrundAus with the C library's German catalogue

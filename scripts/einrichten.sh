@@ -13,6 +13,9 @@ graphen_pakete+=(libgraphviz-dev)
 graphen_pakete+=(dpkg-dev file lintian appstream libxml2-utils)
 # Peers that check our answers and files: networkx, pydot, Graphviz, poppler.
 graphen_pakete+=(python3-networkx python3-pydot graphviz poppler-utils)
+# The window's tests on a real X display: an Xvfb server of their own, and
+# xclip as another program that holds the clipboard.
+graphen_pakete+=(xvfb xclip)
 
 graphen_einrichten() {
   local fehlend=()

@@ -81,5 +81,21 @@ TEST(VolleAusgabe, OhneAusgabeBleibtDieEigeneMeldung) {
   }
 }
 
+// The first failed write ends graphen-cli: the steps of "Hamilton" on K10
+// (2.3 million lines, some 200 MB) are not worked out to the end for a full
+// disk. The run that stops uses a small fraction of the processor time of
+// the run that writes everything.
+TEST(VolleAusgabe, LangeAusgabeEndetBeimErstenFehler) {
+  const std::string K10 = Lesen(fs::path(GRAPHEN_KORPUS) / "k10.txt");
+  ASSERT_FALSE(K10.empty());
+  const Lauf Ganz = StarteProgramm(GRAPHEN_CLI, {"schritte", "hamilton"}, K10, Ausgabe::Nichts);
+  EXPECT_EQ(Ganz.Code, 0);
+  const Lauf Voll = StarteProgramm(GRAPHEN_CLI, {"schritte", "hamilton"}, K10, Ausgabe::Voll);
+  EXPECT_EQ(Voll.Code, 1);
+  EXPECT_EQ(Voll.Fehler, "graphen-cli: Fehler beim Schreiben der Standardausgabe: "
+                         "Auf dem Gerät ist kein Speicherplatz mehr verfügbar\n");
+  EXPECT_LT(Voll.Rechenzeit * 20, Ganz.Rechenzeit) << Voll.Rechenzeit << " s against " << Ganz.Rechenzeit << " s";
+}
+
 }  // namespace
 }  // namespace graphen::test

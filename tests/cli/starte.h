@@ -1,6 +1,7 @@
 // Runs the graphen-cli binary as a user would, for the end-to-end tests.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@ struct Lauf {
   int Code = -1;
   std::string Aus;
   std::string Fehler;
+  /// The processor time the program used, user and system, in seconds.
+  double Rechenzeit = 0;
 };
 
 /// Where the program's standard output goes.
@@ -25,6 +28,7 @@ enum class Ausgabe {
   Datei,        // a file, read back into Lauf::Aus
   Voll,         // /dev/full: every write fails with ENOSPC
   Geschlossen,  // no standard output at all
+  Nichts,       // /dev/null: everything is taken and dropped
 };
 
 /// Runs Programm with the arguments (no shell is involved), the given
@@ -42,7 +46,10 @@ inline Lauf StarteProgramm(const char* Programm, const std::vector<std::string>&
     if (!std::freopen(Ein.c_str(), "rb", stdin) || !std::freopen(Err.c_str(), "wb", stderr)) std::_Exit(126);
     if (Wohin == Ausgabe::Geschlossen)
       std::fclose(stdout);
-    else if (!std::freopen(Wohin == Ausgabe::Voll ? "/dev/full" : Aus.c_str(), "wb", stdout))
+    else if (!std::freopen(Wohin == Ausgabe::Voll     ? "/dev/full"
+                           : Wohin == Ausgabe::Nichts ? "/dev/null"
+                                                      : Aus.c_str(),
+                           "wb", stdout))
       std::_Exit(126);
     std::vector<char*> argv{const_cast<char*>(Programm)};
     for (const auto& A : Argumente) argv.push_back(const_cast<char*>(A.c_str()));
@@ -51,8 +58,11 @@ inline Lauf StarteProgramm(const char* Programm, const std::vector<std::string>&
     std::_Exit(127);
   }
   int Status = 0;
-  ::waitpid(Kind, &Status, 0);
-  Lauf L{WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status), Lesen(Aus), Lesen(Err)};
+  rusage Verbrauch{};
+  ::wait4(Kind, &Status, 0, &Verbrauch);
+  const auto Sekunden = [](const timeval& T) { return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_usec) / 1e6; };
+  Lauf L{WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status), Lesen(Aus), Lesen(Err),
+         Sekunden(Verbrauch.ru_utime) + Sekunden(Verbrauch.ru_stime)};
   fs::remove_all(Ordner);
   return L;
 }

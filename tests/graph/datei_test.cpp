@@ -299,6 +299,41 @@ TEST_F(DateiTest, FehlerDerDateiOperationen) {
   ErwarteDateiFehler([&] { G.Laden((Ordner / "zahl.txt").string()); }, "Invalid numeric input");
 }
 
+// What is refused on purpose is named in the reason: a device, a pipe, a
+// folder, a missing folder; the box keeps the library's text.
+TEST_F(DateiTest, AbgelehnteZieleNennenIhreArt) {
+  ASSERT_EQ(::mkfifo((Ordner / "fifo").c_str(), 0600), 0);
+  const struct {
+    std::string Pfad;
+    const char* Meldung;
+    const char* Grund;
+  } Faelle[] = {
+      {"/dev/null", "File access denied", "Ist ein Gerät und keine gewöhnliche Datei"},
+      {(Ordner / "fifo").string(), "File access denied", "Ist eine Pipe (FIFO) und keine gewöhnliche Datei"},
+      {Ordner.string(), "File access denied", "Ist ein Verzeichnis"},
+      {(Ordner / "fehlt" / "g.txt").string(), "Invalid filename", "Der Ordner existiert nicht"},
+  };
+  for (const auto& F : Faelle) {
+    for (const bool Lesend : {true, false}) {
+      try {
+        if (Lesend)
+          (void)DateiLesen(F.Pfad, 100);
+        else
+          DateiErsetzen(F.Pfad, "neu\r\n");
+        ADD_FAILURE() << F.Pfad;
+      } catch (const Fehler& E) {
+        EXPECT_STREQ(E.what(), F.Meldung) << F.Pfad;
+        EXPECT_EQ(E.Grund(), F.Grund) << F.Pfad;
+        EXPECT_EQ(Fehlertext(E, Anzeige::Hinweis), std::string(F.Meldung) + ": " + F.Grund);
+      }
+    }
+  }
+  struct stat Info {};
+  ASSERT_EQ(::stat("/dev/null", &Info), 0);
+  EXPECT_TRUE(S_ISCHR(Info.st_mode));
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"fifo"});
+}
+
 TEST_F(DateiTest, OhneRechteZugriffVerweigert) {
   if (IstRoot()) GTEST_SKIP() << "root may read and write everything";
   const fs::path Gesperrt = Ordner / "gesperrt";

@@ -48,6 +48,8 @@ std::string Katalog(const Texte& T, bool Vertauscht = false) {
   return Bytes + Tabellen[0] + Tabellen[1] + Inhalt;
 }
 
+std::string EnglischerText(int Code) { return ::strerrordesc_np(Code); }
+
 const std::string Kopf = "Content-Type: text/plain; charset=UTF-8\n";
 const Texte Deutsch = {{"", Kopf},
                        {"No space left on device", "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
@@ -97,10 +99,31 @@ TEST(AusKatalog, BeschaedigteKataloge) {
   EXPECT_EQ(AusKatalog(FalscheKennung, "Is a directory"), std::nullopt);
 }
 
-TEST(SystemgrundAus, EnglischOhneUebersetzung) {
-  EXPECT_EQ(SystemgrundAus(ENOSPC, ""), "No space left on device");
-  EXPECT_EQ(SystemgrundAus(EISDIR, Katalog(Deutsch)), "Ist ein Verzeichnis");
-  EXPECT_EQ(SystemgrundAus(EPIPE, Katalog(Deutsch)), "Broken pipe");
+// The failures of saving and loading are German without any catalogue, as
+// on a system without libc-l10n or with LANG unset.
+TEST(SystemgrundAus, EigeneWorteOhneKatalog) {
+  const std::pair<int, const char*> Faelle[] = {
+      {ENOSPC, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+      {EDQUOT, "Der zugewiesene Plattenplatz (Quota) ist überschritten"},
+      {EACCES, "Keine Berechtigung"},
+      {EPERM, "Die Operation ist nicht erlaubt"},
+      {EROFS, "Das Dateisystem ist nur lesbar"},
+      {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
+      {EISDIR, "Ist ein Verzeichnis"},
+      {EIO, "Eingabe-/Ausgabefehler"},
+      {EFBIG, "Die Datei ist zu groß"},
+  };
+  for (const auto& [Code, Text] : Faelle) {
+    EXPECT_EQ(SystemgrundAus(Code, ""), Text) << Code;
+    // our own words go before a catalogue's
+    EXPECT_EQ(SystemgrundAus(Code, Katalog({{"", Kopf}, {EnglischerText(Code), "anders"}})), Text) << Code;
+  }
+}
+
+TEST(SystemgrundAus, SeltenesAusDemKatalogSonstEnglisch) {
+  const Texte MitSeltenem = {{"", Kopf}, {"Connection refused", "Verbindungsaufbau abgelehnt"}};
+  EXPECT_EQ(SystemgrundAus(ECONNREFUSED, Katalog(MitSeltenem)), "Verbindungsaufbau abgelehnt");
+  EXPECT_EQ(SystemgrundAus(ECONNREFUSED, ""), "Connection refused");
   EXPECT_EQ(SystemgrundAus(123456, Katalog(Deutsch)), "Unknown error 123456");
 }
 

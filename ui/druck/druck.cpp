@@ -1,12 +1,11 @@
 #include "ui/druck/druck.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "graph/listen.h"
@@ -169,11 +168,13 @@ bool SeitenMalen(QPagedPaintDevice& Geraet, const QList<TSeite>& Seiten, const Q
   return Maler.end();
 }
 
-QString PdfSchreiben(const QString& Datei, const QList<TSeite>& Seiten, const QFont& Schrift) {
-  QSaveFile Ziel(Datei);
-  bool Gut = Ziel.open(QIODevice::WriteOnly);
-  if (Gut) {
-    QPdfWriter Pdf(&Ziel);
+QByteArray PdfBytes(const QList<TSeite>& Seiten, const QFont& Schrift) {
+  // Made in memory whole; the file is written from it in one piece.
+  QBuffer Puffer;
+  Puffer.open(QIODevice::WriteOnly);
+  bool Gut = false;
+  {
+    QPdfWriter Pdf(&Puffer);
     Pdf.setResolution(96);
     Pdf.setCreator(QStringLiteral("Graphen"));
     Pdf.setTitle(Seiten.isEmpty() ? QStringLiteral("Graphen") : Seiten.front().Titel);
@@ -181,9 +182,7 @@ QString PdfSchreiben(const QString& Datei, const QList<TSeite>& Seiten, const QF
                                   QPageLayout::Millimeter));
     Gut = SeitenMalen(Pdf, Seiten, Schrift);
   }
-  if (Gut && Ziel.commit()) return {};
-  return QStringLiteral("Die PDF-Datei lässt sich nicht als \u201E%1\u201C speichern (%2).")
-      .arg(QDir::toNativeSeparators(Datei), Ziel.errorString());
+  return Gut ? Puffer.data() : QByteArray();
 }
 
 QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZeichnung* Vorbild) {

@@ -3,6 +3,7 @@
 // PDF, and a worksheet of two pages, the task and its solution.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QList>
 #include <QPagedPaintDevice>
@@ -51,9 +52,9 @@ void SeiteMalen(QPainter& Maler, const QRectF& Seite, const TSeite& Inhalt, cons
 /// writer set to 96 dots per inch). False when the device cannot be painted.
 [[nodiscard]] bool SeitenMalen(QPagedPaintDevice& Geraet, const QList<TSeite>& Seiten, const QFont& Schrift);
 
-/// Writes the pages as a PDF of A4 pages to Datei, replacing it only when
-/// everything is written. The empty text, or the message why it failed.
-[[nodiscard]] QString PdfSchreiben(const QString& Datei, const QList<TSeite>& Seiten, const QFont& Schrift);
+/// The pages as the bytes of a PDF of A4 pages; empty when they cannot be
+/// painted.
+[[nodiscard]] QByteArray PdfBytes(const QList<TSeite>& Seiten, const QFont& Schrift);
 
 /// The two pages of a worksheet on a command: the graph, its lists and the
 /// task; then the solution with the result and the marked drawing.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/tasten.h"
+#include "ui/textfeld.h"
 #include "ui/zeichnung/zeichnung.h"
 
 namespace graphen {
@@ -281,6 +282,7 @@ void TBearbeiter::GewichtBearbeiten(qsizetype Kante) {
 void TBearbeiter::Feld(const QRectF& Kasten, const QString& Text, std::function<void(const QString&)> Fertig) {
   if (Eingabe_) FeldSchliessen(true);
   auto* E = new QLineEdit(&Zeichnung_);
+  EinfuegenNurMitText(*E);
   E->setText(Text);
   E->selectAll();
   const QSize Mass = E->sizeHint();

@@ -1,6 +1,7 @@
 #include "ui/fenster/TForm1.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -346,6 +347,8 @@ void TForm1::GitterPruefen() noexcept {
 }
 
 void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
+  // The line under the drawing tells of the last action, not of an older one.
+  ui->PB_Zeichnung->Vermerke(QString());
   QString Kasten;
   QString Grund;
   try {
@@ -562,7 +565,7 @@ void TForm1::MI_SpeichernClick() {
   Rahmen([this] {
     const std::optional<QString> Datei = DateiWaehlen(SD);
     if (!Datei) return;
-    GraphEinlesen().Speichern(Dateiname(*Datei));
+    SpeichernMit(GraphEinlesen(), Dateiname(*Datei), *Aufrufe_);
   });
 }
 
@@ -573,8 +576,32 @@ void TForm1::MI_ZeichnungSpeichernClick() {
     if (Nachlauf_.isActive()) ZeichnungAuffrischen();
     const std::optional<QString> Datei = DateiWaehlen(ZD);
     if (!Datei) return;
-    const QString Grund = ui->PB_Zeichnung->Speichern(*Datei, ZD->selectedNameFilter());
-    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
+    Ablegen(QStringLiteral("Die Zeichnung"), *Datei, ui->PB_Zeichnung->Dateibytes(*Datei, ZD->selectedNameFilter()));
+  });
+}
+
+void TForm1::Ablegen(const QString& Was, const QString& Datei,
+                     const std::function<void(const std::string&, const SchreibAufrufe&)>& Schreiben) {
+  try {
+    Schreiben(Dateiname(Datei), *Aufrufe_);
+  } catch (const Fehler& F) {
+    // What the format refused stays the command's error; here the system refused.
+    if (F.Art() != Fehlerart::System) throw;
+    const std::string Grund = F.Grund().empty() ? F.Meldung() : F.Grund();
+    const QString Satz = QStringLiteral("%1 l\u00E4sst sich nicht als \u201E%2\u201C speichern: %3")
+                             .arg(Was, QDir::toNativeSeparators(Datei), QString::fromStdString(Grund));
+    ui->PB_Zeichnung->Vermerke(Satz);
+    Dialoge_.ShowError(*this, QString::fromStdString(MitPunkt(Satz.toStdString())));
+  }
+}
+
+void TForm1::Ablegen(const QString& Was, const QString& Datei, const QByteArray& Bytes) {
+  if (Bytes.isEmpty()) {
+    Dialoge_.ShowError(*this, QStringLiteral("%1 l\u00E4sst sich nicht erzeugen.").arg(Was));
+    return;
+  }
+  Ablegen(Was, Datei, [&Bytes](const std::string& Pfad, const SchreibAufrufe& Aufrufe) {
+    DateiErsetzen(Pfad, std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())), Aufrufe);
   });
 }
 
@@ -599,7 +626,10 @@ void TForm1::MI_ExportierenClick(const TFormat& F) {
     if (!ui->PB_Zeichnung->IstVeraltet() && Bild.Knoten.size() == static_cast<qsizetype>(Orte.size()))
       for (std::size_t i = 0; i < Orte.size(); ++i)
         Orte[i] = {Bild.Knoten[static_cast<qsizetype>(i)].Ort.x(), Bild.Knoten[static_cast<qsizetype>(i)].Ort.y()};
-    Exportieren(F, Graph, Orte, Dateiname(*Datei));
+    // "GraphML", "DOT (Graphviz)": the box says "Die GraphML-Datei", "Die DOT-Datei".
+    const QString Name = Utf8AlsText(F.Name).section(u' ', 0, 0);
+    Ablegen(QStringLiteral("Die %1-Datei").arg(Name), *Datei,
+            [&](const std::string& Pfad, const SchreibAufrufe& Aufrufe) { Exportieren(F, Graph, Orte, Pfad, Aufrufe); });
   });
 }
 
@@ -655,8 +685,7 @@ void TForm1::MI_PdfClick() {
     const TSeite Seite = Fensterseite();
     const std::optional<QString> Datei = DateiWaehlen(PD);
     if (!Datei) return;
-    const QString Grund = PdfSchreiben(*Datei, {Seite}, ui->PB_Zeichnung->font());
-    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
+    Ablegen(QStringLiteral("Die PDF-Datei"), *Datei, PdfBytes({Seite}, ui->PB_Zeichnung->font()));
   });
 }
 
@@ -675,10 +704,9 @@ void TForm1::MI_ArbeitsblattClick() {
     if (!Wahl || *Wahl < 0 || *Wahl >= static_cast<int>(Mit.size())) return;
     const std::optional<QString> Datei = DateiWaehlen(AD);
     if (!Datei) return;
-    const QString Grund =
-        PdfSchreiben(*Datei, Arbeitsblatt(*Mit[static_cast<std::size_t>(*Wahl)], Graph, ui->PB_Zeichnung),
-                     ui->PB_Zeichnung->font());
-    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
+    Ablegen(QStringLiteral("Das Arbeitsblatt"), *Datei,
+            PdfBytes(Arbeitsblatt(*Mit[static_cast<std::size_t>(*Wahl)], Graph, ui->PB_Zeichnung),
+                     ui->PB_Zeichnung->font()));
   });
 }
 

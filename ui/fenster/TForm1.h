@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "graph/datei.h"
 #include "graph/graph.h"
 #include "verfahren/katalog.h"
 #include "austausch/formate.h"
@@ -76,6 +77,10 @@ class TForm1 : public QMainWindow, private IDokument {
   /// Shows or hides the player's panel; the window grows by the panel's
   /// height while it is docked, and shrinks back when it goes.
   void SpielerZeigen(bool An);
+  /// The system calls through which every file the window writes goes (the
+  /// graph file, the pictures, the PDFs, the exports); tests make them fail.
+  /// Aufrufe must outlive the window.
+  void SchreibenUeber(const SchreibAufrufe& Aufrufe) { Aufrufe_ = &Aufrufe; }
 
  public slots:
   void MI_OeffnenClick();
@@ -130,6 +135,16 @@ class TForm1 : public QMainWindow, private IDokument {
   /// Runs a file dialog; the chosen file's name (TDateiDialog::Gewaehlt),
   /// or nothing when cancelled.
   [[nodiscard]] std::optional<QString> DateiWaehlen(TDateiDialog& Wahl);
+  /// Writes a file other than the graph file, the one way (DateiErsetzen
+  /// through the window's system calls): Schreiben gets the path and the
+  /// calls. When the system refuses, the file stays as it was, a box says
+  /// in German why ("Die Zeichnung lässt sich nicht als „bild.png“
+  /// speichern: ..."), the line under the drawing too, and the drawing
+  /// keeps its marks: a failed write says nothing about the graph.
+  void Ablegen(const QString& Was, const QString& Datei,
+               const std::function<void(const std::string&, const SchreibAufrufe&)>& Schreiben);
+  /// Ablegen of bytes made in memory; empty bytes could not be made.
+  void Ablegen(const QString& Was, const QString& Datei, const QByteArray& Bytes);
   void MatrixZeigen(const TMatrixZellen& Zellen);
   /// Reads the whole file into a fresh graph, then writes it into the lists.
   void GraphLaden(const QString& Datei);
@@ -178,6 +193,7 @@ class TForm1 : public QMainWindow, private IDokument {
   /// The cells the grid shows since the last "Adjazenzmatrix".
   std::optional<TMatrixZellen> Gitter_;
   TBearbeiter* Bearbeiter_ = nullptr;
+  const SchreibAufrufe* Aufrufe_ = &SystemAufrufe();
 
   TSpielerleiste* Leiste_ = nullptr;
   QAction* SchrittFuerSchritt_ = nullptr;

@@ -1,11 +1,10 @@
 #include "ui/zeichnung/zeichnung.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QPainterPathStroker>
 #include <QSvgGenerator>
 #include <QTextLayout>
@@ -550,18 +549,20 @@ void TZeichnung::ZugEnde() {
   update();
 }
 
-QString TZeichnung::Speichern(const QString& Datei, const QString& Filter) const {
+QByteArray TZeichnung::Dateibytes(const QString& Datei, const QString& Filter) const {
   const QString Endung = QFileInfo(Datei).suffix().toLower();
   const bool Svg =
       Endung == QLatin1String("svg") || (Endung != QLatin1String("png") && Filter.contains(QLatin1String("*.svg")));
   const QSize Groesse = size().isEmpty() ? sizeHint() : size();
   const QRectF Rahmen(QPointF(0, 0), Groesse);
 
-  QSaveFile Ziel(Datei);
-  bool Gut = Ziel.open(QIODevice::WriteOnly);
-  if (Gut && Svg) {
+  // Made in memory whole; the file is written from it in one piece.
+  QBuffer Puffer;
+  Puffer.open(QIODevice::WriteOnly);
+  bool Gut = true;
+  if (Svg) {
     QSvgGenerator Svg;
-    Svg.setOutputDevice(&Ziel);
+    Svg.setOutputDevice(&Puffer);
     Svg.setSize(Groesse);
     Svg.setViewBox(Rahmen);
     Svg.setResolution(logicalDpiX());
@@ -569,18 +570,16 @@ QString TZeichnung::Speichern(const QString& Datei, const QString& Filter) const
     QPainter Maler(&Svg);
     Malen(Maler, Rahmen);
     Gut = Maler.end();
-  } else if (Gut) {
+  } else {
     const qreal Dichte = devicePixelRatioF();
     QImage Bild(Groesse * Dichte, QImage::Format_ARGB32_Premultiplied);
     Bild.setDevicePixelRatio(Dichte);
     QPainter Maler(&Bild);
     Malen(Maler, Rahmen);
     Maler.end();
-    Gut = Bild.save(&Ziel, "PNG");
+    Gut = Bild.save(&Puffer, "PNG");
   }
-  if (Gut && Ziel.commit()) return {};
-  return QStringLiteral("Die Zeichnung lässt sich nicht als \u201E%1\u201C speichern (%2).")
-      .arg(QDir::toNativeSeparators(Datei), Ziel.errorString());
+  return Gut ? Puffer.data() : QByteArray();
 }
 
 QSize TZeichnung::sizeHint() const { return {430, 330}; }

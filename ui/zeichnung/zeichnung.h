@@ -70,10 +70,10 @@ class TZeichnung : public QWidget {
   /// Paints everything into Rahmen: the background, the graph and the lines
   /// below it.
   void Malen(QPainter& Maler, const QRectF& Rahmen) const;
-  /// Writes the drawing at the widget's size as SVG when Datei ends in
-  /// ".svg", as PNG when it ends in ".png", else in the format Filter
-  /// names. Returns the empty text, or the message why it failed.
-  [[nodiscard]] QString Speichern(const QString& Datei, const QString& Filter) const;
+  /// The drawing at the widget's size as the bytes of a file named Datei:
+  /// SVG when Datei ends in ".svg", PNG when it ends in ".png", else in the
+  /// format Filter names. Empty when it cannot be made.
+  [[nodiscard]] QByteArray Dateibytes(const QString& Datei, const QString& Filter) const;
 
   /// The colour of piece Nummer (1, 2, ...) after "Prüfe Existenz".
   [[nodiscard]] static QColor Toenung(int Nummer);
