@@ -1,7 +1,6 @@
 #include "ui/fenster/TForm1.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -87,10 +86,6 @@ const QStringList ZeichnungsFilter{QStringLiteral("PNG-Bild (*.png)"), QStringLi
 const QStringList PdfFilter{QStringLiteral("PDF-Dokument (*.pdf)")};
 
 
-/// A path as the file functions of the graph take it: the bytes the
-/// operating system knows the file by.
-[[nodiscard]] std::string Dateiname(const QString& Pfad) { return QFile::encodeName(Pfad).toStdString(); }
-
 }  // namespace
 
 TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
@@ -102,7 +97,7 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
       AD(*this, QFileDialog::AcceptSave, PdfFilter, QStringLiteral("pdf")),
       Nachlauf_(this) {
   ui->setupUi(this);
-  setWindowTitle(QString::fromUtf8(Anwendungstitel));
+  setWindowTitle(Utf8AlsText(Anwendungstitel));
   SchriftWaehlen();
   GitterEinrichten();
   Einpassen();
@@ -351,13 +346,12 @@ void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
   try {
     Befehl();
     return;
-  } catch (const Fehler& F) {
-    Kasten = QString::fromUtf8(Fehlertext(F, Anzeige::Meldung));
+  } catch (const std::exception& F) {
+    Kasten = FehlerAlsText(F, Anzeige::Meldung);
     // The box keeps the library's short text ("I/O error 28."); the
     // system's reason in words stands below the drawing.
-    if (F.Art() == Fehlerart::System) Grund = QString::fromUtf8(Fehlertext(F, Anzeige::Hinweis));
-  } catch (const std::exception& F) {
-    Kasten = QString::fromUtf8(MitPunkt(F.what()));
+    if (const auto* G = dynamic_cast<const Fehler*>(&F); G != nullptr && G->Art() == Fehlerart::System)
+      Grund = FehlerAlsText(F, Anzeige::Hinweis);
   } catch (...) {
     Kasten = QStringLiteral("Unbekannter Fehler.");
   }
@@ -422,11 +416,11 @@ void TForm1::BefehlClick(const TBefehl& B) {
     Nachlauf_.stop();
     ui->PB_Zeichnung->Markiere(Graph, E);
     LetzterTitel_ = Utf8AlsText(B.Titel);
-    LetzterText_ = B.Zeigt == Ziel::Gitter ? QString() : BytesAlsText(E.Text);
+    LetzterText_ = B.Zeigt == Ziel::Gitter ? QString() : ErgebnisAlsText(E.Text);
     if (B.Zeigt == Ziel::Gitter)
       MatrixZeigen(*E.Zellen);
     else
-      Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
+      Dialoge_.ShowMessage(*this, ErgebnisAlsText(E.Text));
     if (B.Schritte != nullptr) SchritteAnbieten(B, Graph);
   });
   GitterPruefen();
@@ -497,10 +491,8 @@ void TForm1::ZeichnungAuffrischen() noexcept {
   GitterPruefen();
   try {
     ui->PB_Zeichnung->Zeige(GraphEinlesen());
-  } catch (const Fehler& F) {
-    ui->PB_Zeichnung->ZeigeFehler(QString::fromUtf8(Fehlertext(F, Anzeige::Hinweis)));
   } catch (const std::exception& F) {
-    ui->PB_Zeichnung->ZeigeFehler(QString::fromUtf8(F.what()));
+    ui->PB_Zeichnung->ZeigeFehler(FehlerAlsText(F, Anzeige::Hinweis));
   }
 }
 
@@ -552,7 +544,7 @@ void TForm1::DateiOeffnen(const QString& Datei) {
 
 void TForm1::GraphLaden(const QString& Datei) {
   TGraph Graph;
-  Graph.Laden(Dateiname(Datei));
+  Graph.Laden(PfadAlsBytes(Datei));
   // Another graph starts on the circle.
   ui->PB_Zeichnung->KreisAnordnen();
   GraphAnzeigen(Graph);
@@ -562,7 +554,7 @@ void TForm1::MI_SpeichernClick() {
   Rahmen([this] {
     const std::optional<QString> Datei = DateiWaehlen(SD);
     if (!Datei) return;
-    GraphEinlesen().Speichern(Dateiname(*Datei));
+    GraphEinlesen().Speichern(PfadAlsBytes(*Datei));
   });
 }
 
@@ -599,14 +591,14 @@ void TForm1::MI_ExportierenClick(const TFormat& F) {
     if (!ui->PB_Zeichnung->IstVeraltet() && Bild.Knoten.size() == static_cast<qsizetype>(Orte.size()))
       for (std::size_t i = 0; i < Orte.size(); ++i)
         Orte[i] = {Bild.Knoten[static_cast<qsizetype>(i)].Ort.x(), Bild.Knoten[static_cast<qsizetype>(i)].Ort.y()};
-    Exportieren(F, Graph, Orte, Dateiname(*Datei));
+    Exportieren(F, Graph, Orte, PfadAlsBytes(*Datei));
   });
 }
 
 void TForm1::MI_ImportierenClick(const TFormat& F) {
   Rahmen([this, &F] {
     const std::optional<QString> Datei = DateiWaehlen(FormatDialog(F, QFileDialog::AcceptOpen));
-    if (Datei) GraphAnzeigen(Importieren(F, Dateiname(*Datei)));
+    if (Datei) GraphAnzeigen(Importieren(F, PfadAlsBytes(*Datei)));
   });
 }
 
