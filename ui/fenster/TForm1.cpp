@@ -537,7 +537,7 @@ void TForm1::MI_OeffnenClick() {
 
 void TForm1::DateiOeffnen(const QString& Datei) {
   Rahmen([this, &Datei] {
-    OD->selectFile(Datei);
+    OD.Vorschlagen(Datei);
     GraphLaden(Datei);
   });
 }
