@@ -1,3 +1,7 @@
+// The window itself: its controls laid out, the lists showing the
+// document, the window following the document's signals, and what every
+// menu's handlers share: the one place where a command's error is shown,
+// the file dialogs and the making of menu entries.
 #include "ui/fenster/TForm1.h"
 
 #include <QAction>
@@ -8,23 +12,17 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrintPreviewDialog>
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTimer>
 #include <QtMath>
 #include <exception>
 #include <utility>
-#include <vector>
 
-#include "graph/ergebnis.h"
 #include "graph/fehler.h"
 #include "ui/fenster/einpassung.h"
 #include "ui/fokusrahmen.h"
-#include "ui/spieler/spieler.h"
 #include "ui/spieler/spielerleiste.h"
 #include "ui/tasten.h"
 #include "ui/zeichen.h"
@@ -56,11 +54,6 @@ const QStringList PdfFilter{QStringLiteral("PDF-Dokument (*.pdf)")};
 [[nodiscard]] bool IstAltZeichen(const QKeyEvent& E) {
   return (E.modifiers() & Qt::AltModifier) && !Strg(E) && !E.text().isEmpty() && E.text().front().isPrint();
 }
-
-/// What the grid says while it shows another matrix than the lists hold.
-const QString GitterVeraltet = QStringLiteral(
-    "Veraltet: Die Listen haben sich seit der letzten \u201EAdjazenzmatrix\u201C ge\u00E4ndert. "
-    "\u201EDarstellung als... \u203A Adjazenzmatrix\u201C zeigt die Matrix der Listen.");
 
 }  // namespace
 
@@ -327,310 +320,6 @@ std::optional<QString> TForm1::DateiWaehlen(TDateiDialog& Wahl) {
   const QString Datei = Wahl.Gewaehlt();
   Dialog.selectFile(Datei);
   return Datei;
-}
-
-void TForm1::DateiMenue() {
-  connect(ui->MI_Oeffnen, &QAction::triggered, this, &TForm1::MI_OeffnenClick);
-  connect(ui->MI_Speichern, &QAction::triggered, this, &TForm1::MI_SpeichernClick);
-  connect(ui->MI_Beenden, &QAction::triggered, this, &QWidget::close);
-}
-
-void TForm1::MI_OeffnenClick() {
-  Rahmen([this] {
-    if (const std::optional<QString> Datei = DateiWaehlen(OD)) GraphLaden(*Datei);
-  });
-}
-
-void TForm1::DateiOeffnen(const QString& Datei) {
-  Rahmen([this, &Datei] {
-    OD.Vorschlagen(Datei);
-    GraphLaden(Datei);
-  });
-}
-
-void TForm1::GraphLaden(const QString& Datei) {
-  TGraph Graph;
-  Graph.Laden(PfadAlsBytes(Datei));
-  // Another graph starts on the circle.
-  Dokument_.OrteSetzen({});
-  Dokument_.GraphGelesen(Graph);
-}
-
-void TForm1::MI_SpeichernClick() {
-  Rahmen([this] {
-    const std::optional<QString> Datei = DateiWaehlen(SD);
-    if (!Datei) return;
-    GraphEinlesen().Speichern(PfadAlsBytes(*Datei));
-    Dokument_.Gespeichert();
-  });
-}
-
-void TForm1::BefehlsMenues() {
-  for (const TBefehl& B : Befehle()) {
-    if (B.Menue.empty()) continue;
-    QAction& Eintrag = Menueeintrag(B);
-    Eintrag.setProperty("Handler", Utf8AlsText(B.Handler));
-    connect(&Eintrag, &QAction::triggered, this, [this, &B] { BefehlClick(B); });
-  }
-}
-
-QAction& TForm1::Menueeintrag(const TBefehl& B) {
-  const QString Name = Utf8AlsText(B.Eintrag);
-  if (auto* Eigener = findChild<QAction*>(Name)) return *Eigener;
-  const QString Titel = Utf8AlsText(B.Menue);
-  QMenu* Menue = nullptr;
-  for (QAction* Oben : menuBar()->actions())
-    if (Oben->menu() != nullptr && Oben->menu()->title() == Titel) Menue = Oben->menu();
-  if (Menue == nullptr) Menue = menuBar()->addMenu(Titel);
-  return NeuerEintrag(*Menue, Name, Utf8AlsText(B.Titel), nullptr);
-}
-
-void TForm1::BefehlClick(const TBefehl& B) {
-  Dokument_.Festhalten();
-  Rahmen([this, &B] {
-    const TGraph Graph = GraphEinlesen();
-    const Ergebnis E = B.Ausfuehren(Graph);
-    Nachlauf_.stop();
-    ui->PB_Zeichnung->Markiere(Graph, E);
-    LetzterTitel_ = Utf8AlsText(B.Titel);
-    LetzterText_ = B.Zeigt == Ziel::Gitter ? QString() : ErgebnisAlsText(E.Text);
-    if (B.Zeigt == Ziel::Gitter)
-      MatrixZeigen(*E.Zellen);
-    else
-      Dialoge_.ShowMessage(*this, ErgebnisAlsText(E.Text));
-    if (B.Schritte != nullptr) SchritteAnbieten(B, Graph);
-  });
-  GitterPruefen();
-}
-
-void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
-  Gitter_ = Zellen;
-  ui->SG_Matrix->setProperty("Veraltet", true);
-  for (int c = 0; c <= MaxKnoten; ++c)
-    for (int r = 0; r <= MaxKnoten; ++r) {
-      if (c == 0 && r == 0) continue;
-      QTableWidgetItem& Zelle = *ui->SG_Matrix->item(r, c);
-      const QString Text = BytesAlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
-      Zelle.setText(Text);
-      if (c > 0 && r > 0) Zelle.setToolTip(Text);
-    }
-  GitterPruefen();
-}
-
-void TForm1::GitterPruefen() noexcept {
-  if (!Gitter_) return;
-  bool Veraltet = true;
-  try {
-    Veraltet = MatrixZellen(GraphEinlesen()) != *Gitter_;
-  } catch (const std::exception&) {
-  }
-  QTableWidget& Gitter = *ui->SG_Matrix;
-  if (Gitter.property("Veraltet").toBool() == Veraltet) return;
-  Gitter.setProperty("Veraltet", Veraltet);
-  const QBrush Schrift = Veraltet ? palette().brush(QPalette::Disabled, QPalette::Text) : QBrush();
-  for (int r = 0; r <= MaxKnoten; ++r)
-    for (int c = 0; c <= MaxKnoten; ++c) {
-      QTableWidgetItem& Zelle = *Gitter.item(r, c);
-      Zelle.setForeground(Schrift);
-      const QString Inhalt = r > 0 && c > 0 ? Zelle.text() : QString();
-      Zelle.setToolTip(!Veraltet ? Inhalt : Inhalt.isEmpty() ? GitterVeraltet : Inhalt + u'\n' + GitterVeraltet);
-    }
-  Gitter.setToolTip(Veraltet ? GitterVeraltet : QString());
-}
-
-void TForm1::AustauschMenue() {
-  QMenu& Austausch = *menuBar()->addMenu(QStringLiteral("Austausch"));
-  Austausch.setObjectName(QStringLiteral("MI_Austausch"));
-  Austausch.addAction(ui->MI_ZeichnungSpeichern);
-  connect(ui->MI_ZeichnungSpeichern, &QAction::triggered, this, &TForm1::MI_ZeichnungSpeichernClick);
-  Austausch.addSeparator();
-  for (const TFormat& F : Formate())
-    NeuerEintrag(Austausch, QStringLiteral("MI_Export_") + Utf8AlsText(F.Wort),
-                 QStringLiteral("Exportieren als %1...").arg(Utf8AlsText(F.Name)), [this, &F] { MI_ExportierenClick(F); });
-  Austausch.addSeparator();
-  for (const TFormat& F : Formate())
-    if (F.Lesen != nullptr)
-      NeuerEintrag(Austausch, QStringLiteral("MI_Import_") + Utf8AlsText(F.Wort),
-                   QStringLiteral("Importieren aus %1...").arg(Utf8AlsText(F.Name)),
-                   [this, &F] { MI_ImportierenClick(F); });
-}
-
-/// Saves what the drawing shows, marks included. A failed write keeps the
-/// drawing's marks: it says nothing about the graph.
-void TForm1::MI_ZeichnungSpeichernClick() {
-  Rahmen([this] {
-    if (Nachlauf_.isActive()) ZeichnungAuffrischen();
-    const std::optional<QString> Datei = DateiWaehlen(ZD);
-    if (!Datei) return;
-    const QString Grund = ui->PB_Zeichnung->Speichern(*Datei, ZD->selectedNameFilter());
-    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
-  });
-}
-
-TDateiDialog& TForm1::FormatDialog(const TFormat& F, QFileDialog::AcceptMode Modus) {
-  std::unique_ptr<TDateiDialog>& Dialog = FormatDialoge_[{F.Wort, static_cast<int>(Modus)}];
-  if (!Dialog)
-    Dialog = std::make_unique<TDateiDialog>(
-        *this, Modus, QStringList{Utf8AlsText(F.Filter), QStringLiteral("(Alle Dateien) (*)")}, Utf8AlsText(F.Endung));
-  return *Dialog;
-}
-
-void TForm1::MI_ExportierenClick(const TFormat& F) {
-  Rahmen([this, &F] {
-    const std::optional<QString> Datei = DateiWaehlen(FormatDialog(F, QFileDialog::AcceptSave));
-    if (!Datei) return;
-    const TGraph Graph = GraphEinlesen();
-    // The places the drawing shows, when it shows this graph.
-    TOrte Orte = KreisOrte(Graph);
-    const TBild& Bild = ui->PB_Zeichnung->Bild();
-    if (!ui->PB_Zeichnung->IstVeraltet() && Bild.Knoten.size() == static_cast<qsizetype>(Orte.size()))
-      for (std::size_t i = 0; i < Orte.size(); ++i)
-        Orte[i] = {Bild.Knoten[static_cast<qsizetype>(i)].Ort.x(), Bild.Knoten[static_cast<qsizetype>(i)].Ort.y()};
-    Exportieren(F, Graph, Orte, PfadAlsBytes(*Datei));
-  });
-}
-
-void TForm1::MI_ImportierenClick(const TFormat& F) {
-  Rahmen([this, &F] {
-    const std::optional<QString> Datei = DateiWaehlen(FormatDialog(F, QFileDialog::AcceptOpen));
-    if (Datei) Dokument_.GraphGelesen(Importieren(F, PfadAlsBytes(*Datei)));
-  });
-}
-
-void TForm1::DruckMenue() {
-  QMenu& Druck = *menuBar()->addMenu(QStringLiteral("Drucken"));
-  Druck.setObjectName(QStringLiteral("MI_Druck"));
-  NeuerEintrag(Druck, QStringLiteral("MI_Drucken"), QStringLiteral("Drucken..."), [this] { MI_DruckenClick(); });
-  NeuerEintrag(Druck, QStringLiteral("MI_Druckvorschau"), QStringLiteral("Druckvorschau..."),
-               [this] { MI_DruckvorschauClick(); });
-  NeuerEintrag(Druck, QStringLiteral("MI_Pdf"), QStringLiteral("Als PDF speichern..."), [this] { MI_PdfClick(); });
-  Druck.addSeparator();
-  NeuerEintrag(Druck, QStringLiteral("MI_Arbeitsblatt"), QStringLiteral("Arbeitsblatt..."),
-               [this] { MI_ArbeitsblattClick(); });
-}
-
-TSeite TForm1::Fensterseite() {
-  // The drawing first follows what was typed last.
-  if (Nachlauf_.isActive()) ZeichnungAuffrischen();
-  TSeite Seite;
-  Seite.Titel = QStringLiteral("Graphen");
-  Seite.Graph = GraphEinlesen();
-  Seite.Vorbild = ui->PB_Zeichnung;
-  Seite.WieAufDemSchirm = true;
-  if (!LetzterText_.isEmpty()) {
-    Seite.TextTitel = LetzterTitel_ + QStringLiteral(":");
-    Seite.Text = LetzterText_;
-  }
-  return Seite;
-}
-
-QPrinter& TForm1::Drucker() {
-  if (!Drucker_) Drucker_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-  return *Drucker_;
-}
-
-void TForm1::MI_DruckenClick() {
-  Rahmen([this] {
-    const TSeite Seite = Fensterseite();
-    QPrintDialog Dialog(&Drucker(), this);
-    if (!Dialoge_.Execute(Dialog)) return;
-    if (!SeitenMalen(Drucker(), {Seite}, ui->PB_Zeichnung->font()))
-      Dialoge_.ShowError(*this, QStringLiteral("Der Drucker lässt sich nicht ansprechen."));
-  });
-}
-
-void TForm1::MI_DruckvorschauClick() {
-  Rahmen([this] {
-    const TSeite Seite = Fensterseite();
-    QPrintPreviewDialog Vorschau(&Drucker(), this);
-    connect(&Vorschau, &QPrintPreviewDialog::paintRequested, this,
-            [this, &Seite](QPrinter* Drucker) { (void)SeitenMalen(*Drucker, {Seite}, ui->PB_Zeichnung->font()); });
-    Dialoge_.Execute(Vorschau);
-  });
-}
-
-void TForm1::MI_PdfClick() {
-  Rahmen([this] {
-    const TSeite Seite = Fensterseite();
-    const std::optional<QString> Datei = DateiWaehlen(PD);
-    if (!Datei) return;
-    const QString Grund = PdfSchreiben(*Datei, {Seite}, ui->PB_Zeichnung->font());
-    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
-  });
-}
-
-void TForm1::MI_ArbeitsblattClick() {
-  Rahmen([this] {
-    const TGraph Graph = GraphEinlesen();
-    std::vector<const TBefehl*> Mit;
-    QStringList Titel;
-    for (const TBefehl& B : Befehle())
-      if (!B.Aufgabe.empty()) {
-        Mit.push_back(&B);
-        Titel << Utf8AlsText(B.Titel);
-      }
-    const std::optional<int> Wahl =
-        Dialoge_.Auswahl(*this, QStringLiteral("Arbeitsblatt zu welchem Verfahren?"), Titel);
-    if (!Wahl || *Wahl < 0 || *Wahl >= static_cast<int>(Mit.size())) return;
-    const std::optional<QString> Datei = DateiWaehlen(AD);
-    if (!Datei) return;
-    const QString Grund =
-        PdfSchreiben(*Datei, Arbeitsblatt(*Mit[static_cast<std::size_t>(*Wahl)], Graph, ui->PB_Zeichnung),
-                     ui->PB_Zeichnung->font());
-    if (!Grund.isEmpty()) Dialoge_.ShowError(*this, Grund);
-  });
-}
-
-void TForm1::SchritteMenue() {
-  QMenu& Menue = *menuBar()->addMenu(QStringLiteral("Schritte"));
-  Menue.setObjectName(QStringLiteral("MI_Schritte"));
-  SchrittFuerSchritt_ = &NeuerEintrag(Menue, QStringLiteral("MI_SchrittFuerSchritt"),
-                                      QStringLiteral("Schritt für Schritt"), nullptr);
-  SchrittFuerSchritt_->setCheckable(true);
-  connect(SchrittFuerSchritt_, &QAction::toggled, this, &TForm1::SpielerZeigen);
-  SchritteAnsehen_ = &NeuerEintrag(Menue, QStringLiteral("MI_SchritteAnsehen"), QStringLiteral("Schritte ansehen"),
-                                   [this] {
-                                     if (Angebot_ == nullptr) return;
-                                     SpielerZeigen(true);
-                                     Rahmen([this] { Spieler().Lade(*Angebot_, AngebotGraph_); });
-                                   });
-  SchritteAnsehen_->setEnabled(false);
-  // A run belongs to the graph it ran on; editing the lists stops playing.
-  connect(&Dokument_, &TDokument::TextGeaendert, this, [this] {
-    if (Leiste_ != nullptr) Leiste_->Spieler().ListenGeaendert();
-  });
-}
-
-void TForm1::SchritteAnbieten(const TBefehl& B, const TGraph& Graph) {
-  Angebot_ = &B;
-  AngebotGraph_ = Graph;
-  SchritteAnsehen_->setText(QStringLiteral("Schritte ansehen: ") + Utf8AlsText(B.Titel));
-  SchritteAnsehen_->setEnabled(true);
-}
-
-TSpieler& TForm1::Spieler() {
-  if (Leiste_ == nullptr) {
-    Leiste_ = new TSpielerleiste(*ui->PB_Zeichnung, *this);
-    connect(Leiste_, &TSpielerleiste::Sichtbar, SchrittFuerSchritt_, [this](bool An) {
-      const QSignalBlocker Still(SchrittFuerSchritt_);
-      SchrittFuerSchritt_->setChecked(An);
-    });
-    connect(&Leiste_->Spieler(), &TSpieler::StartGewuenscht, this,
-            [this](const TBefehl* B) { Rahmen([this, B] { Spieler().Lade(*B, GraphEinlesen()); }); });
-  }
-  return Leiste_->Spieler();
-}
-
-void TForm1::SpielerZeigen(bool An) {
-  if (!An) {
-    if (Leiste_ != nullptr) Leiste_->hide();
-    return;
-  }
-  TSpieler& S = Spieler();
-  if (S.Protokoll() == nullptr && Angebot_ != nullptr) S.Waehle(*Angebot_);
-  Leiste_->show();
-  Leiste_->raise();
-  S.setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace graphen

@@ -2,6 +2,12 @@
 // drawing and the menus. It shows its document (ui/dokument/dokument.h),
 // the two lists' text from which every command reads the graph afresh,
 // and follows the document's signals.
+//
+// The handlers live in a file per menu: menue_datei.cpp ("Datei"),
+// menue_befehle.cpp (every command of the catalogue and the grid),
+// menue_austausch.cpp ("Austausch"), menue_drucken.cpp ("Drucken") and
+// menue_schritte.cpp ("Schritte", the player); TForm1.cpp builds the window
+// and holds what they share.
 #pragma once
 
 #include <QFileDialog>
