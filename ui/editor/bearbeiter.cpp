@@ -225,8 +225,7 @@ void TBearbeiter::AlleFestlegen(const std::function<void(TKnotenorte&)>& Aendern
 void TBearbeiter::KnotenHinzufuegen(QPointF Punkt) {
   const TBearbeitung B = KnotenAnfuegen(Dokument_.Listen());
   // The nodes drawn so far stay where they are; the new one lands at the click.
-  if (B.Gelungen())
-    AlleFestlegen([&](TKnotenorte& Orte) { Orte.Setzen({B.Name, 0}, Zeichnung_.ModellOrt(Punkt)); });
+  if (B.Gelungen()) AlleFestlegen([&](TKnotenorte& Orte) { Orte.Setzen({B.Name, 0}, Zeichnung_.ModellOrt(Punkt)); });
   if (Anwenden(B)) Zeichnung_.Waehle({TAuswahl::Knoten, B.Nummer - 1});
 }
 

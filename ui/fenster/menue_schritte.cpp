@@ -16,16 +16,16 @@ namespace graphen {
 void TForm1::SchritteMenue() {
   QMenu& Menue = *menuBar()->addMenu(QStringLiteral("Schritte"));
   Menue.setObjectName(QStringLiteral("MI_Schritte"));
-  SchrittFuerSchritt_ = &NeuerEintrag(Menue, QStringLiteral("MI_SchrittFuerSchritt"),
-                                      QStringLiteral("Schritt für Schritt"), nullptr);
+  SchrittFuerSchritt_ =
+      &NeuerEintrag(Menue, QStringLiteral("MI_SchrittFuerSchritt"), QStringLiteral("Schritt für Schritt"), nullptr);
   SchrittFuerSchritt_->setCheckable(true);
   connect(SchrittFuerSchritt_, &QAction::toggled, this, &TForm1::SpielerZeigen);
-  SchritteAnsehen_ = &NeuerEintrag(Menue, QStringLiteral("MI_SchritteAnsehen"), QStringLiteral("Schritte ansehen"),
-                                   [this] {
-                                     if (Angebot_ == nullptr) return;
-                                     SpielerZeigen(true);
-                                     Rahmen([this] { Spieler().Lade(*Angebot_, AngebotGraph_); });
-                                   });
+  SchritteAnsehen_ =
+      &NeuerEintrag(Menue, QStringLiteral("MI_SchritteAnsehen"), QStringLiteral("Schritte ansehen"), [this] {
+        if (Angebot_ == nullptr) return;
+        SpielerZeigen(true);
+        Rahmen([this] { Spieler().Lade(*Angebot_, AngebotGraph_); });
+      });
   SchritteAnsehen_->setEnabled(false);
   // A run belongs to the graph it ran on; editing the lists stops playing.
   connect(&Dokument_, &TDokument::TextGeaendert, this, [this] {
