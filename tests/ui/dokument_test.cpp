@@ -17,6 +17,24 @@ using namespace graphen::test;
 
 namespace {
 
+/// A step through a file dialog: the file chosen in the window's folder
+/// (none: cancelled) for a menu entry.
+struct Dateischritt {
+  const char* Name;
+  const char* Datei;
+  const char* Eintrag;
+};
+constexpr Dateischritt Dateischritte[] = {
+    {"speichern", "graph.txt", "MI_Speichern"},
+    {"speichernInsLeere", "fehlt/graph.txt", "MI_Speichern"},
+    {"speichernAbgebrochen", nullptr, "MI_Speichern"},
+    {"oeffnen", "graph.txt", "MI_Oeffnen"},
+    {"oeffnenFehlt", "nichts.txt", "MI_Oeffnen"},
+    {"exportieren", "graph.graphml", "MI_Export_graphml"},
+    {"importieren", "graph.graphml", "MI_Import_graphml"},
+    {"pdf", "seite.pdf", "MI_Pdf"},
+};
+
 /// A window and a folder for its files, and the steps a person takes in it.
 struct Arbeit : Fenster {
   QTemporaryDir Ordner;
@@ -26,6 +44,12 @@ struct Arbeit : Fenster {
 
   /// Runs one step by its name; false when the name is not known.
   bool Schritt(const QString& S) {
+    for (const Dateischritt& D : Dateischritte)
+      if (S == QLatin1String(D.Name)) {
+        Dialoge.Antworten.push_back(D.Datei != nullptr ? Waehle(Pfad(D.Datei)) : Abbrechen());
+        Klick(D.Eintrag);
+        return true;
+      }
     if (S == QLatin1String("tippen")) {
       Knoten.moveCursor(QTextCursor::End);
       QTest::keyClicks(&Knoten, QStringLiteral("G"));
@@ -43,30 +67,6 @@ struct Arbeit : Fenster {
       // Every command of the menus reads the lists and changes nothing.
       for (const TBefehl& B : Befehle())
         if (!B.Menue.empty()) Klick(Utf8AlsText(B.Eintrag).toLatin1().constData());
-    } else if (S == QLatin1String("speichern")) {
-      Dialoge.Antworten.push_back(Waehle(Pfad("graph.txt")));
-      Klick("MI_Speichern");
-    } else if (S == QLatin1String("speichernInsLeere")) {
-      Dialoge.Antworten.push_back(Waehle(Pfad("fehlt/graph.txt")));
-      Klick("MI_Speichern");
-    } else if (S == QLatin1String("speichernAbgebrochen")) {
-      Dialoge.Antworten.push_back(Abbrechen());
-      Klick("MI_Speichern");
-    } else if (S == QLatin1String("oeffnen")) {
-      Dialoge.Antworten.push_back(Waehle(Pfad("graph.txt")));
-      Klick("MI_Oeffnen");
-    } else if (S == QLatin1String("oeffnenFehlt")) {
-      Dialoge.Antworten.push_back(Waehle(Pfad("nichts.txt")));
-      Klick("MI_Oeffnen");
-    } else if (S == QLatin1String("exportieren")) {
-      Dialoge.Antworten.push_back(Waehle(Pfad("graph.graphml")));
-      Klick("MI_Export_graphml");
-    } else if (S == QLatin1String("importieren")) {
-      Dialoge.Antworten.push_back(Waehle(Pfad("graph.graphml")));
-      Klick("MI_Import_graphml");
-    } else if (S == QLatin1String("pdf")) {
-      Dialoge.Antworten.push_back(Waehle(Pfad("seite.pdf")));
-      Klick("MI_Pdf");
     } else {
       return false;
     }
