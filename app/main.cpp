@@ -9,6 +9,7 @@
 #include "ui/fenster/TForm1.h"
 #include "ui/fenster/dialoge.h"
 #include "ui/fenster/uebersetzung.h"
+#include "ui/zeichen.h"
 
 #ifndef GRAPHEN_VERSION
 #define GRAPHEN_VERSION "0"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(GRAPHEN_VERSION));
   // The launcher's name, so that the desktop puts the window under its entry and icon.
   QApplication::setDesktopFileName(QStringLiteral(GRAPHEN_KENNUNG));
-  QApplication::setApplicationDisplayName(QString::fromUtf8(graphen::Anwendungstitel));
+  QApplication::setApplicationDisplayName(graphen::Utf8AlsText(graphen::Anwendungstitel));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/graphen.svg")));
   graphen::DeutschLaden(Application);
 

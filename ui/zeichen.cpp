@@ -1,5 +1,6 @@
 #include "ui/zeichen.h"
 
+#include <QFile>
 #include <QList>
 
 #include "graph/zeichensatz.h"
@@ -28,6 +29,13 @@ std::string ZeileAlsBytes(const QString& Zeile, Quelle Liste, std::int64_t Numme
   return Bytes;
 }
 
-QString BytesAlsText(std::string_view Bytes) { return QString::fromStdString(AlsUtf8(Bytes)); }
+QString BytesAlsText(std::string_view Bytes) { return Utf8AlsText(AlsUtf8(Bytes)); }
+
+QString FehlerAlsText(const std::exception& F, Anzeige A) {
+  if (const auto* G = dynamic_cast<const Fehler*>(&F)) return Utf8AlsText(Fehlertext(*G, A));
+  return Utf8AlsText(A == Anzeige::Meldung ? MitPunkt(F.what()) : std::string(F.what()));
+}
+
+std::string PfadAlsBytes(const QString& Pfad) { return QFile::encodeName(Pfad).toStdString(); }
 
 }  // namespace graphen

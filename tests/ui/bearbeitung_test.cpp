@@ -5,7 +5,7 @@
 #include "graph/fehler.h"
 #include "tests/ui/testtexte.h"
 #include "ui/editor/bearbeitung.h"
-#include "ui/editor/chronik.h"
+#include "ui/dokument/chronik.h"
 
 using namespace graphen;
 using graphen::test::Emoji;

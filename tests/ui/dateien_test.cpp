@@ -432,6 +432,9 @@ class DateienTest : public QObject {
     } else {
       QCOMPARE(F.Listen(), Vorher);
     }
+    // The file dialog, which costs more than the rest of the window, is
+    // built only when it opens; it proposes the file all the same.
+    QCOMPARE(F.Form.findChildren<QFileDialog*>().size(), 0);
     F.Dialoge.Antworten.push_back(Abbrechen());
     F.Klick("MI_Oeffnen");
     QCOMPARE(F.Dialoge.Vorschlaege, QStringList{Datei});

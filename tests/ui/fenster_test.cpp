@@ -229,7 +229,7 @@ class FensterTest : public QObject {
         QCOMPARE(F.Dialoge.Meldungen, QStringList());
         QCOMPARE(F.Matrix.item(1, 2)->text(), BytesAlsText((*E.Zellen)[2][1]));
       } else {
-        QCOMPARE(F.Dialoge.Meldungen, QStringList{BytesAlsText(E.Text)});
+        QCOMPARE(F.Dialoge.Meldungen, QStringList{ErgebnisAlsText(E.Text)});
       }
     }
     QCOMPARE(F.Dialoge.Fehler, QStringList());

@@ -190,7 +190,7 @@ QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZe
   const QString Titel = Utf8AlsText(Befehl.Titel);
   TSeite Aufgabe;
   Aufgabe.Titel = QStringLiteral("Arbeitsblatt: %1").arg(Titel);
-  Aufgabe.Aufgabe = QString::fromStdString(AufgabeText(Befehl, Graph));
+  Aufgabe.Aufgabe = Utf8AlsText(AufgabeText(Befehl, Graph));
   Aufgabe.Graph = Graph;
   Aufgabe.Vorbild = Vorbild;
   Aufgabe.Antwortzeilen = true;
@@ -203,7 +203,7 @@ QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZe
   Loesung.Zellen = E.Zellen;
   if (!E.Zellen) {
     Loesung.TextTitel = QStringLiteral("Ergebnis:");
-    Loesung.Text = BytesAlsText(E.Text);
+    Loesung.Text = ErgebnisAlsText(E.Text);
   }
   return {Aufgabe, Loesung};
 }

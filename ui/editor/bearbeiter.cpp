@@ -24,7 +24,7 @@ constexpr qreal ZoomSchritt = 1.25;
 
 }  // namespace
 
-TBearbeiter::TBearbeiter(TZeichnung& Zeichnung, IDokument& Dokument)
+TBearbeiter::TBearbeiter(TZeichnung& Zeichnung, TDokument& Dokument)
     : QObject(&Zeichnung), Zeichnung_(Zeichnung), Dokument_(Dokument) {
   Zeichnung_.installEventFilter(this);
   Zeichnung_.setMouseTracking(false);
@@ -111,11 +111,11 @@ void TBearbeiter::Zug(QMouseEvent& E) {
   // Over another node the drag becomes an edge, and the node stays home.
   const qsizetype Ziel = Zeichnung_.KnotenBei(p, G.Knoten);
   if (Ziel >= 0) {
-    Zeichnung_.Festlegen(G.Knoten, G.Ort);
+    Festlegen(G.Knoten, G.Ort);
     Zeichnung_.ZeigeZug(G.Knoten, p, Ziel);
   } else {
     Zeichnung_.ZugEnde();
-    Zeichnung_.Festlegen(G.Knoten, Zeichnung_.ModellOrt(p));
+    Festlegen(G.Knoten, Zeichnung_.ModellOrt(p));
   }
 }
 
@@ -187,7 +187,7 @@ void TBearbeiter::Kontextmenue(QPoint Punkt, QPoint Global) {
   } else {
     const QPointF Ort = Punkt;
     M->addAction(QStringLiteral("Knoten hier einfügen"), this, [this, Ort] { KnotenHinzufuegen(Ort); });
-    M->addAction(QStringLiteral("Kreis anordnen"), &Zeichnung_, &TZeichnung::KreisAnordnen);
+    M->addAction(QStringLiteral("Kreis anordnen"), this, [this] { Dokument_.OrteSetzen({}); });
     M->addAction(QStringLiteral("Einpassen"), &Zeichnung_, &TZeichnung::Einpassen)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     M->addSeparator();
@@ -209,13 +209,24 @@ bool TBearbeiter::Anwenden(const TBearbeitung& B) {
   return true;
 }
 
+void TBearbeiter::Festlegen(qsizetype Knoten, QPointF Ort) {
+  if (Knoten < 0 || Knoten >= Zeichnung_.Bild().Knoten.size()) return;
+  TKnotenorte Orte = Dokument_.Orte();
+  Orte.Setzen(TKnotenorte::Schluessel(Zeichnung_.Bild(), Knoten), Ort);
+  Dokument_.OrteSetzen(Orte);
+}
+
+void TBearbeiter::AlleFestlegen(const std::function<void(TKnotenorte&)>& Aendern) {
+  TKnotenorte Orte = Dokument_.Orte();
+  Orte.AlleSetzen(Zeichnung_.Bild());
+  if (Aendern) Aendern(Orte);
+  Dokument_.OrteSetzen(Orte);
+}
+
 void TBearbeiter::KnotenHinzufuegen(QPointF Punkt) {
   const TBearbeitung B = KnotenAnfuegen(Dokument_.Listen());
-  if (B.Gelungen()) {
-    // The nodes drawn so far stay where they are; the new one lands at the click.
-    Zeichnung_.AlleFestlegen();
-    Zeichnung_.Festlegen(B.Name, Zeichnung_.ModellOrt(Punkt));
-  }
+  // The nodes drawn so far stay where they are; the new one lands at the click.
+  if (B.Gelungen()) AlleFestlegen([&](TKnotenorte& Orte) { Orte.Setzen({B.Name, 0}, Zeichnung_.ModellOrt(Punkt)); });
   if (Anwenden(B)) Zeichnung_.Waehle({TAuswahl::Knoten, B.Nummer - 1});
 }
 
@@ -236,7 +247,7 @@ void TBearbeiter::Entfernen() {
   const TBild& Bild = Zeichnung_.Bild();
   if (A.Was == TAuswahl::Knoten && A.Index < Bild.Knoten.size()) {
     const TBearbeitung B = KnotenEntfernen(Dokument_.Listen(), static_cast<int>(A.Index) + 1);
-    if (B.Gelungen()) Zeichnung_.AlleFestlegen();
+    if (B.Gelungen()) AlleFestlegen();
     Anwenden(B);
   } else if (A.Was == TAuswahl::Kante && A.Index < Bild.Kanten.size()) {
     Anwenden(KanteEntfernen(Dokument_.Listen(), Bild.Kanten[A.Index].Nummer));
@@ -245,7 +256,7 @@ void TBearbeiter::Entfernen() {
 
 void TBearbeiter::AlsErsten(qsizetype Knoten) {
   const TBearbeitung B = AlsErstenSetzen(Dokument_.Listen(), static_cast<int>(Knoten) + 1);
-  if (B.Gelungen()) Zeichnung_.AlleFestlegen();
+  if (B.Gelungen()) AlleFestlegen();
   if (Anwenden(B)) Zeichnung_.Waehle({TAuswahl::Knoten, 0});
 }
 
@@ -255,10 +266,12 @@ void TBearbeiter::Umbenennen(qsizetype Knoten) {
   Feld(Zeichnung_.KnotenKasten(Knoten), Alt, [this, Knoten, Alt](const QString& Text) {
     if (Text.isEmpty() || Text == Alt) return;
     const TBearbeitung B = KnotenUmbenennen(Dokument_.Listen(), static_cast<int>(Knoten) + 1, Text);
-    if (B.Gelungen()) {
-      Zeichnung_.AlleFestlegen();
-      Zeichnung_.Umbenannt(Knoten, B.Name);
-    }
+    // The drawing may have followed other changes of the lists meanwhile.
+    if (B.Gelungen())
+      AlleFestlegen([&](TKnotenorte& Orte) {
+        if (Knoten < Zeichnung_.Bild().Knoten.size())
+          Orte.Umbenennen(TKnotenorte::Schluessel(Zeichnung_.Bild(), Knoten), B.Name);
+      });
     if (Anwenden(B)) Zeichnung_.Waehle({TAuswahl::Knoten, Knoten});
   });
   if (Eingabe_) Eingabe_->setAccessibleName(QStringLiteral("Name des Knotens %1").arg(Alt));

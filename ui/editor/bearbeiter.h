@@ -2,8 +2,8 @@
 // a node, a drag from a node to another adds an edge, a drag elsewhere
 // moves the node; a double click renames a node or edits a weight in
 // place; Delete removes what is selected; the context menus hold the rest.
-// Every edit goes through the functions of ui/editor/bearbeitung.h to the lists,
-// which stay the document; the drawing keeps only where the nodes stand.
+// Every edit goes through the functions of ui/editor/bearbeitung.h to the
+// document's lists, and a moved node's place to the document's places.
 #pragma once
 
 #include <QLineEdit>
@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "ui/dokument/dokument.h"
 #include "ui/editor/bearbeitung.h"
 
 class QKeyEvent;
@@ -24,29 +25,12 @@ namespace graphen {
 
 class TZeichnung;
 
-/// What the editing needs of the window that holds the lists.
-class IDokument {
- public:
-  virtual ~IDokument() = default;
-  /// The two lists as they stand.
-  [[nodiscard]] virtual TListen Listen() const = 0;
-  /// Writes both lists as one step of the history; the drawing follows at once.
-  virtual void Uebernehmen(const TListen& Neu) = 0;
-  virtual void Rueckgaengig() = 0;
-  virtual void Wiederholen() = 0;
-
- protected:
-  IDokument() = default;
-  IDokument(const IDokument&) = default;
-  IDokument& operator=(const IDokument&) = default;
-};
-
 class TBearbeiter : public QObject {
   Q_OBJECT
 
  public:
-  /// Takes the mouse and key events of Zeichnung.
-  TBearbeiter(TZeichnung& Zeichnung, IDokument& Dokument);
+  /// Takes the mouse and key events of Zeichnung and edits Dokument.
+  TBearbeiter(TZeichnung& Zeichnung, TDokument& Dokument);
 
   /// The field open over a weight or a node for typing, or nullptr.
   [[nodiscard]] QLineEdit* Eingabe() const { return Eingabe_.data(); }
@@ -74,12 +58,17 @@ class TBearbeiter : public QObject {
   void Kontextmenue(QPoint Punkt, QPoint Global);
   /// Done: the lists take the edit. Refused: the reason below the drawing.
   bool Anwenden(const TBearbeitung& B);
+  /// Node Knoten (index in the drawing) keeps its place at Ort.
+  void Festlegen(qsizetype Knoten, QPointF Ort);
+  /// Before an edit that renumbers the nodes: every node keeps its place,
+  /// changed by Aendern (the new node's place, a renamed node's).
+  void AlleFestlegen(const std::function<void(TKnotenorte&)>& Aendern = nullptr);
   /// A field over Kasten with Text selected; Fertig gets what was typed.
   void Feld(const QRectF& Kasten, const QString& Text, std::function<void(const QString&)> Fertig);
   void FeldSchliessen(bool Uebernehmen);
 
   TZeichnung& Zeichnung_;
-  IDokument& Dokument_;
+  TDokument& Dokument_;
 
   /// The press of the left button: on node Knoten (or -1), at Punkt.
   struct Gedrueckt {

@@ -47,18 +47,12 @@ namespace {
   return B;
 }
 
-/// The reader's message for an error, as the line under the drawing says it.
-[[nodiscard]] QString Grund(const std::exception& F) {
-  if (const auto* G = dynamic_cast<const Fehler*>(&F)) return QString::fromUtf8(Fehlertext(*G, Anzeige::Hinweis));
-  return QString::fromUtf8(F.what());
-}
-
 /// Reads the lists; the reason when they cannot be read.
 [[nodiscard]] QString Pruefen(const TListen& L) {
   try {
     (void)ListenLesen(L);
   } catch (const std::exception& F) {
-    return Grund(F);
+    return FehlerAlsText(F, Anzeige::Hinweis);
   }
   return {};
 }
@@ -215,9 +209,9 @@ TBearbeitung GewichtAendern(const TListen& L, int Kante, const QString& Gewicht)
       throw;
     }
   } catch (const std::exception& F) {
-    return Abgelehnt(L, Grund(F));
+    return Abgelehnt(L, FehlerAlsText(F, Anzeige::Hinweis));
   }
-  V.Kanten[k] = V.Kanten[k].left(2) + u',' + QString::fromStdString(IntToStr(Wert));
+  V.Kanten[k] = V.Kanten[k].left(2) + u',' + BytesAlsText(IntToStr(Wert));
   return Ergebnis(L, {L.Knoten, Text(V.Kanten)}, Kante);
 }
 

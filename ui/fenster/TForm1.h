@@ -1,6 +1,13 @@
-// The main window: the node list, the edge list, the matrix grid and the
-// menu. The lists are the only document; every command reads the graph
-// from them afresh and shows what the core says about it.
+// The main window: the node list, the edge list, the matrix grid, the
+// drawing and the menus. It shows its document (ui/dokument/dokument.h),
+// the two lists' text from which every command reads the graph afresh,
+// and follows the document's signals.
+//
+// The handlers live in a file per menu: menue_datei.cpp ("Datei"),
+// menue_befehle.cpp (every command of the catalogue and the grid),
+// menue_austausch.cpp ("Austausch"), menue_drucken.cpp ("Drucken") and
+// menue_schritte.cpp ("Schritte", the player); TForm1.cpp builds the window
+// and holds what they share.
 #pragma once
 
 #include <QFileDialog>
@@ -12,19 +19,18 @@
 #include <optional>
 #include <string>
 
+#include "austausch/formate.h"
 #include "graph/datei.h"
 #include "graph/graph.h"
-#include "verfahren/katalog.h"
-#include "austausch/formate.h"
+#include "ui/dokument/dokument.h"
+#include "ui/druck/druck.h"
 #include "ui/editor/bearbeiter.h"
-#include "ui/editor/chronik.h"
 #include "ui/fenster/dateidialog.h"
 #include "ui/fenster/dialoge.h"
-#include "ui/druck/druck.h"
+#include "verfahren/katalog.h"
 
 class QMenu;
 class QPrinter;
-
 class QPlainTextEdit;
 
 namespace Ui {
@@ -36,7 +42,7 @@ namespace graphen {
 class TSpieler;
 class TSpielerleiste;
 
-class TForm1 : public QMainWindow, private IDokument {
+class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -48,8 +54,8 @@ class TForm1 : public QMainWindow, private IDokument {
   TForm1& operator=(const TForm1&) = delete;
 
   /// A new graph from the two lists: one node or edge per text line, empty
-  /// lines left out. Throws when a line does not convert or a list holds
-  /// more than a graph can.
+  /// lines left out (the document's graph). Throws when a line does not
+  /// convert or a list holds more than a graph can.
   [[nodiscard]] TGraph GraphEinlesen() const;
   /// Replaces both lists by the graph's node lines and edge lines, each
   /// ended by a line break.
@@ -60,16 +66,8 @@ class TForm1 : public QMainWindow, private IDokument {
   /// proposes this file.
   void DateiOeffnen(const QString& Datei);
 
-  /// The two lists' texts, each line ended by '\n'.
-  [[nodiscard]] TListen Listen() const override;
-  /// Writes both lists as one step of the history (a list that does not
-  /// change keeps its cursor); the drawing and the grid follow at once.
-  void Uebernehmen(const TListen& Neu) override;
-  /// Back to the lists before the last change (typed, pasted, drawn or
-  /// loaded), or forward again; Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y in the
-  /// lists and the drawing.
-  void Rueckgaengig() override;
-  void Wiederholen() override;
+  /// The lists' text, the nodes' places, the history, the changed flag.
+  [[nodiscard]] TDokument& Dokument() { return Dokument_; }
   /// The editing in the drawing.
   [[nodiscard]] TBearbeiter& Bearbeiter() { return *Bearbeiter_; }
   /// The step player below the drawing, made when it is first needed.
@@ -83,11 +81,18 @@ class TForm1 : public QMainWindow, private IDokument {
   void SchreibenUeber(const SchreibAufrufe& Aufrufe) { Aufrufe_ = &Aufrufe; }
 
  public slots:
+  // "Datei"
   void MI_OeffnenClick();
   void MI_SpeichernClick();
+  /// The handler of every command of the catalogue ("Tiefensuche mit
+  /// Stack" and the others): reads the graph from the lists, runs the
+  /// command, marks its result in the drawing and shows it in its box or
+  /// in the grid.
+  void BefehlClick(const TBefehl& Befehl);
+  /// "Austausch": the drawing as a picture; the graph in the lists to a
+  /// file of another program, and a graph from such a file into the lists
+  /// (read whole before they change).
   void MI_ZeichnungSpeichernClick();
-  /// "Austausch": the graph in the lists to a file of another program, and
-  /// a graph from such a file into the lists (read whole before they change).
   void MI_ExportierenClick(const TFormat& Format);
   void MI_ImportierenClick(const TFormat& Format);
   /// "Drucken": a page with the drawing as it stands, the two lists and the
@@ -97,11 +102,6 @@ class TForm1 : public QMainWindow, private IDokument {
   void MI_DruckvorschauClick();
   void MI_PdfClick();
   void MI_ArbeitsblattClick();
-  /// The handler of every command of the catalogue ("Tiefensuche mit
-  /// Stack" and the others): reads the graph from the lists, runs the
-  /// command, marks its result in the drawing and shows it in its box or
-  /// in the grid.
-  void BefehlClick(const TBefehl& Befehl);
 
  protected:
   void showEvent(QShowEvent* Ereignis) override;
@@ -110,25 +110,25 @@ class TForm1 : public QMainWindow, private IDokument {
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
  private:
+  // The window and its controls (TForm1.cpp).
   void SchriftWaehlen();
   void GitterEinrichten();
   void Einpassen();
-  void Verbinden();
-  /// The menu entry of a catalogue row: the form's own, or one made for it
-  /// in the menu of its caption, after the form's menus.
-  QAction& Menueeintrag(const TBefehl& Befehl);
-  /// A new entry at the end of Menue, bound to Klick.
+  /// The lists show the document's text; accessible names, focus order,
+  /// their keys and context menus.
+  void ListenEinrichten();
+  void ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort);
+  /// The window follows the document's signals.
+  void DokumentVerbinden();
+  /// The document wrote new lists: each list's cursor goes behind what
+  /// changed (-1: that list stayed), and the drawing follows at once.
+  void Geschrieben(int KnotenCursor, int KantenCursor);
+  /// The drawing of the lists as they stand now, or, while they cannot be
+  /// read, of the last graph they held, with the reason below it.
+  void ZeichnungAuffrischen() noexcept;
+  /// A new entry at the end of Menue, bound to Klick: every entry that the
+  /// form does not have is made here.
   QAction& NeuerEintrag(QMenu& Menue, const QString& Name, const QString& Text, const std::function<void()>& Klick);
-  /// The menus after those of the commands: "Austausch" and "Drucken".
-  void AustauschUndDruckVerbinden();
-  /// The page of the window as it stands, once the drawing has followed
-  /// the lists.
-  [[nodiscard]] TSeite Fensterseite();
-  /// The printer, kept with what the user set in its dialog.
-  QPrinter& Drucker();
-  /// The file dialog of an exchange format, built on first use.
-  TDateiDialog& FormatDialog(const TFormat& Format, QFileDialog::AcceptMode Modus);
-
   /// Runs one command; an error ends it with nothing shown but the error
   /// box, and for a failure of the system its reason below the drawing.
   void Rahmen(const std::function<void()>& Befehl) noexcept;
@@ -145,27 +145,44 @@ class TForm1 : public QMainWindow, private IDokument {
                const std::function<void(const std::string&, const SchreibAufrufe&)>& Schreiben);
   /// Ablegen of bytes made in memory; empty bytes could not be made.
   void Ablegen(const QString& Was, const QString& Datei, const QByteArray& Bytes);
-  void MatrixZeigen(const TMatrixZellen& Zellen);
+
+  // "Datei" (menue_datei.cpp)
+  void DateiMenue();
   /// Reads the whole file into a fresh graph, then writes it into the lists.
   void GraphLaden(const QString& Datei);
-  void ZeichnungAuffrischen() noexcept;
-  /// The lists' accessible names, focus order, their keys and context menus.
-  void ListenEinrichten();
-  void ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort);
-  /// What was typed since the last step becomes a step of its own.
-  void TippenFesthalten();
-  /// Writes Neu into the lists; Festhalten makes it a step of the history.
-  void ListenSetzen(const TListen& Neu, bool Festhalten);
+
+  // The commands of the catalogue and the grid (menue_befehle.cpp)
+  void BefehlsMenues();
+  /// The menu entry of a catalogue row: the form's own, or one made for it
+  /// in the menu of its caption, after the form's menus.
+  QAction& Menueeintrag(const TBefehl& Befehl);
+  void MatrixZeigen(const TMatrixZellen& Zellen);
   /// Greys the grid, with a tooltip, while the lists hold another matrix
   /// than the one it shows.
   void GitterPruefen() noexcept;
+
+  // "Austausch" (menue_austausch.cpp)
+  void AustauschMenue();
+  /// The file dialog of an exchange format, built on first use.
+  TDateiDialog& FormatDialog(const TFormat& Format, QFileDialog::AcceptMode Modus);
+
+  // "Drucken" (menue_drucken.cpp)
+  void DruckMenue();
+  /// The page of the window as it stands, once the drawing has followed
+  /// the lists.
+  [[nodiscard]] TSeite Fensterseite();
+  /// The printer, kept with what the user set in its dialog.
+  QPrinter& Drucker();
+
+  // "Schritte" (menue_schritte.cpp)
   /// The menu "Schritte" after all others: the player's panel, and the
   /// steps of the last command that has them.
-  void SchritteEinrichten();
+  void SchritteMenue();
   /// The steps of Befehl on Graph, the graph it just ran on, are offered
   /// in the menu.
   void SchritteAnbieten(const TBefehl& Befehl, const TGraph& Graph);
 
+  TDokument Dokument_;
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
   TDateiDialog OD;
@@ -185,11 +202,6 @@ class TForm1 : public QMainWindow, private IDokument {
   /// The window size at which every control is visible.
   QSize Noetig_;
   bool RahmenBedacht_ = false;
-  TChronik Chronik_{TListen{}};
-  /// True when the lists were typed into since the last step.
-  bool Getippt_ = false;
-  /// True while the window itself writes into the lists.
-  bool Setzt_ = false;
   /// The cells the grid shows since the last "Adjazenzmatrix".
   std::optional<TMatrixZellen> Gitter_;
   TBearbeiter* Bearbeiter_ = nullptr;

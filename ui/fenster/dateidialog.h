@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace graphen {
 
@@ -42,10 +43,21 @@ class TDateiDialog {
         Endung_ = Treffer.captured(1);
         if (Modus_ == QFileDialog::AcceptSave) D->setDefaultSuffix(Endung_);
       });
+      if (!Vorschlag_.isEmpty()) Dialog_->selectFile(std::exchange(Vorschlag_, QString()));
     }
     return *Dialog_;
   }
   QFileDialog* operator->() { return &**this; }
+
+  /// The file the dialog proposes at its next opening. A dialog not yet
+  /// built keeps the name until it is (a file named on the command line
+  /// builds no dialog).
+  void Vorschlagen(const QString& Datei) {
+    if (Dialog_)
+      Dialog_->selectFile(Datei);
+    else
+      Vorschlag_ = Datei;
+  }
 
   /// The file a confirmed dialog names. An open dialog takes the name
   /// exactly as typed when such a file exists, and only otherwise adds the
@@ -64,6 +76,7 @@ class TDateiDialog {
   QFileDialog::AcceptMode Modus_;
   QStringList Filter_;
   QString Endung_;
+  QString Vorschlag_;
   std::unique_ptr<QFileDialog> Dialog_;
 };
 

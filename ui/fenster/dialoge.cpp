@@ -6,12 +6,14 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
+#include "ui/zeichen.h"
+
 namespace graphen {
 
 namespace {
 
 void Box(QWidget& Fenster, QMessageBox::Icon Symbol, const QString& Text) {
-  QMessageBox Meldung(Symbol, QString::fromUtf8(Anwendungstitel), Text, QMessageBox::Ok, &Fenster);
+  QMessageBox Meldung(Symbol, Utf8AlsText(Anwendungstitel), Text, QMessageBox::Ok, &Fenster);
   // Node characters such as '<' or '&' must show as themselves.
   Meldung.setTextFormat(Qt::PlainText);
   Meldung.exec();
@@ -31,7 +33,7 @@ void QtDialoge::Execute(QPrintPreviewDialog& Dialog) { Dialog.exec(); }
 
 std::optional<int> QtDialoge::Auswahl(QWidget& Fenster, const QString& Frage, const QStringList& Moeglichkeiten) {
   bool Gewaehlt = false;
-  const QString Wahl = QInputDialog::getItem(&Fenster, QString::fromUtf8(Anwendungstitel), Frage, Moeglichkeiten, 0,
+  const QString Wahl = QInputDialog::getItem(&Fenster, Utf8AlsText(Anwendungstitel), Frage, Moeglichkeiten, 0,
                                              false, &Gewaehlt);
   if (!Gewaehlt) return std::nullopt;
   return static_cast<int>(Moeglichkeiten.indexOf(Wahl));

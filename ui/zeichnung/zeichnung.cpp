@@ -148,16 +148,8 @@ TZeichnung::TZeichnung(QWidget* Parent) : QWidget(Parent) {
 
 TBild TZeichnung::Aufbauen(const TGraph& G, const Ergebnis* E) const {
   TBild Bild = E != nullptr ? BildAus(G, *E) : BildAus(G);
-  FesteOrteSetzen(Bild);
+  Feste_.Anwenden(Bild);
   return Bild;
-}
-
-void TZeichnung::FesteOrteSetzen(TBild& Bild) const {
-  QHash<QString, int> Vorher;
-  for (TBildKnoten& K : Bild.Knoten) {
-    const auto Fest = Feste_.constFind({K.Name, Vorher[K.Name]++});
-    if (Fest != Feste_.cend()) K.Ort = *Fest;
-  }
 }
 
 void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
@@ -177,7 +169,7 @@ void TZeichnung::Markiere(const TGraph& G, const Ergebnis& E) { Zeigen(G, &E); }
 void TZeichnung::ZeigeBild(const TGraph& G, TBild Bild) {
   Graph_ = G;
   Bild_ = std::move(Bild);
-  FesteOrteSetzen(Bild_);
+  Feste_.Anwenden(Bild_);
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
@@ -443,41 +435,14 @@ void TZeichnung::focusOutEvent(QFocusEvent* Ereignis) {
 
 // --- the view while editing ---
 
-QPair<QString, int> TZeichnung::Schluessel(qsizetype Knoten) const {
-  const QString& Name = Bild_.Knoten[Knoten].Name;
-  int Vorher = 0;
-  for (qsizetype i = 0; i < Knoten; ++i) Vorher += Bild_.Knoten[i].Name == Name ? 1 : 0;
-  return {Name, Vorher};
-}
-
-void TZeichnung::Festlegen(qsizetype Knoten, QPointF Ort) {
-  if (Knoten < 0 || Knoten >= Bild_.Knoten.size()) return;
-  Ort = QPointF(std::clamp(Ort.x(), -1.0, 1.0), std::clamp(Ort.y(), -1.0, 1.0));
-  Feste_.insert(Schluessel(Knoten), Ort);
-  Bild_.Knoten[Knoten].Ort = Ort;
-  update();
-}
-
-void TZeichnung::Festlegen(const QString& Name, QPointF Ort) {
-  Feste_.insert({Name, 0}, QPointF(std::clamp(Ort.x(), -1.0, 1.0), std::clamp(Ort.y(), -1.0, 1.0)));
-}
-
-void TZeichnung::AlleFestlegen() {
-  for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) Feste_.insert(Schluessel(i), Bild_.Knoten[i].Ort);
-}
-
-void TZeichnung::Umbenannt(qsizetype Knoten, const QString& Name) {
-  if (Knoten < 0 || Knoten >= Bild_.Knoten.size()) return;
-  const auto Alt = Feste_.constFind(Schluessel(Knoten));
-  if (Alt == Feste_.cend()) return;
-  const QPointF Ort = *Alt;
-  Feste_.erase(Alt);
-  Feste_.insert({Name, 0}, Ort);
-}
-
-void TZeichnung::KreisAnordnen() {
-  Feste_.clear();
-  Bild_ = Aufbauen(Graph_, nullptr);
+void TZeichnung::OrteZeigen(const TKnotenorte& Orte) {
+  if (Orte == Feste_) return;
+  Feste_ = Orte;
+  // A node without a kept place goes back to the circle; the marks stay.
+  const TBild Kreis = BildAus(Graph_);
+  if (Kreis.Knoten.size() == Bild_.Knoten.size())
+    for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) Bild_.Knoten[i].Ort = Kreis.Knoten[i].Ort;
+  Feste_.Anwenden(Bild_);
   update();
 }
 

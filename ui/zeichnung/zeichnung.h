@@ -4,9 +4,7 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QLineF>
-#include <QPair>
 #include <QString>
 #include <QTransform>
 #include <QWidget>
@@ -14,6 +12,7 @@
 
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "ui/dokument/knotenorte.h"
 #include "ui/zeichnung/bild.h"
 #include "ui/zeichnung/lage.h"
 
@@ -82,27 +81,18 @@ class TZeichnung : public QWidget {
   [[nodiscard]] QSize minimumSizeHint() const override;
 
   // --- the view while editing: kept places, zoom, selection ---
-  // None of this is part of the document; it lasts while the window is open.
+  // Only the places come from the document; the rest is the drawing's own.
 
   /// A refused edit: Text stands first below the graph until the drawing
   /// shows the lists anew.
   void ZeigeHinweis(const QString& Text);
 
-  /// Keeps node Knoten (index in Bild().Knoten) at Ort, in the coordinates
-  /// of TBildKnoten::Ort (clamped to the square around the circle). The
-  /// place belongs to the node's character (and its place among nodes of
-  /// the same character) as long as the window is open.
-  void Festlegen(qsizetype Knoten, QPointF Ort);
-  /// Keeps the node named Name (the first of that character) at Ort.
-  void Festlegen(const QString& Name, QPointF Ort);
-  /// Keeps every node where it is drawn now.
-  void AlleFestlegen();
-  /// Node Knoten is renamed to Name: its kept place goes with it.
-  void Umbenannt(qsizetype Knoten, const QString& Name);
-  /// Forgets every kept place: all nodes on the circle again.
-  void KreisAnordnen();
+  /// The places the document keeps for nodes put by hand: those nodes
+  /// stand there, the others on the circle.
+  void OrteZeigen(const TKnotenorte& Orte);
+  [[nodiscard]] const TKnotenorte& Orte() const { return Feste_; }
   /// True when some node has a kept place.
-  [[nodiscard]] bool HatFesteOrte() const { return !Feste_.isEmpty(); }
+  [[nodiscard]] bool HatFesteOrte() const { return !Feste_.Leer(); }
 
   /// The zoom: from the fitted drawing to the widget.
   [[nodiscard]] const QTransform& Ansicht() const { return Ansicht_; }
@@ -142,15 +132,10 @@ class TZeichnung : public QWidget {
   /// Paints into Rahmen; on the screen also the selection, the edge being
   /// dragged out and the focus.
   void Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm) const;
-  /// The nodes of Bild where they were put by hand (the kept places).
-  void FesteOrteSetzen(TBild& Bild) const;
   /// The model of G with the kept places applied.
   [[nodiscard]] TBild Aufbauen(const TGraph& G, const Ergebnis* E) const;
   /// Where the graph lands, before the zoom.
   [[nodiscard]] TLage Lage(const QRectF& Rahmen) const;
-  /// The key of node Knoten's kept place: its character and how many nodes
-  /// before it have the same one.
-  [[nodiscard]] QPair<QString, int> Schluessel(qsizetype Knoten) const;
   void Zeigen(const TGraph& G, const Ergebnis* E);
   /// How many of the lines below the graph are messages, set in bold: why
   /// the lists cannot be read, why the last command failed, why an edit was
@@ -162,7 +147,7 @@ class TZeichnung : public QWidget {
   TBild Bild_;
   QString Grund_;
   QString Hinweis_;
-  QHash<QPair<QString, int>, QPointF> Feste_;
+  TKnotenorte Feste_;
   QTransform Ansicht_;
   TAuswahl Auswahl_;
   struct Zug {

@@ -1,4 +1,4 @@
-#include "ui/editor/chronik.h"
+#include "ui/dokument/chronik.h"
 
 #include <utility>
 
