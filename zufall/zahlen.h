@@ -28,8 +28,8 @@ class TZufall {
 
   /// Puts the values into a random order, each order equally likely
   /// (Fisher and Yates).
-  template <class T>
-  void Mischen(std::span<T> Werte) {
+  template <class T, std::size_t Laenge>
+  void Mischen(std::span<T, Laenge> Werte) {
     for (std::size_t i = Werte.size(); i > 1; --i) std::swap(Werte[i - 1], Werte[Unter(i)]);
   }
 

@@ -58,7 +58,7 @@ inline constexpr std::int64_t GroessterStartwert = 2147483647;
 struct TZufallsWahl {
   int Knoten = 6;
   /// The number of edges; nothing: drawn among the counts that fit.
-  std::optional<int> Kanten;
+  std::optional<int> Kanten = std::nullopt;
   /// Every weight is drawn from GewichtVon..GewichtBis.
   std::int32_t GewichtVon = 1;
   std::int32_t GewichtBis = 20;
