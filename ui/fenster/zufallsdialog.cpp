@@ -95,6 +95,8 @@ TZufallsDialog::TZufallsDialog(const TZufallsAuftrag& Vorschlag, QWidget* Parent
   connect(Knoepfe_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Knoepfe_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  // Room for a reason of two lines.
+  setMinimumWidth(fontMetrics().averageCharWidth() * 64);
   auto* Ganz = new QVBoxLayout(this);
   Ganz->addLayout(Form);
   Ganz->addWidget(Grund_);
