@@ -121,11 +121,13 @@ TKantenzahlen PassendeAnzahlen(Graphart Art, int N, bool Parallel) {
       return Gradtafel().Weg[n];
     case Graphart::KeinEuler:
       // On fewer than four nodes the edges hang together and at most two
-      // nodes are odd. From four nodes on, two pieces of edges do it: an
-      // edge apart from the others, which fill at most N-2 nodes.
+      // nodes are odd. From four nodes on, with parallel edges, an edge
+      // apart from a bundle of the others does it. Without them four odd
+      // nodes give every count that edges in two pieces give (up to
+      // C(N-2, 2) + 1: an edge apart from N-2 nodes all joined).
       if (N < 4) return {};
       if (Parallel) return Bereich(2, MaxKanten);
-      return Gradtafel().VieleUngerade[n] | Bereich(2, Paare(N - 2) + 1);
+      return Gradtafel().VieleUngerade[n];
   }
   return {};
 }
