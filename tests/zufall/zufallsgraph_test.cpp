@@ -15,6 +15,10 @@
 #include "tests/zufall/pruefen.h"
 
 namespace graphen {
+
+// The kinds by their words in the test's messages.
+void PrintTo(Graphart Art, std::ostream* os) { *os << Beschreibung(Art).Wort; }
+
 namespace {
 
 using test::HatDieForm;
