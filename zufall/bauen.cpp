@@ -130,8 +130,10 @@ struct TEnden {
     TBelegung Belegung(Paare);
     int Bisher = Abstand(Art, N, Paare);
     for (int Zug = 0; Zug < SuchZuege && Bisher > 0 && !Paare.empty(); ++Zug) {
-      TPaar Neu = ZufallsPaar(Zufall, N);
-      if (!Parallel) {
+      TPaar Neu;
+      if (Parallel) {
+        Neu = ZufallsPaar(Zufall, N);
+      } else {
         const TPaare Frei = FreiePaare(N, Belegung);
         if (Frei.empty()) break;
         Neu = Frei[Zufall.Unter(Frei.size())];

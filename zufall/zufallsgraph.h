@@ -94,8 +94,8 @@ using TKantenzahlen = std::bitset<MaxKanten + 1>;
 /// options: nodes A, B, C, ... in this order, each edge as "AB" with its
 /// first node before the second, the edges sorted by their nodes, no
 /// loops, parallel edges only with Wahl.Parallel. Throws a Fehler of kind
-/// Inhalt with Unmoeglich's or StartwertFalsch's sentence, and when the search, which is
-/// bounded, finds no graph.
+/// Inhalt with Unmoeglich's or StartwertFalsch's sentence, and when the
+/// search, which is bounded, finds no graph.
 [[nodiscard]] TGraph Zufallsgraph(const TZufallsWahl& Wahl, std::int64_t Startwert);
 
 /// A fresh start value from the system's randomness, 0..GroessterStartwert.

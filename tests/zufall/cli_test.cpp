@@ -67,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Datei({"7", "A", "B", "C", "D", "E", "F", "G", Trenner, "15", "AB,17", "AC,17", "AD,7", "AE,11",
                          "AF,18", "AG,18", "BC,9", "BF,6", "BG,4", "CD,15", "CF,12", "CG,19", "DF,3", "DG,15",
                          "FG,19"})},
+        // Thirty random edges on ten nodes are seldom an Euler circuit's: the
+        // search moved edges here.
+        BytesFall{"EulerkreisGesucht",
+                  {"--art", "eulerkreis", "--knoten", "10", "--kanten", "30", "--startwert", "7"},
+                  Datei({"10",    "A",    "B",     "C",     "D",     "E",     "F",     "G",     "H",    "I",
+                         "J",     Trenner, "30",   "AB,2",  "AD,4",  "AE,10", "AF,1",  "AG,9",  "AH,8", "AI,4",
+                         "AJ,11", "BE,14", "BF,19", "BH,7", "BI,16", "BJ,20", "CE,3",  "CF,14", "CG,6", "CH,2",
+                         "CI,17", "CJ,19", "DE,4", "DI,12", "DJ,10", "EF,15", "EG,2",  "EI,15", "EJ,5", "FG,15",
+                         "FJ,12", "GH,4",  "GI,8"})},
         // The same options written with "=".
         BytesFall{"EulerwegMitGleich",
                   {"--art=eulerweg", "--knoten=5", "--gewichte=3..3", "--startwert=0"},
