@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         // search moved edges here.
         BytesFall{"EulerkreisGesucht",
                   {"--art", "eulerkreis", "--knoten", "10", "--kanten", "30", "--startwert", "7"},
-                  Datei({"10",    "A",    "B",     "C",     "D",     "E",     "F",     "G",     "H",    "I",
-                         "J",     Trenner, "30",   "AB,2",  "AD,4",  "AE,10", "AF,1",  "AG,9",  "AH,8", "AI,4",
-                         "AJ,11", "BE,14", "BF,19", "BH,7", "BI,16", "BJ,20", "CE,3",  "CF,14", "CG,6", "CH,2",
-                         "CI,17", "CJ,19", "DE,4", "DI,12", "DJ,10", "EF,15", "EG,2",  "EI,15", "EJ,5", "FG,15",
+                  Datei({"10",    "A",     "B",     "C",     "D",     "E",     "F",     "G",     "H",     "I",
+                         "J",     Trenner, "30",    "AB,2",  "AD,4",  "AE,10", "AF,1",  "AG,9",  "AH,8",  "AI,4",
+                         "AJ,11", "BE,14", "BF,19", "BH,7",  "BI,16", "BJ,20", "CE,3",  "CF,14", "CG,6",  "CH,2",
+                         "CI,17", "CJ,19", "DE,4",  "DI,12", "DJ,10", "EF,15", "EG,2",  "EI,15", "EJ,5",  "FG,15",
                          "FJ,12", "GH,4",  "GI,8"})},
         // The same options written with "=".
         BytesFall{"EulerwegMitGleich",
