@@ -98,6 +98,8 @@ class ZufallTest : public QObject {
     QCOMPARE(F.Dialoge.Fehler, QStringList());
     QCOMPARE(ListenVon(D), ListenVon(Zufallsgraph(auftrag.Wahl, auftrag.Startwert)));
     QVERIFY(D.Orte() == TKnotenorte());
+    // No file holds the graph yet.
+    QVERIFY(D.Geaendert());
     QVERIFY(F.Zeichnung.Hinweise().contains(vermerk));
     D.Rueckgaengig();
     QCOMPARE(F.Listen(), Vorher);
@@ -192,6 +194,12 @@ class ZufallTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(Besucht, Reihenfolge);
+    // Alt and a label's underlined letter go to its field.
+    for (const auto& [Taste, Feld] : {std::pair{Qt::Key_S, "Startwert"}, std::pair{Qt::Key_R, "Art"},
+                                      std::pair{Qt::Key_K, "Knoten"}}) {
+      QTest::keyClick(QApplication::focusWidget(), Taste, Qt::AltModifier);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(Feld));
+    }
 
     const auto Tippen = [&Dialog](const char* Feld, const QString& Zahl) {
       QSpinBox& Box = Teil<QSpinBox>(Dialog, Feld);

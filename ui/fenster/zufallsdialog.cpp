@@ -71,7 +71,7 @@ TZufallsDialog::TZufallsDialog(const TZufallsAuftrag& Vorschlag, QWidget* Parent
     Art_->addItem(Utf8AlsText(A.Name), static_cast<int>(A.Art));
     if (A.Art == W.Art) Art_->setCurrentIndex(Art_->count() - 1);
   }
-  Zeile(*Form, QStringLiteral("&Art:"), Art_);
+  Zeile(*Form, QStringLiteral("A&rt:"), Art_);
 
   Parallel_ = new QCheckBox(QStringLiteral("&Mehrfachkanten erlaubt"), this);
   Parallel_->setObjectName(QStringLiteral("Parallel"));
