@@ -9,6 +9,7 @@
 
 #include "cli/austausch.h"
 #include "cli/rahmen.h"
+#include "cli/zufall.h"
 #include "graph/ausgabe.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
@@ -69,6 +70,7 @@ std::string Hilfe() {
   }
   Zeile("", Rest);
   Text += graphen::cli::AustauschHilfe();
+  Text += graphen::cli::ZufallHilfe();
   Text += '\n';
   Zeile("--help", "diese Hilfe");
   Zeile("--version", "die Version");
@@ -134,6 +136,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (graphen::cli::IstAustausch(Name)) return graphen::cli::Austausch({argv + 1, argv + argc});
+  if (Name == "zufall") return graphen::cli::Zufall({argv + 2, argv + argc});
   if (Name == "schritte") {
     if (argc < 3) return Falsch("schritte: Befehl fehlt");
     if (argc > 4) return Falsch("zu viele Argumente");

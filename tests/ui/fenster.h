@@ -19,6 +19,7 @@
 #include "tests/ui/testtexte.h"
 #include "ui/fenster/TForm1.h"
 #include "ui/fenster/dialoge.h"
+#include "ui/fenster/zufallsdialog.h"
 #include "ui/zeichnung/zeichnung.h"
 
 namespace graphen::test {
@@ -48,6 +49,10 @@ class Aufzeichner final : public IDialoge {
   /// cancelled.
   std::function<bool(QPrintDialog&)> Drucken;
   std::function<void(QPrintPreviewDialog&)> Vorschau;
+  /// The answers to the dialog "Zufallsgraph", in order (nothing:
+  /// cancelled), and what it proposed each time.
+  std::deque<std::optional<TZufallsAuftrag>> Zufallsantworten;
+  QList<TZufallsAuftrag> Zufallsvorschlaege;
 
   void ShowMessage(QWidget& /*Fenster*/, const QString& Text) override { Meldungen << Text; }
   bool Execute(QPrintDialog& Dialog) override { return Drucken ? Drucken(Dialog) : false; }
@@ -60,6 +65,14 @@ class Aufzeichner final : public IDialoge {
     const std::optional<int> Wahl = Wahlen.front();
     Wahlen.pop_front();
     return Wahl;
+  }
+  bool Zufallsgraph(QWidget& /*Fenster*/, TZufallsAuftrag& Auftrag) override {
+    Zufallsvorschlaege << Auftrag;
+    if (Zufallsantworten.empty()) return false;
+    const std::optional<TZufallsAuftrag> Antwort = Zufallsantworten.front();
+    Zufallsantworten.pop_front();
+    if (Antwort) Auftrag = *Antwort;
+    return Antwort.has_value();
   }
   void ShowError(QWidget& Fenster, const QString& Text) override {
     Fehler << Text;

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -188,15 +189,21 @@ class SpielerTest : public QObject {
     QVERIFY(!Angeboten.contains(QStringLiteral("Adjazenzmatrix")));
   }
 
-  // The menu "Schritte" comes after all the others; the design's five keep
-  // their places.
+  // The menu "Schritte" comes after the menus of the commands, the
+  // exchange and printing; the design's five keep their places.
   void menue() {
     Fenster F;
     const QList<QAction*> Oben = F.Form.menuBar()->actions();
     QVERIFY(Oben.size() >= 6);
     const QStringList Entwurf{"Datei", "Eulerkreis", "Darstellung als...", "Traversierung", "Rundreiseproblem"};
     for (int i = 0; i < Entwurf.size(); ++i) QCOMPARE(Oben[i]->menu()->title(), Entwurf[i]);
-    const QMenu& Schritte = *Oben.back()->menu();
+    const auto Stelle = [&Oben](const char* Titel) {
+      return std::find_if(Oben.begin(), Oben.end(),
+                          [Titel](const QAction* A) { return A->text() == QString::fromUtf8(Titel); });
+    };
+    QVERIFY(Stelle("Schritte") != Oben.end());
+    QVERIFY(Stelle("Drucken") < Stelle("Schritte"));
+    const QMenu& Schritte = *(*Stelle("Schritte"))->menu();
     QCOMPARE(Schritte.title(), QStringLiteral("Schritte"));
     QStringList Texte;
     for (const QAction* A : Schritte.actions()) {

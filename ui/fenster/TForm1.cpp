@@ -85,6 +85,7 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   DruckMenue();
   DokumentVerbinden();
   SchritteMenue();
+  BearbeitenMenue();
   move(Ort);
   Bearbeiter_ = new TBearbeiter(*ui->PB_Zeichnung, Dokument_);
   ZeichnungAuffrischen();

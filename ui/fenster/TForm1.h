@@ -5,9 +5,9 @@
 //
 // The handlers live in a file per menu: menue_datei.cpp ("Datei"),
 // menue_befehle.cpp (every command of the catalogue and the grid),
-// menue_austausch.cpp ("Austausch"), menue_drucken.cpp ("Drucken") and
-// menue_schritte.cpp ("Schritte", the player); TForm1.cpp builds the window
-// and holds what they share.
+// menue_austausch.cpp ("Austausch"), menue_drucken.cpp ("Drucken"),
+// menue_schritte.cpp ("Schritte", the player) and menue_bearbeiten.cpp
+// ("Bearbeiten"); TForm1.cpp builds the window and holds what they share.
 #pragma once
 
 #include <QFileDialog>
@@ -27,6 +27,7 @@
 #include "ui/editor/bearbeiter.h"
 #include "ui/fenster/dateidialog.h"
 #include "ui/fenster/dialoge.h"
+#include "ui/fenster/zufallsdialog.h"
 #include "verfahren/katalog.h"
 
 class QMenu;
@@ -102,6 +103,9 @@ class TForm1 : public QMainWindow {
   void MI_DruckvorschauClick();
   void MI_PdfClick();
   void MI_ArbeitsblattClick();
+  /// "Bearbeiten": a random graph with the options of the dialog
+  /// "Zufallsgraph" replaces both lists.
+  void MI_ZufallsgraphClick();
 
  protected:
   void showEvent(QShowEvent* Ereignis) override;
@@ -182,6 +186,10 @@ class TForm1 : public QMainWindow {
   /// in the menu.
   void SchritteAnbieten(const TBefehl& Befehl, const TGraph& Graph);
 
+  // "Bearbeiten" (menue_bearbeiten.cpp)
+  /// The menu "Bearbeiten" after all others.
+  void BearbeitenMenue();
+
   TDokument Dokument_;
   std::unique_ptr<Ui::TForm1> ui;
   IDialoge& Dialoge_;
@@ -213,6 +221,8 @@ class TForm1 : public QMainWindow {
   /// The last command run that has steps, and the graph it ran on.
   const TBefehl* Angebot_ = nullptr;
   TGraph AngebotGraph_;
+  /// What the dialog "Zufallsgraph" proposes: the options last chosen.
+  TZufallsAuftrag Zufallsauftrag_;
 };
 
 }  // namespace graphen

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
+#include "ui/fenster/zufallsdialog.h"
 #include "ui/zeichen.h"
 
 namespace graphen {
@@ -37,6 +38,13 @@ std::optional<int> QtDialoge::Auswahl(QWidget& Fenster, const QString& Frage, co
                                              false, &Gewaehlt);
   if (!Gewaehlt) return std::nullopt;
   return static_cast<int>(Moeglichkeiten.indexOf(Wahl));
+}
+
+bool QtDialoge::Zufallsgraph(QWidget& Fenster, TZufallsAuftrag& Auftrag) {
+  TZufallsDialog Dialog(Auftrag, &Fenster);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  Auftrag = Dialog.Auftrag();
+  return true;
 }
 
 }  // namespace graphen

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace graphen {
 
+struct TZufallsAuftrag;
+
 /// The application's title: it captions the window and every message box.
 inline constexpr char Anwendungstitel[] = "Graphen";
 
@@ -39,6 +41,9 @@ class IDialoge {
                                      const QStringList& /*Moeglichkeiten*/) {
     return std::nullopt;
   }
+  /// Asks for the options of a random graph ("Zufallsgraph..."), showing
+  /// Auftrag; true when confirmed, Auftrag then holding the choice.
+  virtual bool Zufallsgraph(QWidget& /*Fenster*/, TZufallsAuftrag& /*Auftrag*/) { return false; }
 
  protected:
   IDialoge() = default;
@@ -55,6 +60,7 @@ class QtDialoge final : public IDialoge {
   bool Execute(QPrintDialog& Dialog) override;
   void Execute(QPrintPreviewDialog& Dialog) override;
   std::optional<int> Auswahl(QWidget& Fenster, const QString& Frage, const QStringList& Moeglichkeiten) override;
+  bool Zufallsgraph(QWidget& Fenster, TZufallsAuftrag& Auftrag) override;
 };
 
 }  // namespace graphen

@@ -131,6 +131,21 @@ class Zufallsdialoge final : public IDialoge {
     if (Zufall_.bounded(3) == 0) return std::nullopt;
     return Zufall_.bounded(-1, static_cast<int>(Moeglichkeiten.size()) + 1);
   }
+  /// The options of a random graph, now and then beyond what the dialog
+  /// lets through (the window refuses what no graph fits).
+  bool Zufallsgraph(QWidget& /*Fenster*/, TZufallsAuftrag& Auftrag) override {
+    if (Zufall_.bounded(3) == 0) return false;
+    TZufallsWahl& W = Auftrag.Wahl;
+    W.Knoten = Zufall_.bounded(0, MaxKnoten + 2);
+    W.Kanten = Zufall_.bounded(2) == 0 ? std::nullopt : std::optional<int>(Zufall_.bounded(-1, MaxKanten + 2));
+    W.GewichtVon = Zufall_.bounded(0, 30);
+    W.GewichtBis = Zufall_.bounded(4) == 0 ? GroesstesGewicht + Zufall_.bounded(2) : Zufall_.bounded(0, 30);
+    W.Art = Graphenarten()[Zufall_.bounded(static_cast<quint32>(Graphenarten().size()))].Art;
+    W.Parallel = Zufall_.bounded(2) == 0;
+    Auftrag.Zufaellig = Zufall_.bounded(2) == 0;
+    Auftrag.Startwert = static_cast<std::int64_t>(Zufall_.bounded(static_cast<quint64>(GroessterStartwert) + 1));
+    return true;
+  }
 
  private:
   QRandomGenerator& Zufall_;
