@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <sstream>
+#include <istream>
+#include <streambuf>
+#include <string_view>
 
+#include "abbild.h"
 #include "graph/datei.h"
 #include "graph/fehler.h"
 
@@ -13,12 +16,22 @@ namespace graphen {
 namespace {
 
 constexpr std::array<TFormat, 4> Tabelle{{
-    {"graphml", "GraphML", "GraphML-Dateien (*.graphml)", "graphml", GraphMLSchreiben, GraphMLLesen},
-    {"dot", "DOT (Graphviz)", "DOT-Dateien (*.dot *.gv)", "dot", DotSchreiben, DotLesen},
-    {"csv", "CSV (Adjazenzmatrix)", "CSV-Dateien (*.csv)", "csv", CsvSchreiben, nullptr},
-    {"tikz", "TikZ (LaTeX)", "TikZ-Dateien (*.tikz *.tex)", "tikz", TikzSchreiben, nullptr},
+    {"graphml", "GraphML", "GraphML-Dateien (*.graphml)", "graphml", GraphMLSchreiben, GraphMLLesen,
+     GraphMLHoechstens},
+    {"dot", "DOT (Graphviz)", "DOT-Dateien (*.dot *.gv)", "dot", DotSchreiben, DotLesen, DotHoechstens},
+    {"csv", "CSV (Adjazenzmatrix)", "CSV-Dateien (*.csv)", "csv", CsvSchreiben, nullptr, 0},
+    {"tikz", "TikZ (LaTeX)", "TikZ-Dateien (*.tikz *.tex)", "tikz", TikzSchreiben, nullptr, 0},
 }};
 
+/// Reads bytes held elsewhere without a copy of them.
+class TAnsicht final : public std::streambuf {
+ public:
+  explicit TAnsicht(std::string_view Text) {
+    // The buffer is only read from: get area pointers want char*.
+    char* Anfang = const_cast<char*>(Text.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    setg(Anfang, Anfang, Anfang + Text.size());
+  }
+};
 
 }  // namespace
 
@@ -42,8 +55,13 @@ const TFormat* FormatMitWort(std::string_view Wort) {
 }
 
 TGraph Importieren(const TFormat& Format, const std::string& Pfad) {
-  // Opened as a graph file is; the reader refuses what is beyond its limit.
-  std::istringstream Datei(DateiLesen(Pfad, std::max(GraphMLHoechstens, DotHoechstens)));
+  // Opened as a graph file is, read no further than one byte past the limit.
+  const std::string Inhalt = DateiLesen(Pfad, Format.Hoechstens);
+  // "DOT (Graphviz)" is a DOT file.
+  if (Inhalt.size() > Format.Hoechstens)
+    throw austausch::ZuGross(Format.Name.substr(0, Format.Name.find(' ')), Format.Hoechstens);
+  TAnsicht Ansicht(Inhalt);
+  std::istream Datei(&Ansicht);
   return Format.Lesen(Datei);
 }
 
