@@ -73,8 +73,7 @@ TAbbild AbbildAus(const TGraph& G, std::string_view Format) {
   return A;
 }
 
-std::string Zitat(const QString& Text) {
-  constexpr qsizetype Hoechstens = 40;
+std::string Sichtbar(const QString& Text, qsizetype Hoechstens) {
   QString Kurz;
   for (const QChar z : Text.left(Hoechstens)) {
     // A control character shows as its symbol (␍ for CR) or its code.
@@ -88,8 +87,10 @@ std::string Zitat(const QString& Text) {
       Kurz += z;
   }
   if (Text.size() > Hoechstens) Kurz += QChar(0x2026);
-  return "\xE2\x80\x9E" + Kurz.toStdString() + "\xE2\x80\x9C";
+  return Kurz.toStdString();
 }
+
+std::string Zitat(const QString& Text) { return "\xE2\x80\x9E" + Sichtbar(Text, 40) + "\xE2\x80\x9C"; }
 
 std::optional<char> EinZeichen(const QString& Text) {
   if (Text.size() != 1) return std::nullopt;

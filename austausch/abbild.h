@@ -42,6 +42,10 @@ struct TAbbild {
 /// Refuses a node or edge character that is a control character.
 void SteuerzeichenPruefen(const TGraph& G, std::string_view Format);
 
+/// A text from outside for a message, on one line: its control characters
+/// as their symbols (␍ for CR) or codes, at most Hoechstens characters.
+[[nodiscard]] std::string Sichtbar(const QString& Text, qsizetype Hoechstens);
+
 /// The text of an outside name for a message: quoted, at most 40 characters.
 [[nodiscard]] std::string Zitat(const QString& Text);
 

@@ -172,18 +172,16 @@ using TCgraph = std::unique_ptr<Agraph_t, TGeschlossen>;
            " und " + Qs(Zahl->substr(Zahl->size() - 1)) + "; in Anführungszeichen ist es ein Name";
   if (Text.starts_with("syntax error")) {
     if (const auto Bei = Zwischen(Text, " near '", "'")) return "Fehlerhaftes DOT: Syntaxfehler bei " + Qs(*Bei);
-    if (Text.find("scanning a quoted string") != std::string::npos)
-      return "Fehlerhaftes DOT: eine Zeichenkette in Anführungszeichen endet nicht";
-    if (Text.find("scanning a HTML string") != std::string::npos)
-      return "Fehlerhaftes DOT: eine HTML-Zeichenkette (<…>) endet nicht";
-    if (Text.find("scanning a /*...*/ comment") != std::string::npos)
-      return "Fehlerhaftes DOT: ein Kommentar /* … */ endet nicht";
-    return "Fehlerhaftes DOT: die Datei endet, bevor der Graph geschlossen ist";
+    // A string or comment without its end never comes here: the scan
+    // before refuses it.
+    if (Text.find(" scanning a ") == std::string::npos)
+      return "Fehlerhaftes DOT: die Datei endet, bevor der Graph geschlossen ist";
   }
   if (Text.starts_with("memory exhausted")) return "Fehlerhaftes DOT: zu tief verschachtelt";
   return std::string(Warnung ? "Graphviz warnt, die Datei würde nicht so gelesen, wie sie dasteht"
                              : "Fehlerhaftes DOT") +
-         ".\nGraphviz meldet: " + Text;
+         ".\nGraphviz meldet: " +
+         austausch::Sichtbar(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())), 200);
 }
 
 /// Refuses with cgraph's first error or warning, when there is one: a
@@ -202,8 +200,6 @@ void FehlerMelden(const std::vector<std::string>& Gesammelt, const austausch::TD
     if (const auto Nummer = Zwischen(Text + " ", "line ", " "); Nummer && !Nummer->empty() && Nummer->size() < 10 &&
                                                              Nummer->find_first_not_of("0123456789") == std::string::npos)
       Zeile = Vorlauf.EchteZeile(std::stoll(*Nummer));
-    // A string or comment without its end: where it begins.
-    if (Text.find(" scanning a ") != std::string::npos && Vorlauf.OffenSeit() > 0) Zeile = Vorlauf.OffenSeit();
     Abweisen(InWorten(Text, Warnung), Zeile);
   }
 }

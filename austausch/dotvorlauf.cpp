@@ -106,6 +106,11 @@ class TDotScanner {
       Abweisen(std::string(Was) + " länger als " + Grenze + " Zeichen; so viel liest Graphviz nicht am Stück", Zeile_);
   }
 
+  void Offen(std::int64_t Zeile, const char* Art) {
+    V_.OffenSeit_ = Zeile;
+    V_.OffenArt_ = Art;
+  }
+
   void Leeren(std::size_t Von, std::size_t Bis) {
     if (!V_.Geaendert_) {
       V_.Kopie_ = std::string(T_);
@@ -129,7 +134,7 @@ class TDotScanner {
       ++i_;
     }
     Pruefen(i_ - Zeilenbeginn, "Eine Zeile eines Kommentars ist");
-    if (i_ >= T_.size()) V_.OffenSeit_ = Beginn;
+    if (i_ >= T_.size()) Offen(Beginn, "ein Kommentar /* … */");
     i_ = std::min(i_ + 2, T_.size());
   }
 
@@ -169,7 +174,7 @@ class TDotScanner {
       Pruefen(T.Wert.size(), "Eine Zeichenkette ist");
       i_ = Ende;
     }
-    if (i_ >= T_.size()) V_.OffenSeit_ = T.Zeile;
+    if (i_ >= T_.size()) Offen(T.Zeile, "eine Zeichenkette in Anführungszeichen");
     i_ = std::min(i_ + 1, T_.size());
     return T;
   }
@@ -188,7 +193,7 @@ class TDotScanner {
     }
     T.Wert = std::string(T_.substr(Anfang, i_ - Anfang));
     Pruefen(T.Wert.size(), "Eine HTML-Zeichenkette ist");
-    if (i_ >= T_.size()) V_.OffenSeit_ = T.Zeile;
+    if (i_ >= T_.size()) Offen(T.Zeile, "eine HTML-Zeichenkette (<…>)");
     i_ = std::min(i_ + 1, T_.size());
     return T;
   }
@@ -332,6 +337,7 @@ TDotVorlauf::TDotVorlauf(std::string_view Text) : Text_(Text) {
     Jetzt = std::move(Danach);
   }
   Zeilen_ = Scanner.Zeile();
+  if (OffenSeit_ > 0) Abweisen("Fehlerhaftes DOT: " + std::string(OffenArt_) + " endet nicht", OffenSeit_);
 }
 
 std::int64_t TDotVorlauf::KnotenZeile(std::string_view Name) const {

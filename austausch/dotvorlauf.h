@@ -32,7 +32,8 @@ inline constexpr std::int64_t DotTokenHoechstens = 100000;
 
 class TDotVorlauf {
  public:
-  /// Scans Text; throws a Fehler with the line for what it refuses.
+  /// Scans Text; throws a Fehler with the line for what it refuses, a
+  /// string or comment without its end among it.
   explicit TDotVorlauf(std::string_view Text);
 
   /// The text for cgraph: Text, with the lines that begin with "#" (comments
@@ -49,9 +50,6 @@ class TDotVorlauf {
   /// The file's line for a line number in cgraph's messages: cgraph misses
   /// the line ends inside a long quoted string.
   [[nodiscard]] std::int64_t EchteZeile(std::int64_t CgraphZeile) const;
-  /// The line where a string or comment begins that the text does not end,
-  /// 0 when there is none.
-  [[nodiscard]] std::int64_t OffenSeit() const { return OffenSeit_; }
 
  private:
   std::string_view Text_;
@@ -63,7 +61,10 @@ class TDotVorlauf {
   /// The lines whose line end cgraph does not count, ascending.
   std::vector<std::int64_t> Verpasst_;
   std::int64_t Zeilen_ = 1;
+  /// A string or comment that the text does not end (cgraph passes over it
+  /// without a word after the graph): its line and what it is.
   std::int64_t OffenSeit_ = 0;
+  const char* OffenArt_ = "";
 
   friend class TDotScanner;
 };

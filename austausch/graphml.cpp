@@ -213,7 +213,8 @@ constexpr std::array<TUebersetzung, 20> Uebersetzungen{{
     if (!Passt) continue;
     std::string Deutsch(U.Deutsch);
     for (std::size_t k = 0; k < Teile.size(); ++k) {
-      std::string Teil = Teile[k];
+      // Qt's parts may hold text from the file: on one line, and short.
+      std::string Teil = austausch::Sichtbar(QString::fromStdString(Teile[k]), 40);
       for (std::size_t Oder = Teil.find("' or '"); Oder != std::string::npos; Oder = Teil.find("' or '", Oder))
         Teil.replace(Oder, 6, "' oder '");
       const std::string Platzhalter = "%" + std::to_string(k + 1);
@@ -276,7 +277,8 @@ class TGraphMLLeser {
                    std::to_string(Stapel_.back().Zeile) + " geschlossen ist",
                Zeile());
     }
-    const std::string Englisch = X_.errorString().toStdString();
+    const QString QtText = X_.errorString();
+    const std::string Englisch = QtText.toStdString();
     const std::string Spalte = "Kein wohlgeformtes XML in Spalte " + std::to_string(X_.columnNumber());
     if (WurzelZu_ && Englisch == "Extra content at end of document.")
       Abweisen("Nach dem Ende von <graphml> folgt weiterer Inhalt; eine GraphML-Datei hat genau ein äußerstes Element",
@@ -286,7 +288,7 @@ class TGraphMLLeser {
                    "> aus Zeile " + std::to_string(Stapel_.back().Zeile),
                Zeile());
     if (const auto Deutsch = Uebersetzt(Englisch)) Abweisen(Spalte + ": " + *Deutsch, Zeile());
-    Abweisen(Spalte + ".\nQt meldet: " + Englisch, Zeile());
+    Abweisen(Spalte + ".\nQt meldet: " + austausch::Sichtbar(QtText, 200), Zeile());
   }
 
   [[nodiscard]] Art Eltern() const { return Stapel_.isEmpty() ? Art::Sonstiges : Stapel_.back().Sorte; }
