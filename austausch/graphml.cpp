@@ -225,6 +225,44 @@ constexpr std::array<TUebersetzung, 20> Uebersetzungen{{
   return std::nullopt;
 }
 
+/// The open elements. Their names stay in place when an element closes,
+/// for the next one at that depth: a file of small elements costs no
+/// allocation per element.
+class TStapel {
+ public:
+  struct TEbene {
+    Art Sorte = Art::Sonstiges;
+    QString Name;
+    std::int64_t Zeile = 0;
+  };
+
+  [[nodiscard]] bool isEmpty() const { return Tiefe_ == 0; }
+  [[nodiscard]] qsizetype size() const { return Tiefe_; }
+  [[nodiscard]] const TEbene& back() const { return Ebenen_[static_cast<std::size_t>(Tiefe_ - 1)]; }
+
+  void Oeffnen(Art Sorte, QStringView Name, std::int64_t Zeile) {
+    if (static_cast<std::size_t>(Tiefe_) == Ebenen_.size()) Ebenen_.emplace_back();
+    TEbene& E = Ebenen_[static_cast<std::size_t>(Tiefe_++)];
+    E.Sorte = Sorte;
+    E.Name.resize(0);
+    E.Name.append(Name);
+    E.Zeile = Zeile;
+  }
+
+  /// Closes the innermost element; gives its kind.
+  Art Schliessen() { return Ebenen_[static_cast<std::size_t>(--Tiefe_)].Sorte; }
+
+  [[nodiscard]] bool Enthaelt(Art Sorte) const {
+    for (qsizetype i = 0; i < Tiefe_; ++i)
+      if (Ebenen_[static_cast<std::size_t>(i)].Sorte == Sorte) return true;
+    return false;
+  }
+
+ private:
+  std::vector<TEbene> Ebenen_;
+  qsizetype Tiefe_ = 0;
+};
+
 class TGraphMLLeser {
  public:
   explicit TGraphMLLeser(std::istream& Eingabe) : Vorlauf_(Eingabe, GraphMLHoechstens, "GraphML"), X_(&Vorlauf_) {}
@@ -356,7 +394,7 @@ class TGraphMLLeser {
       Kanten_.back().Pfeile = Attribut("source") != QLatin1String("none") || Attribut("target") != QLatin1String("none");
     }
     if (Oben == Art::YEdLabel) YEdKind_ = true;
-    Stapel_.push_back({A, X_.qualifiedName().toString(), Zeile()});
+    Stapel_.Oeffnen(A, X_.qualifiedName(), Zeile());
   }
 
   void WurzelPruefen() const {
@@ -452,9 +490,7 @@ class TGraphMLLeser {
   }
 
   [[nodiscard]] bool Innerhalb(Art A) const {
-    for (const auto& E : Stapel_)
-      if (E.Sorte == A) return true;
-    return false;
+    return Stapel_.Enthaelt(A);
   }
 
   void Text() {
@@ -467,8 +503,7 @@ class TGraphMLLeser {
   }
 
   void Ende() {
-    const auto E = Stapel_.takeLast();
-    switch (E.Sorte) {
+    switch (Stapel_.Schliessen()) {
       case Art::Wurzel:
         WurzelZu_ = true;
         break;
@@ -582,16 +617,10 @@ class TGraphMLLeser {
     return Aufbau_.Graph();
   }
 
-  struct TEbene {
-    Art Sorte;
-    QString Name;
-    std::int64_t Zeile;
-  };
-
   austausch::TXmlVorlauf Vorlauf_;
   QXmlStreamReader X_;
   bool WurzelZu_ = false;
-  QList<TEbene> Stapel_;
+  TStapel Stapel_;
   QHash<QString, TSchluessel> Schluessel_;
   std::array<std::optional<QString>, 3> RollenSchluessel_{};
   QString SchluesselId_;
