@@ -141,6 +141,25 @@ void TXmlVorlauf::TagName(char32_t z) {
   }
 }
 
+namespace {
+
+/// Where the DTD's parts lead, quoted values aside: "[" opens the internal
+/// subset, "]" closes it, "<" in it begins a declaration, ">" ends one.
+struct TUebergang {
+  TXmlVorlauf::Lage Von;
+  char32_t Zeichen;
+  TXmlVorlauf::Lage Nach;
+};
+
+using L = TXmlVorlauf::Lage;
+constexpr std::array<TUebergang, 5> Uebergaenge{{{L::Doctype, '[', L::Untermenge},
+                                                 {L::Doctype, '>', L::Inhalt},
+                                                 {L::Untermenge, ']', L::Doctype},
+                                                 {L::Untermenge, '<', L::UntermengeSpitze},
+                                                 {L::Deklaration, '>', L::Untermenge}}};
+
+}  // namespace
+
 bool TXmlVorlauf::Zeichen(char32_t z) {
   // Lines as the reader counts them: LF, CR LF and CR alone end one.
   if (z == '\r') {
@@ -215,20 +234,17 @@ bool TXmlVorlauf::Zeichen(char32_t z) {
       }
       break;
     case Lage::Doctype:
-      if (Anfuehrung)
-        Anfuehrung_ = z;
-      else if (z == '[')
-        Lage_ = Lage::Untermenge;
-      else if (z == '>')
-        Lage_ = Lage::Inhalt;
-      break;
     case Lage::Untermenge:
-      if (Anfuehrung)
+    case Lage::Deklaration:
+      if (Anfuehrung) {
         Anfuehrung_ = z;
-      else if (z == ']')
-        Lage_ = Lage::Doctype;
-      else if (z == '<')
-        Lage_ = Lage::UntermengeSpitze;
+        break;
+      }
+      for (const TUebergang& U : Uebergaenge)
+        if (U.Von == Lage_ && U.Zeichen == z) {
+          Lage_ = U.Nach;
+          break;
+        }
       break;
     case Lage::UntermengeSpitze:
       if (z == '!') {
@@ -244,12 +260,6 @@ bool TXmlVorlauf::Zeichen(char32_t z) {
       break;
     case Lage::UntermengeAusruf:
       AusrufWeiter(z, true);
-      break;
-    case Lage::Deklaration:
-      if (Anfuehrung)
-        Anfuehrung_ = z;
-      else if (z == '>')
-        Lage_ = Lage::Untermenge;
       break;
   }
   return !Abbruch_;

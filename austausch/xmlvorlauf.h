@@ -38,7 +38,7 @@ class TXmlVorlauf final : public QIODevice {
   qint64 readData(char* Daten, qint64 Groesse) override;
   qint64 writeData(const char* /*Daten*/, qint64 /*Groesse*/) override { return -1; }
 
- private:
+ public:
   /// Where the scan stands.
   enum class Lage {
     Inhalt,           // character data
@@ -56,6 +56,7 @@ class TXmlVorlauf final : public QIODevice {
     Deklaration,      // a declaration in the subset, up to ">"
   };
 
+ private:
   /// Looks at one character (of the ASCII range; others only pass); false
   /// when it is refused.
   bool Zeichen(char32_t z);

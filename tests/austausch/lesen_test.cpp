@@ -169,10 +169,11 @@ const std::string Networkx = R"(<?xml version='1.0' encoding='utf-8'?>
   return "<node id=\"" + Id + "\"><data key=\"l\">" + Label + "</data></node>\n";
 }
 
-/// An element with so many attributes.
+/// An element with so many attributes, whose values hold "=", ">" and the
+/// other quote.
 [[nodiscard]] std::string MitAttributen(int Anzahl) {
   std::string Text = "<node id=\"A\"";
-  for (int i = 1; i < Anzahl; ++i) Text.append(" a").append(std::to_string(i)).append("=\"1\"");
+  for (int i = 1; i < Anzahl; ++i) Text.append(" a").append(std::to_string(i)).append(i % 2 ? "=\"=>'\"" : "='=\"'");
   return Text + "/>\n";
 }
 
@@ -223,6 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fremd{"KommentarUndAnweisungNachDerWurzel", "graphml", GraphML(Knoten(1)) + "<!-- Ende -->\n<?ende?>\n\n",
               {"A"}, {}},
         Fremd{"HundertAttribute", "graphml", GraphML(MitAttributen(100)), {"A"}, {}},
+        // Only a tag's attributes count, not "=" in comments, text, CDATA,
+        // instructions or the DTD.
+        Fremd{"GleichheitszeichenAusserhalbDerTags", "graphml",
+              GraphML("<!--" + std::string(200, '=') + "-->\n<?p " + std::string(200, '=') + "?>\n<node id=\"A\">" +
+                      "<desc>" + std::string(200, '=') + "<![CDATA[" + std::string(200, '=') + "]]></desc></node>\n")
+                  .replace(Kopf.find('\n') + 1, 0,
+                           "<!DOCTYPE graphml [ <!ELEMENT graphml ANY> <!-- " + std::string(200, '=') + " --> <?p " +
+                               std::string(200, '=') + "?> ]>\n"),
+              {"A"}, {}},
         Fremd{"Utf16", "graphml",
               Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<graphml><graph><node id=\"\xC3\x84\"/>"
                     "<node id=\"\xE2\x82\xAC\" a=\"=\"/></graph></graphml>"),
@@ -442,8 +452,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Zeile 2: Die DTD erklärt eine Entität (<!ENTITY …>); Graphen liest nur die Entitäten, die XML vorgibt "
                   "(&amp; &lt; &gt; &quot; &apos;), und Zeichenreferenzen (&#…;)"},
         Abweisung{"AttributVorgaben", "graphml",
-                  "<!DOCTYPE graphml [\n<!ATTLIST edge directed CDATA \"true\">\n]>" + GraphML(Knoten(2) + Kanten(1)),
-                  "Zeile 2: Die DTD gibt Attributen Vorgabewerte (<!ATTLIST …>), die Graphen nicht übernimmt; die "
+                  GraphML(Knoten(2) + Kanten(1))
+                      .replace(Kopf.find('\n') + 1, 0, "<!DOCTYPE graphml [\n<!ATTLIST edge directed CDATA \"true\">\n]>\n"),
+                  "Zeile 3: Die DTD gibt Attributen Vorgabewerte (<!ATTLIST …>), die Graphen nicht übernimmt; die "
                   "Attribute gehören in die Elemente selbst."},
         Abweisung{"EntitaetAusFremderDtd", "graphml",
                   MitSchluesseln(Beschriftet("n1", "&a;"))
