@@ -586,6 +586,9 @@ TEST(DotLesen, NachEinemFehlerLiestDerNaechsteAufrufVonVorn) {
   EXPECT_NE(Meldung("dot", "graph { A -- "), "kein Fehler");
   EXPECT_NE(Meldung("dot", "graph { A } graph { B"), "kein Fehler");
   EXPECT_NE(Meldung("dot", std::string(60000, 'x') + " graph {"), "kein Fehler");
+  // cgraph stopped at the 101st edge, with text left that it never read.
+  EXPECT_EQ(Meldung("dot", DotKanten(101) + std::string(50000, ' ') + "graph { X }"),
+            "Mehr als 100 Kanten, ein Graph hat höchstens 100 Kanten.");
   EXPECT_EQ(KnotenZeilen(Lies("dot", "graph {\nC\n}")), std::vector<std::string>{"C"});
   EXPECT_EQ(Meldung("dot", "graph {\n\n\n-> }"), "Zeile 4: Fehlerhaftes DOT: Syntaxfehler bei „->“.");
 }
