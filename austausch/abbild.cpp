@@ -92,6 +92,10 @@ std::string Sichtbar(const QString& Text, qsizetype Hoechstens) {
 
 std::string Zitat(const QString& Text) { return "\xE2\x80\x9E" + Sichtbar(Text, 40) + "\xE2\x80\x9C"; }
 
+std::string Zitat(std::string_view Utf8) {
+  return Zitat(QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+}
+
 std::optional<char> EinZeichen(const QString& Text) {
   if (Text.size() != 1) return std::nullopt;
   return AusUnicode(Text.front().unicode());
@@ -116,7 +120,9 @@ std::optional<std::int32_t> GewichtLesen(const QString& Text) {
 
 std::int32_t KantenGewicht(const QString& Text, const std::string& Kante, std::int64_t Zeile) {
   const auto Wert = GewichtLesen(Text);
-  if (!Wert) throw MitZeile(Fehler::Inhalt("Das Gewicht " + Zitat(Text) + " der " + Kante + " ist keine ganze Zahl mit 32 Bit"), Zeile);
+  if (!Wert)
+    throw MitZeile(Fehler::Inhalt("Das Gewicht " + Zitat(Text) + " der " + Kante + " ist keine ganze Zahl mit 32 Bit"),
+                   Zeile);
   if (!GewichtPasst(*Wert))
     throw MitZeile(Fehler::Inhalt("Das Gewicht " + Zitat(Text) + " der " + Kante +
                                   " hat mehr als 10 Zeichen; eine Graphdatei nimmt Gewichte von -999999999 bis " +
@@ -149,8 +155,8 @@ void TAufbau::KnotenZaehlen(std::int64_t Zeile) {
 
 int TAufbau::Knoten(const std::string& Name, char Zeichen, bool Fehlt, std::int64_t Zeile) {
   if (IstSteuerzeichen(Zeichen))
-    throw MitZeile(Fehler::Inhalt("Das Zeichen des Knotens " + Zitat(QString::fromStdString(Name)) +
-                                  " ist ein Steuerzeichen (Code " + std::to_string(static_cast<unsigned char>(Zeichen)) +
+    throw MitZeile(Fehler::Inhalt("Das Zeichen des Knotens " + Zitat(Name) + " ist ein Steuerzeichen (Code " +
+                                  std::to_string(static_cast<unsigned char>(Zeichen)) +
                                   "); ein Knoten braucht ein druckbares Zeichen"),
                    Zeile);
   if (Fehlt) {
@@ -191,9 +197,9 @@ void TAufbau::EndePruefen(const TRohkante& K, int Ende) const {
   const TKnoten& Am = Knoten_[static_cast<std::size_t>(Ende)];
   const int Statt = Vertreter(Am.Zeichen);
   if (Statt == Ende) return;
-  const auto Name = [](const TKnoten& N) { return Zitat(QString::fromStdString(N.Name)); };
+  const auto Name = [](const TKnoten& N) { return Zitat(N.Name); };
   throw MitZeile(Fehler::Inhalt("Die " + K.Name + " endet am Knoten " + Name(Am) + ", dessen Zeichen " +
-                                Zitat(QString::fromStdString(AlsUtf8(std::string(1, Am.Zeichen)))) +
+                                Zitat(AlsUtf8(std::string(1, Am.Zeichen))) +
                                 " auch der Knoten " + Name(Knoten_[static_cast<std::size_t>(Statt)]) +
                                 " hat; in der Graphdatei käme die Kante zu " +
                                 Name(Knoten_[static_cast<std::size_t>(Statt)])),

@@ -48,6 +48,8 @@ void SteuerzeichenPruefen(const TGraph& G, std::string_view Format);
 
 /// The text of an outside name for a message: quoted, at most 40 characters.
 [[nodiscard]] std::string Zitat(const QString& Text);
+/// The same for a UTF-8 text (invalid bytes show as U+FFFD).
+[[nodiscard]] std::string Zitat(std::string_view Utf8);
 
 /// The Windows-1252 byte of a text that is exactly one character.
 [[nodiscard]] std::optional<char> EinZeichen(const QString& Text);

@@ -166,7 +166,7 @@ using TCgraph = std::unique_ptr<Agraph_t, TGeschlossen>;
 /// Syntaxfehler bei „->“; what has no words of ours stays English on a
 /// second line.
 [[nodiscard]] std::string InWorten(const std::string& Text, bool Warnung) {
-  const auto Qs = [](const std::string& T) { return Zitat(QString::fromUtf8(T.data(), static_cast<qsizetype>(T.size()))); };
+  const auto Qs = [](const std::string& T) { return Zitat(std::string_view(T)); };
   if (const auto Zahl = Zwischen(Text, "badly delimited number '", "'"); Zahl && !Zahl->empty())
     return Qs(*Zahl) + " ist weder Zahl noch Name: Graphviz liest daraus " + Qs(Zahl->substr(0, Zahl->size() - 1)) +
            " und " + Qs(Zahl->substr(Zahl->size() - 1)) + "; in Anführungszeichen ist es ein Name";
@@ -197,8 +197,8 @@ void FehlerMelden(const std::vector<std::string>& Gesammelt, const austausch::TD
     Text = Text.substr(0, Text.find('\n'));
     while (!Text.empty() && Text.back() == ' ') Text.pop_back();
     std::int64_t Zeile = 0;
-    if (const auto Nummer = Zwischen(Text + " ", "line ", " "); Nummer && !Nummer->empty() && Nummer->size() < 10 &&
-                                                             Nummer->find_first_not_of("0123456789") == std::string::npos)
+    const auto Nummer = Zwischen(Text + " ", "line ", " ");
+    if (Nummer && !Nummer->empty() && Nummer->size() < 10 && Nummer->find_first_not_of("0123456789") == std::string::npos)
       Zeile = Vorlauf.EchteZeile(std::stoll(*Nummer));
     Abweisen(InWorten(Text, Warnung), Zeile);
   }

@@ -1,6 +1,5 @@
 #include "dotvorlauf.h"
 
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -103,7 +102,8 @@ class TDotScanner {
 
   void Pruefen(std::size_t Laenge, const char* Was) const {
     if (Laenge > DotStueckHoechstens)
-      Abweisen(std::string(Was) + " länger als " + Grenze + " Zeichen; so viel liest Graphviz nicht am Stück", Zeile_);
+      Abweisen(std::string(Was) + " länger als " + Grenze + " Zeichen; so viel liest Graphviz nicht am Stück",
+               Zeile_);
   }
 
   void Offen(std::int64_t Zeile, const char* Art) {
@@ -116,8 +116,7 @@ class TDotScanner {
       V_.Kopie_ = std::string(T_);
       V_.Geaendert_ = true;
     }
-    std::fill(V_.Kopie_.begin() + static_cast<std::ptrdiff_t>(Von), V_.Kopie_.begin() + static_cast<std::ptrdiff_t>(Bis),
-              ' ');
+    std::fill_n(V_.Kopie_.begin() + static_cast<std::ptrdiff_t>(Von), Bis - Von, ' ');
   }
 
   /// /* ... */, each of its lines counted and no longer than the bound.
@@ -325,11 +324,12 @@ TDotVorlauf::TDotVorlauf(std::string_view Text) : Text_(Text) {
         if (Attribut == "weight" && Gewichte_.size() < 2 * DotAttributnamenHoechstens)
           Gewichte_.emplace(Jetzt.Wert, Jetzt.Zeile);
       } else if (Vorher.S == Sorte::Schluesselwort && Vorher.Wert == "subgraph") {
-        Abweisen("Der Untergraph " + Zitat(QString::fromUtf8(Jetzt.Wert.data(), static_cast<qsizetype>(Jetzt.Wert.size()))) +
+        Abweisen("Der Untergraph " + Zitat(std::string_view(Jetzt.Wert)) +
                      " (subgraph) kann Graphen nicht darstellen; nur { … } ohne Namen, das Knoten zusammenfasst, "
                      "ist erlaubt",
                  Jetzt.Zeile);
-      } else if (Klammern == 0 && !Ist(Vorher, ":") && Knoten_.size() <= static_cast<std::size_t>(KnotenElementeHoechstens)) {
+      } else if (Klammern == 0 && !Ist(Vorher, ":") &&
+                 Knoten_.size() <= static_cast<std::size_t>(KnotenElementeHoechstens)) {
         Knoten_.emplace(Jetzt.Wert, Jetzt.Zeile);
       }
     }

@@ -319,7 +319,8 @@ class TGraphMLLeser {
     const std::string Englisch = QtText.toStdString();
     const std::string Spalte = "Kein wohlgeformtes XML in Spalte " + std::to_string(X_.columnNumber());
     if (WurzelZu_ && Englisch == "Extra content at end of document.")
-      Abweisen("Nach dem Ende von <graphml> folgt weiterer Inhalt; eine GraphML-Datei hat genau ein äußerstes Element",
+      Abweisen("Nach dem Ende von <graphml> folgt weiterer Inhalt; eine GraphML-Datei hat genau ein "
+               "äußerstes Element",
                Zeile());
     if (Englisch == "Opening and ending tag mismatch." && !Stapel_.isEmpty())
       Abweisen(Spalte + ": Das End-Tag passt nicht zum offenen Element <" + Stapel_.back().Name.toStdString() +
@@ -442,7 +443,8 @@ class TGraphMLLeser {
     Aufbau_.KnotenZaehlen(Zeile());
     if (!HatAttribut("id")) Abweisen("Ein <node> ohne id", Zeile());
     Knoten_ = {Attribut("id"), std::nullopt, std::nullopt, std::nullopt, Zeile()};
-    if (KnotenNummer_.contains(Knoten_.Id)) Abweisen("Die Knoten-id " + Zitat(Knoten_.Id) + " kommt zweimal vor", Zeile());
+    if (KnotenNummer_.contains(Knoten_.Id))
+      Abweisen("Die Knoten-id " + Zitat(Knoten_.Id) + " kommt zweimal vor", Zeile());
     KnotenNummer_.insert(Knoten_.Id, static_cast<int>(KnotenNummer_.size()));
   }
 
