@@ -178,8 +178,6 @@ void TAufbau::KanteZaehlen(std::int64_t Zeile) {
 }
 
 void TAufbau::Kante(int Von, int Nach, std::int32_t Gewicht, std::string Kante, std::int64_t Zeile) {
-  (void)Knoten_.at(static_cast<std::size_t>(Von));
-  (void)Knoten_.at(static_cast<std::size_t>(Nach));
   Kanten_.push_back({Von, Nach, Gewicht, std::move(Kante), Zeile});
 }
 
@@ -194,7 +192,7 @@ int TAufbau::Vertreter(char Zeichen) const {
 }
 
 void TAufbau::EndePruefen(const TRohkante& K, int Ende) const {
-  const TKnoten& Am = Knoten_[static_cast<std::size_t>(Ende)];
+  const TKnoten& Am = Knoten_.at(static_cast<std::size_t>(Ende));
   const int Statt = Vertreter(Am.Zeichen);
   if (Statt == Ende) return;
   const auto Name = [](const TKnoten& N) { return Zitat(N.Name); };
@@ -213,8 +211,8 @@ TGraph TAufbau::Graph() const {
   for (const TRohkante& K : Kanten_) {
     EndePruefen(K, K.Von);
     EndePruefen(K, K.Nach);
-    G.Kanten[++G.AnzahlKanten] = {Knoten_[static_cast<std::size_t>(K.Von)].Zeichen,
-                                  Knoten_[static_cast<std::size_t>(K.Nach)].Zeichen, K.Gewicht};
+    G.Kanten[++G.AnzahlKanten] = {Knoten_.at(static_cast<std::size_t>(K.Von)).Zeichen,
+                                  Knoten_.at(static_cast<std::size_t>(K.Nach)).Zeichen, K.Gewicht};
   }
   // What the import gives is the graph file's text: it must open again as
   // this very graph.

@@ -1,6 +1,5 @@
 #include "formate.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <istream>

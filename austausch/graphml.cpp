@@ -210,7 +210,8 @@ constexpr std::array<TUebersetzung, 20> Uebersetzungen{{
       Teile.emplace_back();
       Muster.remove_prefix(Platz + 2);
     }
-    if (!Passt) continue;
+    // Without a part that varies the whole text is the pattern.
+    if (!Passt || (Teile.empty() && !Rest.empty())) continue;
     std::string Deutsch(U.Deutsch);
     for (std::size_t k = 0; k < Teile.size(); ++k) {
       // Qt's parts may hold text from the file: on one line, and short.
