@@ -129,6 +129,21 @@ void TXmlVorlauf::AusrufWeiter(char32_t z, bool ImSubset) {
   }
 }
 
+bool TXmlVorlauf::NachSpitze(char32_t z, Lage Ausruf, Lage Zurueck) {
+  if (z == '!') {
+    Lage_ = Ausruf;
+    Wort_.clear();
+    return true;
+  }
+  if (z == '?') {
+    Lage_ = Lage::Anweisung;
+    Zurueck_ = Zurueck;
+    Vorher_ = 0;
+    return true;
+  }
+  return false;
+}
+
 void TXmlVorlauf::TagName(char32_t z) {
   if (TagFertig_) return;
   if (IstLeerraum(z) || z == '/' || z == '"' || z == '\'') {
@@ -180,14 +195,8 @@ bool TXmlVorlauf::Zeichen(char32_t z) {
       if (z == '<') Lage_ = Lage::Spitze;
       break;
     case Lage::Spitze:
-      if (z == '!') {
-        Lage_ = Lage::Ausruf;
-        Wort_.clear();
-      } else if (z == '?') {
-        Lage_ = Lage::Anweisung;
-        Zurueck_ = Lage::Inhalt;
-        Vorher_ = 0;
-      } else if (z == '/') {
+      if (NachSpitze(z, Lage::Ausruf, Lage::Inhalt)) break;
+      if (z == '/') {
         Lage_ = Lage::EndTag;
       } else if (z == '>') {
         Lage_ = Lage::Inhalt;
@@ -247,16 +256,7 @@ bool TXmlVorlauf::Zeichen(char32_t z) {
         }
       break;
     case Lage::UntermengeSpitze:
-      if (z == '!') {
-        Lage_ = Lage::UntermengeAusruf;
-        Wort_.clear();
-      } else if (z == '?') {
-        Lage_ = Lage::Anweisung;
-        Zurueck_ = Lage::Untermenge;
-        Vorher_ = 0;
-      } else {
-        Lage_ = Lage::Untermenge;
-      }
+      if (!NachSpitze(z, Lage::UntermengeAusruf, Lage::Untermenge)) Lage_ = Lage::Untermenge;
       break;
     case Lage::UntermengeAusruf:
       AusrufWeiter(z, true);

@@ -62,6 +62,9 @@ class TXmlVorlauf final : public QIODevice {
   bool Zeichen(char32_t z);
   /// The keyword after "<!" as far as it is read: decides where it leads.
   void AusrufWeiter(char32_t z, bool ImSubset);
+  /// After "<": "!" leads to Ausruf, "?" to an instruction that returns to
+  /// Zurueck; false for any other character.
+  bool NachSpitze(char32_t z, Lage Ausruf, Lage Zurueck);
   /// The name of a start tag, collected for the message, up to its end.
   void TagName(char32_t z);
   void Abweisen(const std::string& Meldung);
