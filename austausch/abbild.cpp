@@ -5,14 +5,15 @@
 #include <limits>
 
 #include "graph/fehler.h"
+#include "graph/textform.h"
 #include "graph/zeichensatz.h"
 
 namespace graphen::austausch {
 
 namespace {
 
-/// The most nodes a file may hold for missing edge ends: one per character.
-constexpr int FehlendHoechstens = 256;
+/// The most nodes a file may hold for missing edge ends: two per edge.
+constexpr int FehlendHoechstens = 2 * MaxKanten;
 
 [[nodiscard]] bool IstSteuerzeichen(char Zeichen) {
   const char32_t z = ZuUnicode(Zeichen);
@@ -72,11 +73,27 @@ TAbbild AbbildAus(const TGraph& G, std::string_view Format) {
   return A;
 }
 
-std::string Zitat(const QString& Text) {
-  constexpr qsizetype Hoechstens = 40;
-  QString Kurz = Text.left(Hoechstens);
+std::string Sichtbar(const QString& Text, qsizetype Hoechstens) {
+  QString Kurz;
+  for (const QChar z : Text.left(Hoechstens)) {
+    // A control character shows as its symbol (␍ for CR) or its code.
+    if (z.unicode() < 0x20)
+      Kurz += QChar(0x2400 + z.unicode());
+    else if (z.unicode() == 0x7F)
+      Kurz += QChar(0x2421);
+    else if (z.unicode() > 0x7F && z.unicode() < 0xA0)
+      Kurz += QStringLiteral("U+%1").arg(z.unicode(), 4, 16, QChar(u'0')).toUpper();
+    else
+      Kurz += z;
+  }
   if (Text.size() > Hoechstens) Kurz += QChar(0x2026);
-  return "\xE2\x80\x9E" + Kurz.toStdString() + "\xE2\x80\x9C";
+  return Kurz.toStdString();
+}
+
+std::string Zitat(const QString& Text) { return "\xE2\x80\x9E" + Sichtbar(Text, 40) + "\xE2\x80\x9C"; }
+
+std::string Zitat(std::string_view Utf8) {
+  return Zitat(QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
 }
 
 std::optional<char> EinZeichen(const QString& Text) {
@@ -101,7 +118,47 @@ std::optional<std::int32_t> GewichtLesen(const QString& Text) {
   return static_cast<std::int32_t>(Wert);
 }
 
-int TAufbau::Knoten(char Zeichen, bool Fehlt, std::int64_t Zeile) {
+std::int32_t KantenGewicht(const QString& Text, const std::string& Kante, std::int64_t Zeile) {
+  const auto Wert = GewichtLesen(Text);
+  if (!Wert)
+    throw MitZeile(Fehler::Inhalt("Das Gewicht " + Zitat(Text) + " der " + Kante + " ist keine ganze Zahl mit 32 Bit"),
+                   Zeile);
+  if (!GewichtPasst(*Wert))
+    throw MitZeile(Fehler::Inhalt("Das Gewicht " + Zitat(Text) + " der " + Kante +
+                                  " hat mehr als 10 Zeichen; eine Graphdatei nimmt Gewichte von -999999999 bis " +
+                                  std::to_string(std::numeric_limits<std::int32_t>::max()) + " auf"),
+                   Zeile);
+  return *Wert;
+}
+
+Fehler ZuGross(std::string_view Format, std::size_t Hoechstens) {
+  return Fehler::Inhalt("Die " + std::string(Format) + "-Datei ist größer als " + std::to_string(Hoechstens >> 20U) +
+                       " MB");
+}
+
+Fehler ZuVieleKnotenElemente(std::int64_t Zeile) {
+  return MitZeile(Fehler::Inhalt("Mehr als " + std::to_string(KnotenElementeHoechstens) +
+                                 " Knoten, ein Graph hat höchstens " + std::to_string(MaxKnoten) + " Knoten und " +
+                                 std::to_string(FehlendHoechstens) + " Kantenenden außerhalb der Knotenliste"),
+                  Zeile);
+}
+
+Fehler ZuVieleKanten(std::int64_t Zeile) {
+  return MitZeile(Fehler::Inhalt("Mehr als " + std::to_string(MaxKanten) + " Kanten, ein Graph hat höchstens " +
+                                 std::to_string(MaxKanten) + " Kanten"),
+                  Zeile);
+}
+
+void TAufbau::KnotenZaehlen(std::int64_t Zeile) {
+  if (++Elemente_ > KnotenElementeHoechstens) throw ZuVieleKnotenElemente(Zeile);
+}
+
+int TAufbau::Knoten(const std::string& Name, char Zeichen, bool Fehlt, std::int64_t Zeile) {
+  if (IstSteuerzeichen(Zeichen))
+    throw MitZeile(Fehler::Inhalt("Das Zeichen des Knotens " + Zitat(Name) + " ist ein Steuerzeichen (Code " +
+                                  std::to_string(static_cast<unsigned char>(Zeichen)) +
+                                  "); ein Knoten braucht ein druckbares Zeichen"),
+                   Zeile);
   if (Fehlt) {
     if (++Fehlend_ > FehlendHoechstens)
       throw MitZeile(Fehler::Inhalt("Mehr als " + std::to_string(FehlendHoechstens) + " Knoten mit " +
@@ -112,27 +169,61 @@ int TAufbau::Knoten(char Zeichen, bool Fehlt, std::int64_t Zeile) {
                                   std::to_string(MaxKnoten) + " Knoten"),
                    Zeile);
   }
-  Knoten_.push_back({Zeichen, Fehlt});
+  Knoten_.push_back({Name, Zeichen, Fehlt});
   return static_cast<int>(Knoten_.size()) - 1;
 }
 
 void TAufbau::KanteZaehlen(std::int64_t Zeile) {
-  if (++Gezaehlt_ > MaxKanten)
-    throw MitZeile(Fehler::Inhalt("Mehr als " + std::to_string(MaxKanten) + " Kanten, ein Graph hat höchstens " +
-                                  std::to_string(MaxKanten) + " Kanten"),
-                   Zeile);
+  if (++Gezaehlt_ > MaxKanten) throw ZuVieleKanten(Zeile);
 }
 
-void TAufbau::Kante(int Von, int Nach, std::int32_t Gewicht) {
-  const auto Zeichen = [this](int i) { return Knoten_.at(static_cast<std::size_t>(i)).Zeichen; };
-  Kanten_.push_back({Zeichen(Von), Zeichen(Nach), Gewicht});
+void TAufbau::Kante(int Von, int Nach, std::int32_t Gewicht, std::string Kante, std::int64_t Zeile) {
+  Kanten_.push_back({Von, Nach, Gewicht, std::move(Kante), Zeile});
+}
+
+int TAufbau::Vertreter(char Zeichen) const {
+  int Erster = -1;
+  for (std::size_t i = 0; i < Knoten_.size(); ++i) {
+    if (Knoten_[i].Zeichen != Zeichen) continue;
+    if (!Knoten_[i].Fehlt) return static_cast<int>(i);
+    if (Erster < 0) Erster = static_cast<int>(i);
+  }
+  return Erster;
+}
+
+void TAufbau::EndePruefen(const TRohkante& K, int Ende) const {
+  const TKnoten& Am = Knoten_.at(static_cast<std::size_t>(Ende));
+  const int Statt = Vertreter(Am.Zeichen);
+  if (Statt == Ende) return;
+  const auto Name = [](const TKnoten& N) { return Zitat(N.Name); };
+  throw MitZeile(Fehler::Inhalt("Die " + K.Name + " endet am Knoten " + Name(Am) + ", dessen Zeichen " +
+                                Zitat(AlsUtf8(std::string(1, Am.Zeichen))) +
+                                " auch der Knoten " + Name(Knoten_[static_cast<std::size_t>(Statt)]) +
+                                " hat; in der Graphdatei käme die Kante zu " +
+                                Name(Knoten_[static_cast<std::size_t>(Statt)])),
+                 K.Zeile);
 }
 
 TGraph TAufbau::Graph() const {
   TGraph G;
-  for (const Eintrag& E : Knoten_)
-    if (!E.Fehlt) G.Knoten[++G.AnzahlKnoten] = E.Zeichen;
-  for (const TKante& K : Kanten_) G.Kanten[++G.AnzahlKanten] = K;
+  for (const TKnoten& K : Knoten_)
+    if (!K.Fehlt) G.Knoten[++G.AnzahlKnoten] = K.Zeichen;
+  for (const TRohkante& K : Kanten_) {
+    EndePruefen(K, K.Von);
+    EndePruefen(K, K.Nach);
+    G.Kanten[++G.AnzahlKanten] = {Knoten_.at(static_cast<std::size_t>(K.Von)).Zeichen,
+                                  Knoten_.at(static_cast<std::size_t>(K.Nach)).Zeichen, K.Gewicht};
+  }
+  // What the import gives is the graph file's text: it must open again as
+  // this very graph.
+  TGraph Zurueck;
+  try {
+    Zurueck.LadenAusText(G.DateiText());
+  } catch (const Fehler& F) {
+    throw Fehler::Inhalt("Die Graphdatei dieses Graphen ließe sich nicht öffnen (" + Fehlertext(F, Anzeige::Hinweis) +
+                         ")");
+  }
+  if (!(Zurueck == G)) throw Fehler::Inhalt("Die Graphdatei dieses Graphen gäbe einen anderen Graphen wieder");
   return G;
 }
 

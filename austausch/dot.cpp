@@ -10,10 +10,10 @@
 #include <istream>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <vector>
 
 #include "abbild.h"
+#include "dotvorlauf.h"
 #include "formate.h"
 #include "graph/fehler.h"
 #include "graph/textform.h"
@@ -70,7 +70,8 @@ namespace {
 
 using austausch::Zitat;
 
-/// cgraph keeps its parser and its error hook in globals: one reader at a time.
+/// cgraph keeps its parser, its error hook and the counts below in
+/// globals: one reader at a time.
 std::mutex CgraphSperre;
 
 /// The messages cgraph reports while a reader runs, one entry each.
@@ -107,20 +108,43 @@ class TMeldungsfang {
   agerrlevel_t Stufe_;
 };
 
-/// The text cgraph reads, handed out a line at a time.
+[[noreturn]] void Abweisen(const std::string& Meldung, std::int64_t Zeile = 0) {
+  Fehler F = Fehler::Inhalt(Meldung);
+  if (Zeile > 0) F.Ort(Quelle::Datei, Zeile);
+  throw F;
+}
+
+/// The text cgraph reads, handed out as much as its scanner asks for, and
+/// what cgraph built of it so far: past the limits the text ends early, so
+/// that cgraph stops.
 struct TKanal {
   std::string_view Text;
+  const austausch::TDotVorlauf* Vorlauf = nullptr;
+  int Knoten = 0;
+  int Kanten = 0;
+  std::optional<Fehler> Abbruch;
 };
+
+TKanal* Offen = nullptr;
 
 int KanalLesen(void* Kanal, char* Puffer, int Groesse) {
   auto& K = *static_cast<TKanal*>(Kanal);
-  if (Groesse <= 0) return 0;
-  const std::size_t Zeile = K.Text.find('\n');
-  std::size_t n = Zeile == std::string_view::npos ? K.Text.size() : Zeile + 1;
-  n = std::min(n, static_cast<std::size_t>(Groesse));
+  if (Groesse <= 0 || K.Abbruch) return 0;
+  const std::size_t n = std::min(K.Text.size(), static_cast<std::size_t>(Groesse));
   std::memcpy(Puffer, K.Text.data(), n);
   K.Text.remove_prefix(n);
   return static_cast<int>(n);
+}
+
+/// cgraph names every object it makes: counted here, so that a file of a
+/// million nodes or edges is cut short at the first past the limits.
+void Registrieren(void* Zustand, int Art, void* Objekt) {
+  AgIdDisc.idregister(Zustand, Art, Objekt);
+  if (Offen == nullptr || Offen->Abbruch) return;
+  if (Art == AGNODE && ++Offen->Knoten > austausch::KnotenElementeHoechstens)
+    Offen->Abbruch = austausch::ZuVieleKnotenElemente(Offen->Vorlauf->KnotenZeile(agnameof(Objekt)));
+  else if ((Art == AGOUTEDGE || Art == AGINEDGE) && ++Offen->Kanten > MaxKanten)
+    Offen->Abbruch = austausch::ZuVieleKanten(0);
 }
 
 /// A graph cgraph built, closed when it goes out of scope.
@@ -129,23 +153,54 @@ struct TGeschlossen {
 };
 using TCgraph = std::unique_ptr<Agraph_t, TGeschlossen>;
 
-[[noreturn]] void Abweisen(const std::string& Meldung, std::int64_t Zeile = 0) {
-  Fehler F = Fehler::Inhalt(Meldung);
-  if (Zeile > 0) F.Ort(Quelle::Datei, Zeile);
-  throw F;
+/// The part of s between the first Vor after Ab and the next Nach, or nothing.
+[[nodiscard]] std::optional<std::string> Zwischen(const std::string& s, std::string_view Vor, std::string_view Nach) {
+  const std::size_t Anfang = s.find(Vor);
+  if (Anfang == std::string::npos) return std::nullopt;
+  const std::size_t Ende = s.find(Nach, Anfang + Vor.size());
+  if (Ende == std::string::npos) return std::nullopt;
+  return s.substr(Anfang + Vor.size(), Ende - Anfang - Vor.size());
 }
 
-/// Refuses with cgraph's first error, when there is one.
-void FehlerMelden(const std::vector<std::string>& Gesammelt) {
+/// cgraph's message in our words: "syntax error in line 3 near '->'" is a
+/// Syntaxfehler bei „->“; what has no words of ours stays English on a
+/// second line.
+[[nodiscard]] std::string InWorten(const std::string& Text, bool Warnung) {
+  const auto Qs = [](const std::string& T) { return Zitat(std::string_view(T)); };
+  if (const auto Zahl = Zwischen(Text, "badly delimited number '", "'"); Zahl && !Zahl->empty())
+    return Qs(*Zahl) + " ist weder Zahl noch Name: Graphviz liest daraus " + Qs(Zahl->substr(0, Zahl->size() - 1)) +
+           " und " + Qs(Zahl->substr(Zahl->size() - 1)) + "; in Anführungszeichen ist es ein Name";
+  if (Text.starts_with("syntax error")) {
+    if (const auto Bei = Zwischen(Text, " near '", "'")) return "Fehlerhaftes DOT: Syntaxfehler bei " + Qs(*Bei);
+    // A string or comment without its end never comes here: the scan
+    // before refuses it.
+    if (Text.find(" scanning a ") == std::string::npos)
+      return "Fehlerhaftes DOT: die Datei endet, bevor der Graph geschlossen ist";
+  }
+  if (Text.starts_with("memory exhausted")) return "Fehlerhaftes DOT: zu tief verschachtelt";
+  return std::string(Warnung ? "Graphviz warnt, die Datei würde nicht so gelesen, wie sie dasteht"
+                             : "Fehlerhaftes DOT") +
+         ".\nGraphviz meldet: " +
+         austausch::Sichtbar(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())), 200);
+}
+
+/// Refuses with cgraph's first error or warning, when there is one: a
+/// warning tells that the graph read is not the one written (a name split
+/// in two, an attribute left out).
+void FehlerMelden(const std::vector<std::string>& Gesammelt, const austausch::TDotVorlauf& Vorlauf) {
   for (const std::string& M : Gesammelt) {
-    if (M.rfind("Error", 0) != 0) continue;
+    const bool Warnung = M.starts_with("Warning");
+    if (!Warnung && !M.starts_with("Error")) continue;
     std::string Text = M.substr(std::min(M.size(), M.find(':') + 1));
     while (!Text.empty() && (Text.front() == ' ')) Text.erase(0, 1);
-    while (!Text.empty() && (Text.back() == '\n' || Text.back() == ' ')) Text.pop_back();
-    std::smatch Treffer;
+    // cgraph adds "String starting:..." on a line of its own.
+    Text = Text.substr(0, Text.find('\n'));
+    while (!Text.empty() && Text.back() == ' ') Text.pop_back();
     std::int64_t Zeile = 0;
-    if (std::regex_search(Text, Treffer, std::regex("line ([0-9]{1,9})"))) Zeile = std::stoll(Treffer[1]);
-    Abweisen("Fehlerhaftes DOT (Graphviz meldet: " + Text + ")", Zeile);
+    const auto Nummer = Zwischen(Text + " ", "line ", " ");
+    if (Nummer && !Nummer->empty() && Nummer->size() < 10 && Nummer->find_first_not_of("0123456789") == std::string::npos)
+      Zeile = Vorlauf.EchteZeile(std::stoll(*Nummer));
+    Abweisen(InWorten(Text, Warnung), Zeile);
   }
 }
 
@@ -156,8 +211,7 @@ void FehlerMelden(const std::vector<std::string>& Gesammelt) {
     Eingabe.read(Puffer.data(), Puffer.size());
     if (Eingabe.bad()) throw Fehler::AusErrno(EIO);
     Text.append(Puffer.data(), static_cast<std::size_t>(Eingabe.gcount()));
-    if (Text.size() > DotHoechstens)
-      Abweisen("Die DOT-Datei ist größer als " + std::to_string(DotHoechstens >> 20U) + " MB");
+    if (Text.size() > DotHoechstens) throw austausch::ZuGross("DOT", DotHoechstens);
   }
   return Text;
 }
@@ -199,7 +253,7 @@ void FehlerMelden(const std::vector<std::string>& Gesammelt) {
 
 class TDotLeser {
  public:
-  explicit TDotLeser(Agraph_t* G) : G_(G) {
+  TDotLeser(Agraph_t* G, const austausch::TDotVorlauf& Vorlauf) : G_(G), Vorlauf_(Vorlauf) {
     const std::string Zeichensatz = Wert(G_, "charset").value_or("");
     Latin1_ = QString::fromStdString(Zeichensatz).toLower().contains(QLatin1String("latin")) ||
               QString::fromStdString(Zeichensatz).contains(QLatin1String("8859-1"));
@@ -219,7 +273,8 @@ class TDotLeser {
     if (std::all_of(Knoten.begin(), Knoten.end(), [&](Agnode_t* n) { return Rang(n) > 0; }))
       std::stable_sort(Knoten.begin(), Knoten.end(), [&](Agnode_t* a, Agnode_t* b) { return Rang(a) < Rang(b); });
     for (Agnode_t* n : Knoten) {
-      const QString Name = Text(Entschluesselt(agnameof(n)));
+      const QString Name = NameVon(n);
+      const std::int64_t Zeile = Vorlauf_.KnotenZeile(agnameof(n));
       const auto Label = LabelText(Wert(n, "label"));
       const auto Fehlt = Wert(n, austausch::FehltName.data());
       std::optional<char> Zeichen;
@@ -227,8 +282,9 @@ class TDotLeser {
       if (!Zeichen) Zeichen = austausch::EinZeichen(Name);
       if (!Zeichen)
         Abweisen("Knoten " + Zitat(Name) + (Label ? " mit label " + Zitat(Text(*Label)) : std::string()) +
-                 ": kein Name ist genau ein Zeichen aus Windows-1252");
-      Nummer_.push_back({n, Aufbau_.Knoten(*Zeichen, Fehlt == "true" || Fehlt == "1", 0)});
+                     ": kein Name ist genau ein Zeichen aus Windows-1252",
+                 Zeile);
+      Nummer_.push_back({n, Aufbau_.Knoten(Name.toStdString(), *Zeichen, Fehlt == "true" || Fehlt == "1", Zeile)});
     }
     std::vector<Agedge_t*> Kanten;
     for (Agnode_t* n = agfstnode(G_); n != nullptr; n = agnxtnode(G_, n))
@@ -245,16 +301,15 @@ class TDotLeser {
     else
       std::sort(Kanten.begin(), Kanten.end(), [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
     for (Agedge_t* e : Kanten) {
+      const std::string Name = "Kante " + Zitat(NameVon(agtail(e))) + " -- " + Zitat(NameVon(aghead(e)));
       std::int32_t Gewicht = 1;
+      std::int64_t Zeile = 0;
       const std::string W = Wert(e, "weight").value_or("");
       if (!W.empty()) {
-        const auto Zahl = austausch::GewichtLesen(Text(W));
-        if (!Zahl)
-          Abweisen("Das Gewicht " + Zitat(Text(W)) + " der Kante " + Zitat(Text(agnameof(agtail(e)))) + " -- " +
-                   Zitat(Text(agnameof(aghead(e)))) + " ist keine ganze Zahl mit 32 Bit");
-        Gewicht = *Zahl;
+        Zeile = Vorlauf_.GewichtZeile(W);
+        Gewicht = austausch::KantenGewicht(Text(W), Name, Zeile);
       }
-      Aufbau_.Kante(NummerVon(agtail(e)), NummerVon(aghead(e)), Gewicht);
+      Aufbau_.Kante(NummerVon(agtail(e)), NummerVon(aghead(e)), Gewicht, Name, Zeile);
     }
     return Aufbau_.Graph();
   }
@@ -265,6 +320,8 @@ class TDotLeser {
                    : QString::fromUtf8(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
   }
 
+  [[nodiscard]] QString NameVon(Agnode_t* n) const { return Text(Entschluesselt(agnameof(n))); }
+
   [[nodiscard]] int NummerVon(Agnode_t* n) const {
     for (const auto& [Knoten, Nummer] : Nummer_)
       if (Knoten == n) return Nummer;
@@ -272,6 +329,7 @@ class TDotLeser {
   }
 
   Agraph_t* G_;
+  const austausch::TDotVorlauf& Vorlauf_;
   bool Latin1_ = false;
   austausch::TAufbau Aufbau_;
   std::vector<std::pair<Agnode_t*, int>> Nummer_;
@@ -284,23 +342,32 @@ TGraph DotLesen(std::istream& Eingabe) {
   if (const auto Nul = Text.find('\0'); Nul != std::string::npos)
     Abweisen("Die DOT-Datei enthält ein NUL-Zeichen",
              1 + static_cast<std::int64_t>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Nul), '\n')));
+  const austausch::TDotVorlauf Vorlauf(Text);
 
   const std::lock_guard Sperre(CgraphSperre);
   std::vector<std::string> Gesammelt;
   const TMeldungsfang Fang(Gesammelt);
   Agiodisc_t Io{KanalLesen, AgIoDisc.putstr, AgIoDisc.flush};
-  Agdisc_t Disziplin{&AgMemDisc, &AgIdDisc, &Io};
-  TKanal Kanal{Text};
+  Agiddisc_t Ids = AgIdDisc;
+  Ids.idregister = Registrieren;
+  Agdisc_t Disziplin{&AgMemDisc, &Ids, &Io};
+  TKanal Kanal{Vorlauf.FuerCgraph(), &Vorlauf, 0, 0, std::nullopt};
+  Offen = &Kanal;
+  struct TZu {
+    ~TZu() { Offen = nullptr; }
+  } Zu;
   agreadline(1);
   TCgraph G(agread(&Kanal, &Disziplin));
-  FehlerMelden(Gesammelt);
+  if (Kanal.Abbruch) throw *Kanal.Abbruch;
+  FehlerMelden(Gesammelt, Vorlauf);
   if (!G) Abweisen("Die DOT-Datei enthält keinen Graphen");
   // The rest must hold nothing but blanks and comments: reading on finds
   // a second graph or an error, and leaves cgraph at the end of the text.
   TCgraph Weiter(agread(&Kanal, &Disziplin));
-  FehlerMelden(Gesammelt);
+  if (Kanal.Abbruch) throw *Kanal.Abbruch;
+  FehlerMelden(Gesammelt, Vorlauf);
   if (Weiter) Abweisen("Die DOT-Datei enthält mehr als einen Graphen");
-  return TDotLeser(G.get()).Lesen();
+  return TDotLeser(G.get(), Vorlauf).Lesen();
 }
 
 }  // namespace graphen

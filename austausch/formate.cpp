@@ -1,10 +1,12 @@
 #include "formate.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <sstream>
+#include <istream>
+#include <streambuf>
+#include <string_view>
 
+#include "abbild.h"
 #include "graph/datei.h"
 #include "graph/fehler.h"
 
@@ -12,13 +14,24 @@ namespace graphen {
 
 namespace {
 
-/// The names of FormatNamen with their writers and readers, in the same order.
+/// The names of FormatNamen with their writers, readers and size limits, in
+/// the same order.
 constexpr std::array<TFormat, FormatNamen.size()> Tabelle{{
-    {FormatNamen[0], GraphMLSchreiben, GraphMLLesen},
-    {FormatNamen[1], DotSchreiben, DotLesen},
-    {FormatNamen[2], CsvSchreiben, nullptr},
-    {FormatNamen[3], TikzSchreiben, nullptr},
+    {FormatNamen[0], GraphMLSchreiben, GraphMLLesen, GraphMLHoechstens},
+    {FormatNamen[1], DotSchreiben, DotLesen, DotHoechstens},
+    {FormatNamen[2], CsvSchreiben, nullptr, 0},
+    {FormatNamen[3], TikzSchreiben, nullptr, 0},
 }};
+
+/// Reads bytes held elsewhere without a copy of them.
+class TLeseansicht final : public std::streambuf {
+ public:
+  explicit TLeseansicht(std::string_view Text) {
+    // The buffer is only read from: get area pointers want char*.
+    char* Anfang = const_cast<char*>(Text.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    setg(Anfang, Anfang, Anfang + Text.size());
+  }
+};
 
 }  // namespace
 
@@ -42,8 +55,13 @@ const TFormat* FormatMitWort(std::string_view Wort) {
 }
 
 TGraph Importieren(const TFormat& Format, const std::string& Pfad) {
-  // Opened as a graph file is; the reader refuses what is beyond its limit.
-  std::istringstream Datei(DateiLesen(Pfad, std::max(GraphMLHoechstens, DotHoechstens)));
+  // Opened as a graph file is, read no further than one byte past the limit.
+  const std::string Inhalt = DateiLesen(Pfad, Format.Hoechstens);
+  // "DOT (Graphviz)" is a DOT file.
+  if (Inhalt.size() > Format.Hoechstens)
+    throw austausch::ZuGross(Format.Name.substr(0, Format.Name.find(' ')), Format.Hoechstens);
+  TLeseansicht Ansicht(Inhalt);
+  std::istream Datei(&Ansicht);
   return Format.Lesen(Datei);
 }
 

@@ -48,6 +48,9 @@ struct TFormat : TFormatName {
   TSchreiber Schreiben;
   /// nullptr for a format that is only written.
   TLeser Lesen;
+  /// The largest file the reader takes, in bytes (0 for a format that is
+  /// only written).
+  std::size_t Hoechstens = 0;
 };
 
 /// Every format, in menu order: GraphML, DOT, CSV, TikZ.
@@ -58,7 +61,8 @@ struct TFormat : TFormatName {
 
 /// Reads the file at Pfad with the format's reader (which it must have).
 /// A file that cannot be opened, or is no regular file, is refused with
-/// the system's text ("File not found", "File access denied").
+/// the system's text ("File not found", "File access denied"), a file
+/// larger than the format's limit before any of it is parsed.
 [[nodiscard]] TGraph Importieren(const TFormat& Format, const std::string& Pfad);
 
 /// Writes the format's bytes to Pfad the way a graph file is saved
@@ -79,7 +83,8 @@ void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, cons
 /// GraphML as networkx, yEd and Graphen write it: nodes (their character
 /// from the "label" data, yEd's y:NodeLabel or the id, the first that is
 /// one Windows-1252 character), undirected edges with an integer "weight"
-/// (else the key's default, else 1). Reads at most GraphMLHoechstens bytes.
+/// (else the key's default, else 1). Reads at most GraphMLHoechstens bytes,
+/// as a stream: a refusal comes at the first element past the limits.
 [[nodiscard]] TGraph GraphMLLesen(std::istream& Eingabe);
 
 /// DOT: graph { ... } with the same nodes as GraphMLSchreiben, the character
@@ -100,8 +105,11 @@ void Exportieren(const TFormat& Format, const TGraph& G, const TOrte& Orte, cons
 
 /// The largest DOT input that is read (bytes).
 inline constexpr std::size_t DotHoechstens = std::size_t{4} << 20U;
-/// The largest GraphML input that is read (bytes).
-inline constexpr std::size_t GraphMLHoechstens = std::size_t{64} << 20U;
+/// The largest GraphML input that is read (bytes). Qt's reader holds a
+/// text, comment or attribute value whole, two bytes a character, and
+/// reads some 16 MB of small elements a second: 8 MB keep any file within
+/// half a second and 100 MB.
+inline constexpr std::size_t GraphMLHoechstens = std::size_t{8} << 20U;
 /// The deepest nesting of elements a GraphML file may have.
 inline constexpr int GraphMLTiefeHoechstens = 64;
 

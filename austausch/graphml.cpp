@@ -5,14 +5,17 @@
 #include <QString>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <istream>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "abbild.h"
 #include "formate.h"
 #include "graph/fehler.h"
+#include "xmlvorlauf.h"
 
 namespace graphen {
 
@@ -92,44 +95,185 @@ std::string GraphMLSchreiben(const TGraph& G, const TOrte& /*Orte*/) {
 
 namespace {
 
-/// A <key>: which elements it is for and the attribute it names.
+/// A <key>: which elements it is for, the attribute it names, its default.
 struct TSchluessel {
   QString Fuer;
   QString Name;
   std::optional<QString> Vorgabe;
+  std::int64_t Zeile = 0;
+};
+
+/// A value of one of the attributes Graphen reads, with the line of its <data>.
+struct TWert {
+  QString Text;
+  std::int64_t Zeile = 0;
 };
 
 struct TRohKnoten {
   QString Id;
-  std::optional<QString> Label;
+  std::optional<TWert> Label;
+  std::optional<TWert> Fehlt;
   std::optional<QString> YEdLabel;
-  bool Fehlt = false;
   std::int64_t Zeile = 0;
 };
 
 struct TRohKante {
   QString Quelle;
   QString Ziel;
-  std::optional<QString> Gewicht;
+  std::optional<TWert> Gewicht;
   std::optional<bool> Gerichtet;  // the edge's own directed attribute
   std::optional<bool> Pfeile;     // yEd's y:Arrows: does it show an arrow head?
   std::int64_t Zeile = 0;
 };
 
 /// What the element being read is.
-enum class Art { Sonstiges, Wurzel, Schluessel, Vorgabe, Graph, Knoten, Kante, Daten, YEdLabel };
+enum class Art { Sonstiges, Wurzel, Schluessel, Vorgabe, Graph, Knoten, Kante, Port, Daten, YEdLabel };
+
+/// The attributes that Graphen reads from <data>, each declared by one key.
+enum class Rolle { Label, Fehlt, Gewicht };
+
+struct TRollenName {
+  Rolle R;
+  QLatin1String Name;
+  /// The elements it belongs to.
+  QLatin1String Fuer;
+};
+
+const std::array<TRollenName, 3> Rollen{{
+    {Rolle::Label, QLatin1String("label"), QLatin1String("node")},
+    {Rolle::Fehlt, QLatin1String(austausch::FehltName.data(), static_cast<qsizetype>(austausch::FehltName.size())),
+     QLatin1String("node")},
+    {Rolle::Gewicht, QLatin1String("weight"), QLatin1String("edge")},
+}};
+
+/// The values GraphML allows in a key's for.
+constexpr std::array<std::string_view, 8> Bereiche{"all",       "graphml", "graph", "node",
+                                                   "edge",      "hyperedge", "port", "endpoint"};
+
+/// Qt's reader's messages that have words of our own; %1 and %2 are their
+/// parts that vary, in this order.
+struct TUebersetzung {
+  std::string_view Englisch;
+  std::string_view Deutsch;
+};
+
+constexpr std::array<TUebersetzung, 20> Uebersetzungen{{
+    {"Start tag expected.", "Ein Element (<…>) wird erwartet"},
+    {"Entity '%1' not declared.", "Die Entität &%1; ist nirgends erklärt"},
+    {"Attribute '%1' redefined.", "Das Attribut %1 steht zweimal im selben Element"},
+    {"Namespace prefix '%1' not declared", "Das Präfix %1 hat keinen Namensraum"},
+    {"Illegal namespace declaration.", "Die Erklärung eines Namensraums ist ungültig"},
+    {"Invalid XML character.", "Ein Zeichen, das XML nicht erlaubt"},
+    {"Encountered incorrectly encoded content.", "Die Bytes passen nicht zur Kodierung der Datei"},
+    {"Invalid character reference.", "Eine ungültige Zeichenreferenz"},
+    {"XML declaration not at start of document.", "Die XML-Deklaration (<?xml …?>) steht nicht am Anfang der Datei"},
+    {"Sequence ']]>' not allowed in content.", "„]]>“ darf im Text nicht stehen"},
+    {"Encoding %1 is unsupported", "Die Kodierung %1 kennt Graphen nicht"},
+    {"%1 is an invalid encoding name.", "%1 ist kein Name einer Kodierung"},
+    {"Unsupported XML version.", "Graphen liest nur XML 1.0"},
+    {"Invalid XML version string.", "Die XML-Version ist ungültig"},
+    {"Standalone accepts only yes or no.", "standalone nimmt nur yes oder no"},
+    {"Invalid attribute in XML declaration.", "Ein Attribut, das die XML-Deklaration nicht kennt"},
+    {"Expected character data.", "Hier wird Text erwartet"},
+    {"Expected %1, but got '%2'.", "Erwartet wird %1, nicht „%2“"},
+    {"Unexpected ''.", "Ein Zeichen, das XML hier nicht erlaubt"},
+    {"Unexpected '%1'.", "Unerwartet steht hier „%1“"},
+}};
+
+/// Our words for a message of Qt's reader, or nothing.
+[[nodiscard]] std::optional<std::string> Uebersetzt(std::string_view Englisch) {
+  for (const TUebersetzung& U : Uebersetzungen) {
+    // The pattern's fixed pieces in order, each found after the one before,
+    // the last one at the end; what lies between are %1 and %2.
+    std::string_view Muster = U.Englisch;
+    std::string_view Rest = Englisch;
+    std::vector<std::string> Teile;
+    bool Passt = true;
+    for (;;) {
+      const std::size_t Platz = Muster.find('%');
+      const std::string_view Stueck = Muster.substr(0, Platz);
+      if (Teile.empty() && Platz != 0) {
+        Passt = Rest.starts_with(Stueck);
+        Rest.remove_prefix(Passt ? Stueck.size() : 0);
+      } else if (Platz == std::string_view::npos) {
+        Passt = Rest.size() >= Stueck.size() && Rest.ends_with(Stueck);
+        if (Passt) Teile.back() = std::string(Rest.substr(0, Rest.size() - Stueck.size()));
+      } else if (!Teile.empty()) {
+        const std::size_t Bei = Rest.find(Stueck);
+        Passt = Bei != std::string_view::npos;
+        if (Passt) {
+          Teile.back() = std::string(Rest.substr(0, Bei));
+          Rest.remove_prefix(Bei + Stueck.size());
+        }
+      }
+      if (!Passt || Platz == std::string_view::npos) break;
+      Teile.emplace_back();
+      Muster.remove_prefix(Platz + 2);
+    }
+    // Without a part that varies the whole text is the pattern.
+    if (!Passt || (Teile.empty() && !Rest.empty())) continue;
+    std::string Deutsch(U.Deutsch);
+    for (std::size_t k = 0; k < Teile.size(); ++k) {
+      // Qt's parts may hold text from the file: on one line, and short.
+      std::string Teil = austausch::Sichtbar(QString::fromStdString(Teile[k]), 40);
+      for (std::size_t Oder = Teil.find("' or '"); Oder != std::string::npos; Oder = Teil.find("' or '", Oder))
+        Teil.replace(Oder, 6, "' oder '");
+      const std::string Platzhalter = "%" + std::to_string(k + 1);
+      if (const std::size_t Bei = Deutsch.find(Platzhalter); Bei != std::string::npos) Deutsch.replace(Bei, 2, Teil);
+    }
+    return Deutsch;
+  }
+  return std::nullopt;
+}
+
+/// The open elements. Their names stay in place when an element closes,
+/// for the next one at that depth: a file of small elements costs no
+/// allocation per element.
+class TStapel {
+ public:
+  struct TEbene {
+    Art Sorte = Art::Sonstiges;
+    QString Name;
+    std::int64_t Zeile = 0;
+  };
+
+  [[nodiscard]] bool isEmpty() const { return Tiefe_ == 0; }
+  [[nodiscard]] qsizetype size() const { return Tiefe_; }
+  [[nodiscard]] const TEbene& back() const { return Ebenen_[static_cast<std::size_t>(Tiefe_ - 1)]; }
+
+  void Oeffnen(Art Sorte, QStringView Name, std::int64_t Zeile) {
+    if (static_cast<std::size_t>(Tiefe_) == Ebenen_.size()) Ebenen_.emplace_back();
+    TEbene& E = Ebenen_[static_cast<std::size_t>(Tiefe_++)];
+    E.Sorte = Sorte;
+    E.Name.resize(0);
+    E.Name.append(Name);
+    E.Zeile = Zeile;
+  }
+
+  /// Closes the innermost element; gives its kind.
+  Art Schliessen() { return Ebenen_[static_cast<std::size_t>(--Tiefe_)].Sorte; }
+
+  [[nodiscard]] bool Enthaelt(Art Sorte) const {
+    for (qsizetype i = 0; i < Tiefe_; ++i)
+      if (Ebenen_[static_cast<std::size_t>(i)].Sorte == Sorte) return true;
+    return false;
+  }
+
+ private:
+  std::vector<TEbene> Ebenen_;
+  qsizetype Tiefe_ = 0;
+};
 
 class TGraphMLLeser {
  public:
-  explicit TGraphMLLeser(std::istream& Eingabe) : Eingabe_(Eingabe) {}
+  explicit TGraphMLLeser(std::istream& Eingabe) : Vorlauf_(Eingabe, GraphMLHoechstens, "GraphML"), X_(&Vorlauf_) {}
 
   TGraph Lesen() {
-    while (!Fertig_) {
+    // Read to the end of the document: what follows the root element is
+    // refused by the reader, a second document among it.
+    for (;;) {
       const auto Token = X_.readNext();
-      if (X_.hasError()) {
-        if (X_.error() == QXmlStreamReader::PrematureEndOfDocumentError && Nachladen()) continue;
-        XmlFehler();
-      }
+      if (X_.hasError()) XmlFehler();
       switch (Token) {
         case QXmlStreamReader::StartElement:
           Anfang();
@@ -140,49 +284,51 @@ class TGraphMLLeser {
         case QXmlStreamReader::Characters:
           Text();
           break;
+        case QXmlStreamReader::EntityReference:
+          // Declared in an outer DTD, which is never read: its text is unknown.
+          Abweisen("Die Entität &" + X_.name().toString().toStdString() +
+                       "; ist in keiner DTD erklärt, die Graphen liest",
+                   Zeile());
+        case QXmlStreamReader::EndDocument:
+          if (Vorlauf_.Abbruch()) throw *Vorlauf_.Abbruch();
+          return Aufbauen();
         default:
           break;
       }
     }
-    return Aufbauen();
   }
 
  private:
-  /// Gives the reader the whole stream at once: fed block by block, Qt's
-  /// reader scans a long comment or attribute anew with every block.
-  bool Nachladen() {
-    if (Gelesen_) return false;
-    Gelesen_ = true;
-    QByteArray Alles;
-    std::array<char, 65536> Puffer{};
-    while (Eingabe_) {
-      Eingabe_.read(Puffer.data(), Puffer.size());
-      if (Eingabe_.bad()) throw Fehler::AusErrno(EIO);
-      Alles.append(Puffer.data(), static_cast<qsizetype>(Eingabe_.gcount()));
-      if (static_cast<std::size_t>(Alles.size()) > GraphMLHoechstens)
-        Abweisen("Die GraphML-Datei ist größer als " + std::to_string(GraphMLHoechstens >> 20U) + " MB", 0);
-    }
-    if (Alles.isEmpty()) return false;
-    X_.addData(Alles);
-    return true;
-  }
-
   [[nodiscard]] std::int64_t Zeile() const { return X_.lineNumber(); }
 
-  [[noreturn]] void Abweisen(const std::string& Meldung, std::int64_t Zeile) const {
+  [[noreturn]] static void Abweisen(const std::string& Meldung, std::int64_t Zeile) {
     Fehler F = Fehler::Inhalt(Meldung);
     if (Zeile > 0) F.Ort(Quelle::Datei, Zeile);
     throw F;
   }
 
   [[noreturn]] void XmlFehler() const {
+    // What the device stopped at comes first: the reader saw no more.
+    if (Vorlauf_.Abbruch()) throw *Vorlauf_.Abbruch();
     if (X_.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
       if (Stapel_.isEmpty()) Abweisen("Die Datei enthält kein XML-Element", Zeile());
       Abweisen("Die Datei endet, bevor das Element <" + Stapel_.back().Name.toStdString() + "> aus Zeile " +
                    std::to_string(Stapel_.back().Zeile) + " geschlossen ist",
                Zeile());
     }
-    Abweisen("Kein wohlgeformtes XML (" + X_.errorString().toStdString() + ")", Zeile());
+    const QString QtText = X_.errorString();
+    const std::string Englisch = QtText.toStdString();
+    const std::string Spalte = "Kein wohlgeformtes XML in Spalte " + std::to_string(X_.columnNumber());
+    if (WurzelZu_ && Englisch == "Extra content at end of document.")
+      Abweisen("Nach dem Ende von <graphml> folgt weiterer Inhalt; eine GraphML-Datei hat genau ein "
+               "äußerstes Element",
+               Zeile());
+    if (Englisch == "Opening and ending tag mismatch." && !Stapel_.isEmpty())
+      Abweisen(Spalte + ": Das End-Tag passt nicht zum offenen Element <" + Stapel_.back().Name.toStdString() +
+                   "> aus Zeile " + std::to_string(Stapel_.back().Zeile),
+               Zeile());
+    if (const auto Deutsch = Uebersetzt(Englisch)) Abweisen(Spalte + ": " + *Deutsch, Zeile());
+    Abweisen(Spalte + ".\nQt meldet: " + austausch::Sichtbar(QtText, 200), Zeile());
   }
 
   [[nodiscard]] Art Eltern() const { return Stapel_.isEmpty() ? Art::Sonstiges : Stapel_.back().Sorte; }
@@ -197,6 +343,10 @@ class TGraphMLLeser {
     return X_.attributes().value(QLatin1String(Name)).toString();
   }
 
+  [[nodiscard]] bool HatAttribut(const char* Name) const {
+    return X_.attributes().hasAttribute(QLatin1String(Name));
+  }
+
   void Anfang() {
     if (Stapel_.size() >= GraphMLTiefeHoechstens)
       Abweisen("Die Elemente sind tiefer als " + std::to_string(GraphMLTiefeHoechstens) + " Ebenen verschachtelt",
@@ -204,17 +354,11 @@ class TGraphMLLeser {
     Art A = Art::Sonstiges;
     const Art Oben = Eltern();
     if (Stapel_.isEmpty()) {
-      if (!IstGraphML("graphml"))
-        Abweisen("Keine GraphML-Datei: das äußerste Element ist <" + X_.qualifiedName().toString().toStdString() +
-                     ">, nicht <graphml>",
-                 Zeile());
+      WurzelPruefen();
       A = Art::Wurzel;
     } else if (Oben == Art::Wurzel && IstGraphML("key")) {
       A = Art::Schluessel;
-      if (Schluessel_.size() >= SchluesselHoechstens)
-        Abweisen("Mehr als " + std::to_string(SchluesselHoechstens) + " <key>-Elemente", Zeile());
-      SchluesselId_ = Attribut("id");
-      Schluessel_[SchluesselId_] = {Attribut("for"), Attribut("attr.name"), std::nullopt};
+      SchluesselAnfang();
     } else if (Oben == Art::Schluessel && IstGraphML("default")) {
       A = Art::Vorgabe;
       Sammlung_.clear();
@@ -227,31 +371,24 @@ class TGraphMLLeser {
       GraphGesehen_ = true;
       A = Art::Graph;
       GerichtetVorgabe_ = Attribut("edgedefault") == QLatin1String("directed");
+    } else if ((Oben == Art::Graph || Oben == Art::Knoten) && IstGraphML("locator")) {
+      Abweisen("Der Inhalt steht in einer anderen Datei (<locator>), die Graphen nicht liest", Zeile());
     } else if (Oben == Art::Graph && IstGraphML("node")) {
       A = Art::Knoten;
-      Knoten_.push_back({Attribut("id"), std::nullopt, std::nullopt, false, Zeile()});
-      if (!X_.attributes().hasAttribute(QLatin1String("id"))) Abweisen("Ein <node> ohne id", Zeile());
-      if (KnotenNummer_.contains(Knoten_.back().Id))
-        Abweisen("Die Knoten-id " + Zitat(Knoten_.back().Id) + " kommt zweimal vor", Zeile());
-      KnotenNummer_.insert(Knoten_.back().Id, static_cast<int>(Knoten_.size()) - 1);
+      KnotenAnfang();
     } else if (Oben == Art::Graph && IstGraphML("edge")) {
       A = Art::Kante;
-      Aufbau_.KanteZaehlen(Zeile());
-      TRohKante K;
-      K.Quelle = Attribut("source");
-      K.Ziel = Attribut("target");
-      const QString Gerichtet = Attribut("directed");
-      if (!Gerichtet.isEmpty()) K.Gerichtet = Gerichtet == QLatin1String("true") || Gerichtet == QLatin1String("1");
-      K.Zeile = Zeile();
-      Kanten_.push_back(K);
+      KanteAnfang();
     } else if (Oben == Art::Graph && IstGraphML("hyperedge")) {
       Abweisen("Hyperkanten (<hyperedge>) kann Graphen nicht darstellen", Zeile());
-    } else if ((Oben == Art::Knoten || Oben == Art::Kante) && IstGraphML("data")) {
+    } else if ((Oben == Art::Knoten || Oben == Art::Port) && IstGraphML("port")) {
+      A = Art::Port;
+    } else if (IstGraphML("data") && (Oben == Art::Wurzel || Oben == Art::Graph || Oben == Art::Knoten ||
+                                      Oben == Art::Kante || Oben == Art::Port)) {
       A = Art::Daten;
-      DatenSchluessel_ = Attribut("key");
-      Sammlung_.clear();
+      DatenAnfang(Oben);
     } else if (Innerhalb(Art::Knoten) && X_.namespaceUri() == YEdNamensraum && X_.name() == QLatin1String("NodeLabel") &&
-               !Knoten_.back().YEdLabel) {
+               !Knoten_.YEdLabel) {
       A = Art::YEdLabel;
       Sammlung_.clear();
       YEdKind_ = false;
@@ -259,13 +396,104 @@ class TGraphMLLeser {
       Kanten_.back().Pfeile = Attribut("source") != QLatin1String("none") || Attribut("target") != QLatin1String("none");
     }
     if (Oben == Art::YEdLabel) YEdKind_ = true;
-    Stapel_.push_back({A, X_.qualifiedName().toString(), Zeile()});
+    Stapel_.Oeffnen(A, X_.qualifiedName(), Zeile());
+  }
+
+  void WurzelPruefen() const {
+    if (X_.name() != QLatin1String("graphml"))
+      Abweisen("Keine GraphML-Datei: das äußerste Element ist <" + X_.qualifiedName().toString().toStdString() +
+                   ">, nicht <graphml>",
+               Zeile());
+    if (!X_.namespaceUri().isEmpty() && X_.namespaceUri() != GraphMLNamensraum)
+      Abweisen("Keine GraphML-Datei: das äußerste Element <graphml> gehört zum Namensraum " +
+                   Zitat(X_.namespaceUri().toString()) + ", nicht zu " + Zitat(GraphMLNamensraum),
+               Zeile());
+  }
+
+  /// A key: its id once, a domain GraphML knows (none is "all"), a name or
+  /// the type of yEd's graphics; one key per attribute that Graphen reads.
+  void SchluesselAnfang() {
+    if (!HatAttribut("id")) Abweisen("Ein <key> ohne id", Zeile());
+    const QString Id = Attribut("id");
+    if (GraphGesehen_)
+      Abweisen("Der <key> " + Zitat(Id) + " steht nach dem <graph>; GraphML erklärt die Schlüssel davor", Zeile());
+    if (Schluessel_.contains(Id)) Abweisen("Der <key> " + Zitat(Id) + " kommt zweimal vor", Zeile());
+    if (Schluessel_.size() >= SchluesselHoechstens)
+      Abweisen("Mehr als " + std::to_string(SchluesselHoechstens) + " <key>-Elemente", Zeile());
+    TSchluessel S{HatAttribut("for") ? Attribut("for") : QStringLiteral("all"), Attribut("attr.name"), std::nullopt,
+                  Zeile()};
+    if (std::none_of(Bereiche.begin(), Bereiche.end(), [&](std::string_view B) { return S.Fuer == Q(B); }))
+      Abweisen("Der <key> " + Zitat(Id) + " gilt für " + Zitat(S.Fuer) + ", das GraphML nicht kennt", Zeile());
+    if (!HatAttribut("attr.name") && !HatAttribut("yfiles.type"))
+      Abweisen("Der <key> " + Zitat(Id) + " hat kein attr.name: seine Daten hätten keinen Namen", Zeile());
+    for (const TRollenName& R : Rollen) {
+      if (S.Name != R.Name || (S.Fuer != R.Fuer && S.Fuer != QLatin1String("all"))) continue;
+      std::optional<QString>& Erster = RollenSchluessel_[static_cast<std::size_t>(R.R)];
+      if (Erster)
+        Abweisen("Der <key> " + Zitat(Id) + " erklärt " + R.Name.data() + " für <" + R.Fuer.data() +
+                     "> ein zweites Mal (zuerst der <key> " + Zitat(*Erster) + " in Zeile " +
+                     std::to_string(Schluessel_[*Erster].Zeile) + ")",
+                 Zeile());
+      Erster = Id;
+    }
+    SchluesselId_ = Id;
+    Schluessel_.insert(Id, S);
+  }
+
+  void KnotenAnfang() {
+    Aufbau_.KnotenZaehlen(Zeile());
+    if (!HatAttribut("id")) Abweisen("Ein <node> ohne id", Zeile());
+    Knoten_ = {Attribut("id"), std::nullopt, std::nullopt, std::nullopt, Zeile()};
+    if (KnotenNummer_.contains(Knoten_.Id))
+      Abweisen("Die Knoten-id " + Zitat(Knoten_.Id) + " kommt zweimal vor", Zeile());
+    KnotenNummer_.insert(Knoten_.Id, static_cast<int>(KnotenNummer_.size()));
+  }
+
+  void KanteAnfang() {
+    Aufbau_.KanteZaehlen(Zeile());
+    TRohKante K;
+    K.Quelle = Attribut("source");
+    K.Ziel = Attribut("target");
+    const QString Gerichtet = Attribut("directed");
+    if (!Gerichtet.isEmpty()) K.Gerichtet = Gerichtet == QLatin1String("true") || Gerichtet == QLatin1String("1");
+    K.Zeile = Zeile();
+    Kanten_.push_back(K);
+  }
+
+  /// The name of an element kind as a key's for names it.
+  [[nodiscard]] static QLatin1String Bereich(Art A) {
+    switch (A) {
+      case Art::Wurzel:
+        return QLatin1String("graphml");
+      case Art::Graph:
+        return QLatin1String("graph");
+      case Art::Knoten:
+        return QLatin1String("node");
+      case Art::Kante:
+        return QLatin1String("edge");
+      default:
+        return QLatin1String("port");
+    }
+  }
+
+  /// A <data> names a key declared before it, for its element.
+  void DatenAnfang(Art Oben) {
+    if (!HatAttribut("key")) Abweisen("Ein <data> ohne key", Zeile());
+    DatenSchluessel_ = Attribut("key");
+    const auto Es = Schluessel_.constFind(DatenSchluessel_);
+    if (Es == Schluessel_.constEnd())
+      Abweisen("Die Daten nennen den Schlüssel " + Zitat(DatenSchluessel_) + ", den kein <key> davor erklärt",
+               Zeile());
+    if (Es->Fuer != Bereich(Oben) && Es->Fuer != QLatin1String("all"))
+      Abweisen("Die Daten in <" + std::string(Bereich(Oben).data()) + "> nennen den Schlüssel " +
+                   Zitat(DatenSchluessel_) + ", der für <" + Es->Fuer.toStdString() + "> erklärt ist",
+               Zeile());
+    DatenZeile_ = Zeile();
+    Sammlung_.clear();
   }
 
   [[nodiscard]] bool Innerhalb(Art A) const {
-    for (const auto& E : Stapel_)
-      if (E.Sorte == A) return true;
-    return false;
+    return Stapel_.Enthaelt(A);
   }
 
   void Text() {
@@ -277,18 +505,10 @@ class TGraphMLLeser {
       Sammlung_ += X_.text().left(Behalten);
   }
 
-  [[nodiscard]] const TSchluessel* SchluesselFuer(const QString& Id, const char* Fuer) const {
-    const auto Es = Schluessel_.constFind(Id);
-    if (Es == Schluessel_.constEnd()) return nullptr;
-    if (Es->Fuer != QLatin1String(Fuer) && Es->Fuer != QLatin1String("all")) return nullptr;
-    return &*Es;
-  }
-
   void Ende() {
-    const auto E = Stapel_.takeLast();
-    switch (E.Sorte) {
+    switch (Stapel_.Schliessen()) {
       case Art::Wurzel:
-        Fertig_ = true;
+        WurzelZu_ = true;
         break;
       case Art::Vorgabe:
         Schluessel_[SchluesselId_].Vorgabe = Sammlung_;
@@ -297,7 +517,7 @@ class TGraphMLLeser {
         DatenEnde();
         break;
       case Art::YEdLabel:
-        Knoten_.back().YEdLabel = Sammlung_;
+        Knoten_.YEdLabel = Sammlung_;
         break;
       case Art::Knoten:
         KnotenEnde();
@@ -307,60 +527,83 @@ class TGraphMLLeser {
     }
   }
 
+  /// The role of a key in Graphen, when it has one.
+  [[nodiscard]] std::optional<Rolle> RolleVon(const QString& Id) const {
+    for (const TRollenName& R : Rollen)
+      if (RollenSchluessel_[static_cast<std::size_t>(R.R)] == Id) return R.R;
+    return std::nullopt;
+  }
+
+  /// Keeps a value; a second one for the same element is refused (GraphML
+  /// allows one <data> per key, and one key per attribute is declared).
+  void Setzen(std::optional<TWert>& Wert, const std::string& Wer, const char* Was) const {
+    if (Wert)
+      Abweisen(Wer + " hat ein zweites " + Was + " (das erste in Zeile " + std::to_string(Wert->Zeile) + ")",
+               DatenZeile_);
+    Wert = TWert{Sammlung_, DatenZeile_};
+  }
+
   void DatenEnde() {
-    if (Eltern() == Art::Knoten) {
-      const TSchluessel* S = SchluesselFuer(DatenSchluessel_, "node");
-      if (S == nullptr) return;
-      if (S->Name == QLatin1String("label")) Knoten_.back().Label = Sammlung_;
-      if (S->Name == QLatin1String(austausch::FehltName.data(), static_cast<qsizetype>(austausch::FehltName.size())))
-        Knoten_.back().Fehlt = IstWahr(Sammlung_);
-    } else {
-      const TSchluessel* S = SchluesselFuer(DatenSchluessel_, "edge");
-      if (S != nullptr && S->Name == QLatin1String("weight")) Kanten_.back().Gewicht = Sammlung_;
-    }
+    const auto R = RolleVon(DatenSchluessel_);
+    if (!R) return;
+    const Art Oben = Eltern();
+    if (Oben == Art::Knoten && *R == Rolle::Label) Setzen(Knoten_.Label, "Der Knoten " + Zitat(Knoten_.Id), "label");
+    if (Oben == Art::Knoten && *R == Rolle::Fehlt)
+      Setzen(Knoten_.Fehlt, "Der Knoten " + Zitat(Knoten_.Id), austausch::FehltName.data());
+    if (Oben == Art::Kante && *R == Rolle::Gewicht)
+      Setzen(Kanten_.back().Gewicht, "Die " + KantenName(Kanten_.back()), "weight");
   }
 
-  [[nodiscard]] static bool IstWahr(const QString& Text) {
-    const QString T = Text.trimmed();
-    return T.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || T == QLatin1String("1");
+  /// True or false as GraphML's boolean writes it.
+  [[nodiscard]] static bool Wahrheit(const TWert& Wert) {
+    const QString T = Wert.Text.trimmed();
+    if (T == QLatin1String("true") || T == QLatin1String("1")) return true;
+    if (T == QLatin1String("false") || T == QLatin1String("0")) return false;
+    Abweisen(std::string(austausch::FehltName) + " " + Zitat(Wert.Text) + " ist weder true noch false", Wert.Zeile);
   }
 
-  /// Where no data names the node's character or marks it, the key's default holds.
+  /// The default of the key in the role, where a <data> gives no value.
+  [[nodiscard]] std::optional<TWert> Vorgabe(Rolle R) const {
+    const std::optional<QString>& Id = RollenSchluessel_[static_cast<std::size_t>(R)];
+    if (!Id) return std::nullopt;
+    const TSchluessel& S = Schluessel_[*Id];
+    if (!S.Vorgabe) return std::nullopt;
+    return TWert{*S.Vorgabe, S.Zeile};
+  }
+
   void KnotenEnde() {
-    TRohKnoten& K = Knoten_.back();
-    for (auto Es = Schluessel_.constBegin(); Es != Schluessel_.constEnd(); ++Es) {
-      if (!Es->Vorgabe || (Es->Fuer != QLatin1String("node") && Es->Fuer != QLatin1String("all"))) continue;
-      if (Es->Name == QLatin1String("label") && !K.Label) K.Label = *Es->Vorgabe;
-    }
+    TRohKnoten& K = Knoten_;
+    if (!K.Label) K.Label = Vorgabe(Rolle::Label);
+    if (!K.Fehlt) K.Fehlt = Vorgabe(Rolle::Fehlt);
     const std::optional<char> Zeichen = KnotenZeichen(K);
     if (!Zeichen) {
       std::string Meldung = "Knoten " + Zitat(K.Id);
-      if (K.Label) Meldung += " mit label " + Zitat(*K.Label);
+      if (K.Label) Meldung += " mit label " + Zitat(K.Label->Text);
       if (K.YEdLabel) Meldung += " mit Beschriftung " + Zitat(*K.YEdLabel);
       Abweisen(Meldung + ": kein Name ist genau ein Zeichen aus Windows-1252", K.Zeile);
     }
-    Aufbau_.Knoten(*Zeichen, K.Fehlt, K.Zeile);
+    (void)Aufbau_.Knoten(K.Id.toStdString(), *Zeichen, K.Fehlt && Wahrheit(*K.Fehlt), K.Zeile);
   }
 
   [[nodiscard]] static std::optional<char> KnotenZeichen(const TRohKnoten& K) {
-    for (const auto* Name : {&K.Label, &K.YEdLabel})
-      if (*Name)
-        if (const auto Z = austausch::EinZeichen(**Name)) return Z;
+    if (K.Label)
+      if (const auto Z = austausch::EinZeichen(K.Label->Text)) return Z;
+    if (K.YEdLabel)
+      if (const auto Z = austausch::EinZeichen(*K.YEdLabel)) return Z;
     return austausch::EinZeichen(K.Id);
+  }
+
+  [[nodiscard]] static std::string KantenName(const TRohKante& K) {
+    return "Kante von " + Zitat(K.Quelle) + " nach " + Zitat(K.Ziel);
   }
 
   TGraph Aufbauen() {
     if (!GraphGesehen_) Abweisen("Die GraphML-Datei enthält keinen <graph>", 0);
-    std::optional<QString> GewichtVorgabe;
-    for (const auto& S : Schluessel_)
-      if (S.Name == QLatin1String("weight") && (S.Fuer == QLatin1String("edge") || S.Fuer == QLatin1String("all")))
-        GewichtVorgabe = S.Vorgabe;
+    const std::optional<TWert> GewichtVorgabe = Vorgabe(Rolle::Gewicht);
     for (const TRohKante& K : Kanten_) {
       const bool Gerichtet = K.Gerichtet ? *K.Gerichtet : (GerichtetVorgabe_ && K.Pfeile.value_or(true));
       if (Gerichtet)
-        Abweisen("Die Kante von " + Zitat(K.Quelle) + " nach " + Zitat(K.Ziel) +
-                     " ist gerichtet; Graphen nimmt nur ungerichtete Graphen",
-                 K.Zeile);
+        Abweisen("Die " + KantenName(K) + " ist gerichtet; Graphen nimmt nur ungerichtete Graphen", K.Zeile);
       const auto Nummer = [&](const QString& Id, const char* Was) {
         const auto Es = KnotenNummer_.constFind(Id);
         if (Es == KnotenNummer_.constEnd())
@@ -370,38 +613,27 @@ class TGraphMLLeser {
       const int Von = Nummer(K.Quelle, "source");
       const int Nach = Nummer(K.Ziel, "target");
       std::int32_t Gewicht = 1;
-      if (const auto& Text = K.Gewicht ? K.Gewicht : GewichtVorgabe) {
-        const auto Wert = austausch::GewichtLesen(*Text);
-        if (!Wert)
-          Abweisen("Das Gewicht " + Zitat(*Text) + " der Kante von " + Zitat(K.Quelle) + " nach " + Zitat(K.Ziel) +
-                       " ist keine ganze Zahl mit 32 Bit",
-                   K.Zeile);
-        Gewicht = *Wert;
-      }
-      Aufbau_.Kante(Von, Nach, Gewicht);
+      if (const auto& Wert = K.Gewicht ? K.Gewicht : GewichtVorgabe)
+        Gewicht = austausch::KantenGewicht(Wert->Text, KantenName(K), K.Zeile);
+      Aufbau_.Kante(Von, Nach, Gewicht, KantenName(K), K.Zeile);
     }
     return Aufbau_.Graph();
   }
 
-  struct TEbene {
-    Art Sorte;
-    QString Name;
-    std::int64_t Zeile;
-  };
-
-  std::istream& Eingabe_;
+  austausch::TXmlVorlauf Vorlauf_;
   QXmlStreamReader X_;
-  bool Fertig_ = false;
-  bool Gelesen_ = false;
-  QList<TEbene> Stapel_;
+  bool WurzelZu_ = false;
+  TStapel Stapel_;
   QHash<QString, TSchluessel> Schluessel_;
+  std::array<std::optional<QString>, 3> RollenSchluessel_{};
   QString SchluesselId_;
   QString DatenSchluessel_;
+  std::int64_t DatenZeile_ = 0;
   QString Sammlung_;
   bool YEdKind_ = false;
   bool GraphGesehen_ = false;
   bool GerichtetVorgabe_ = false;
-  QList<TRohKnoten> Knoten_;
+  TRohKnoten Knoten_;
   QHash<QString, int> KnotenNummer_;
   QList<TRohKante> Kanten_;
   austausch::TAufbau Aufbau_;

@@ -46,6 +46,11 @@ TEST_F(CliAustausch, ImportSchreibtDieGraphdatei) {
   const Lauf Dot = Starte({"import", "dot"}, "graph { A -- B [weight=4]; B -- C }");
   EXPECT_EQ(Dot.Code, 0);
   EXPECT_EQ(Dot.Aus, "3\r\nA\r\nB\r\nC\r\n---------------------\r\n2\r\nAB,4\r\nBC,1\r\n");
+  // What an import writes, graphen-cli opens as a graph file again.
+  for (const Lauf* L : {&AusDatei, &Dot}) {
+    const Lauf Offen = Starte({"export", "csv"}, L->Aus);
+    EXPECT_EQ(Offen.Code, 0) << Offen.Fehler;
+  }
 }
 
 struct Fehlaufruf {
@@ -75,7 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, CliAustauschFehler,
     testing::Values(
         Fehlaufruf{"ImportFehlerhaftesXml", {"import", "graphml"}, "<graphml><graph>\n</x>", 1,
-                   "Zeile 2: Kein wohlgeformtes XML (Opening and ending tag mismatch.)\n"},
+                   "Zeile 2: Kein wohlgeformtes XML in Spalte 4: Das End-Tag passt nicht zum offenen Element <graph> "
+                   "aus Zeile 1.\n"},
+        // A weight that the graph file cannot hold: nothing is written.
+        Fehlaufruf{"ImportGewichtMitElfZeichen", {"import", "graphml"},
+                   "<graphml><key id=\"w\" attr.name=\"weight\"/><graph><node id=\"A\"/><edge source=\"A\" "
+                   "target=\"A\"><data key=\"w\">-2147483648</data></edge></graph></graphml>",
+                   1, "Zeile 1: Das Gewicht „-2147483648“ der Kante von „A“ nach „A“ hat mehr als 10 Zeichen"},
+        Fehlaufruf{"ImportKnotenStrgZ", {"import", "dot"}, "graph { \"\x1A\" -- A }", 1,
+                   "Zeile 1: Das Zeichen des Knotens „␚“ ist ein Steuerzeichen (Code 26)"},
         Fehlaufruf{"ImportGerichtet", {"import", "dot"}, "digraph { A -> B }", 1,
                    "Der Graph ist gerichtet (digraph); Graphen nimmt nur ungerichtete Graphen.\n"},
         Fehlaufruf{"ImportFehlendeDatei", {"import", "dot", "/tmp/graphen-gibt-es-nicht.dot"}, "", 1,

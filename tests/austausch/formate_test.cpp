@@ -53,9 +53,12 @@ struct Weg {
   friend void PrintTo(const Weg& W, std::ostream* os) { *os << W.Wort; }
 };
 
+/// Export, then import; what comes back opens again as a graph file.
 [[nodiscard]] TGraph HinUndZurueck(const TFormat& F, const TGraph& G) {
   std::istringstream Ein(F.Schreiben(G, KreisOrte(G)));
-  return F.Lesen(Ein);
+  const TGraph Zurueck = F.Lesen(Ein);
+  EXPECT_TRUE(test::OeffnetWieder(Zurueck));
+  return Zurueck;
 }
 
 class HinUndZurueckTest : public testing::TestWithParam<std::tuple<Weg, Testgraph>> {};
@@ -71,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Testgraphen, HinUndZurueckTest,
                                           testing::ValuesIn([] {
                                             auto T = test::Testgraphen();
                                             T.push_back(test::HundertKanten());
+                                            T.push_back(test::GroessterExport());
                                             return T;
                                           }())),
                          [](const auto& Info) {

@@ -10,6 +10,10 @@ PRUEFUNG is one of
   networkx-schreibt  GraphML and DOT written by networkx import to the same lists
   graphviz-schreibt  DOT written back by Graphviz imports to the same lists
   hin-und-zurueck    graph file -> GraphML/DOT -> graph file gives the same bytes
+  networkx-streng    GraphML that networkx refuses we refuse; what both read
+                     gives the same graph
+  graphviz-warnt     DOT that Graphviz warns of or refuses we refuse; what it
+                     reads without a word imports
 
 on the example, a set of fixed graphs and random graphs from a fixed generator.
 Run with Debian's /usr/bin/python3, whose modules networkx and pydot are.
@@ -261,27 +265,108 @@ def hin_und_zurueck(graphen):
             assert zurueck == g.text(), (g.name, format, zurueck, g.text())
 
 
+def importiert(format, text):
+    """graphen-cli's import: the graph file's lists, or None when it refuses."""
+    p = subprocess.run([CLI, "import", format], input=text, capture_output=True)
+    assert p.returncode in (0, 1), (format, text, p.returncode, p.stderr)
+    if p.returncode == 1:
+        assert p.stdout == b"" and p.stderr.endswith(b"\n"), (text, p.stderr)
+        return None
+    return graph_aus(p.stdout)
+
+
+GRAPHML = b'<graphml xmlns="http://graphml.graphdrawing.org/xmlns">'
+ZWEI = b'<node id="A"/><node id="B"/>'
+
+# (name, file, True when we may refuse what networkx reads)
+STRENG = [
+    ("for-fehlt", GRAPHML + b'<key id="w" attr.name="weight" attr.type="int"/><graph edgedefault="undirected">' +
+     ZWEI + b'<edge source="A" target="B"><data key="w">5</data></edge></graph></graphml>', False),
+    ("schluessel-fehlt", GRAPHML + b'<graph edgedefault="undirected">' + ZWEI +
+     b'<edge source="A" target="B"><data key="w">5</data></edge></graph></graphml>', False),
+    ("schluessel-ohne-name", GRAPHML + b'<key id="w" for="edge"/><graph edgedefault="undirected">' + ZWEI +
+     b'<edge source="A" target="B"><data key="w">5</data></edge></graph></graphml>', False),
+    ("text-nach-der-wurzel", GRAPHML + b'<graph edgedefault="undirected">' + ZWEI + b'</graph></graphml>x', False),
+    ("zwei-dokumente", GRAPHML + b'<graph edgedefault="undirected">' + ZWEI + b'</graph></graphml>' + GRAPHML +
+     b'<graph edgedefault="undirected"/></graphml>', False),
+    ("gewicht-elf-zeichen", GRAPHML + b'<key id="w" for="edge" attr.name="weight" attr.type="int"/>'
+     b'<graph edgedefault="undirected">' + ZWEI +
+     b'<edge source="A" target="B"><data key="w">-2147483648</data></edge></graph></graphml>', True),
+    # networkx keeps the last label; we refuse rather than choose.
+    ("zwei-labels", GRAPHML + b'<key id="l" for="node" attr.name="label" attr.type="string"/>'
+     b'<graph edgedefault="undirected"><node id="n"><data key="l">X</data><data key="l">Y</data></node>'
+     b'</graph></graphml>', True),
+    ("entitaet", b'<?xml version="1.0"?><!DOCTYPE graphml [<!ENTITY e "A">]>' + GRAPHML +
+     b'<graph edgedefault="undirected"><node id="&e;"/></graph></graphml>', True),
+]
+
+
+def networkx_streng(faelle):
+    import io
+    import warnings
+    for name, text, strenger in faelle:
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore")
+            try:
+                nxg = nx.read_graphml(io.BytesIO(text))
+            except Exception:  # networkx refuses with errors of its parser and its own
+                nxg = None
+        unser = importiert("graphml", text)
+        if nxg is None:
+            assert unser is None, (name, "networkx refuses, we read", unser)
+        elif unser is not None:
+            knoten, kanten = unser
+            assert knoten == [str(k) for k in nxg.nodes()], (name, knoten)
+            assert ungeordnet(kanten) == ungeordnet([(u, v, int(d.get("weight", 1))) for u, v, d in
+                                                     nxg.edges(data=True)]), (name, kanten)
+        else:
+            assert strenger, (name, "we refuse what networkx reads")
+
+
+# (name, file, True when we may refuse what Graphviz reads without a word)
+WARNT = [
+    ("zahl-und-name", b"graph{1a--B}", False),
+    ("attribut-makro", b"graph { node x = [a=1]; A }", False),
+    ("lange-zeichenkette", b'graph { A [label="' + b"x" * 17000 + b'"] }', False),
+    ("langer-kommentar", b"graph { /* " + b"x" * 17000 + b" */ A }", False),
+    ("gruppe", b"graph { A -- {B C}; {rank=same; D} }", False),
+    ("lange-zeichenkette-am-rand", b'graph { A [label="' + b"x" * 16000 + b'"] }', False),
+    ("cluster", b"graph { subgraph cluster_a { A } }", True),
+]
+
+
+def graphviz_warnt(faelle):
+    for name, text, strenger in faelle:
+        p = subprocess.run(["dot", "-Tcanon"], input=text, capture_output=True)
+        still = p.returncode == 0 and p.stderr == b""
+        unser = importiert("dot", text)
+        if not still:
+            assert unser is None, (name, "Graphviz says", p.stderr[:200], "we read", unser)
+        else:
+            assert unser is not None or strenger, (name, "we refuse what Graphviz reads")
+
+
 def main():
     global CLI, ORDNER
     pruefung, CLI = sys.argv[1], sys.argv[2]
     alle = feste_graphen() + zufallsgraphen(200, ALLE)
     eindeutige = [g for g in feste_graphen() if g.eindeutig() and all(c in SICHER for c in b"".join(g.knoten))]
     eindeutige += zufallsgraphen(100, SICHER, doppelte=False, fehlende=False)
+    pruefungen = {
+        "networkx-liest": (networkx_liest, alle),
+        "graphviz-zeichnet": (graphviz_zeichnet, alle),
+        "networkx-schreibt": (networkx_schreibt, eindeutige),
+        "graphviz-schreibt": (graphviz_schreibt, alle),
+        "hin-und-zurueck": (hin_und_zurueck, alle),
+        "networkx-streng": (networkx_streng, STRENG),
+        "graphviz-warnt": (graphviz_warnt, WARNT),
+    }
+    if pruefung not in pruefungen:
+        sys.exit("unbekannte Pruefung " + pruefung)
+    pruefen, faelle = pruefungen[pruefung]
     with tempfile.TemporaryDirectory() as ordner:
         ORDNER = ordner
-        if pruefung == "networkx-liest":
-            networkx_liest(alle)
-        elif pruefung == "graphviz-zeichnet":
-            graphviz_zeichnet(alle)
-        elif pruefung == "networkx-schreibt":
-            networkx_schreibt(eindeutige)
-        elif pruefung == "graphviz-schreibt":
-            graphviz_schreibt(alle)
-        elif pruefung == "hin-und-zurueck":
-            hin_und_zurueck(alle)
-        else:
-            sys.exit("unbekannte Pruefung " + pruefung)
-    print("%s: %d Graphen geprueft" % (pruefung, len(eindeutige if pruefung == "networkx-schreibt" else alle)))
-
+        pruefen(faelle)
+    print("%s: %d Faelle geprueft" % (pruefung, len(faelle)))
 
 main()
