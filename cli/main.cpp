@@ -12,9 +12,9 @@
 #include "graph/ausgabe.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
-#include "verfahren/katalog.h"
-#include "graph/schritte.h"
+#include "graph/protokoll.h"
 #include "graph/zeichensatz.h"
+#include "verfahren/katalog.h"
 
 #ifndef GRAPHEN_VERSION
 #define GRAPHEN_VERSION "0"
@@ -33,7 +33,7 @@ constexpr std::size_t HilfeBreite = 80 - 2 - HilfeSpalte;
 std::string MitSchritten(std::string_view Trenner) {
   std::string Woerter;
   for (const TBefehl& B : graphen::Befehle()) {
-    if (B.Schritte == nullptr) continue;
+    if (B.Folge == nullptr) continue;
     if (!Woerter.empty()) Woerter.append(Trenner);
     Woerter.append(B.Wort);
   }
@@ -82,27 +82,44 @@ int Falsch(const std::string& Grund) {
 
 /// Prints each step as it happens: its number, its sentence and, for a
 /// command that keeps its nodes in a container, the container's contents.
-class Drucker final : public graphen::TMelder {
+class Drucker final : public graphen::IMitschrift {
  public:
-  Drucker(const graphen::TGraph& G, const graphen::TVerfahren& V) : G_(G), V_(V) {}
-  void Melde(const graphen::TEreignis& E, const graphen::TStandQuelle& Quelle) override {
-    const graphen::TZustand Z = Quelle.Stand();
-    std::cout << ++Nummer_ << ". " << V_.Satz(G_, E, Z);
-    if (!V_.Behaelter.empty()) std::cout << " [" << V_.Behaelter << ": " << graphen::Knotennamen(G_, Z.Behaelter) << ']';
+  Drucker(const graphen::TGraph& G, std::string_view Behaelter) : G_(G), Behaelter_(Behaelter) {}
+  void Melde(const graphen::IMitschriftStelle& Stelle) override {
+    std::cout << ++Nummer_ << ". " << Stelle.Satz();
+    if (!Behaelter_.empty()) {
+      graphen::TKnotenfolge Inhalt;
+      for (const int Knoten : Stelle.Ansicht().Behaelter) Inhalt.Hinzu(Knoten);
+      std::cout << " [" << Behaelter_ << ": " << graphen::Knotennamen(G_, Inhalt) << ']';
+    }
     std::cout << '\n';
   }
 
  private:
   const graphen::TGraph& G_;
-  const graphen::TVerfahren& V_;
+  std::string_view Behaelter_;
   std::size_t Nummer_ = 0;
 };
 
 int Schritte(const TBefehl& B, std::string_view Datei) {
   const graphen::TGraph G = graphen::cli::GraphEinlesen(Datei);
-  Drucker D(G, B.Verfahren());
-  B.Schritte(G, D);
+  Drucker D(G, B.Folge->Behaelter);
+  B.Folge->Verfolgen(G, D);
   std::cout << "Ergebnis: " << graphen::AlsUtf8(B.Ausfuehren(G).Text) << '\n' << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+/// The commands one a line, for scripts: the word, then after a tab each
+/// of "datei" (it reads a graph file) and "schritte" (it shows its steps)
+/// that applies.
+int Befehlsliste() {
+  for (const TBefehl& B : graphen::Befehle()) {
+    std::cout << B.Wort;
+    if (B.LiestGraph) std::cout << "\tdatei";
+    if (B.Folge != nullptr) std::cout << "\tschritte";
+    std::cout << '\n';
+  }
+  std::cout << std::flush;
   return std::cout ? 0 : 1;
 }
 
@@ -128,6 +145,7 @@ int main(int argc, char** argv) {
     std::cout << Hilfe();
     return 0;
   }
+  if (Name == "--befehle" && argc == 2) return Befehlsliste();
   if (Name == "--version") {
     std::cout << "graphen-cli " << GRAPHEN_VERSION << '\n';
     return 0;
@@ -137,7 +155,7 @@ int main(int argc, char** argv) {
     if (argc < 3) return Falsch("schritte: Befehl fehlt");
     if (argc > 4) return Falsch("zu viele Argumente");
     const TBefehl* B = graphen::BefehlZumWort(argv[2]);
-    if (B == nullptr || B->Schritte == nullptr)
+    if (B == nullptr || B->Folge == nullptr)
       return Falsch("schritte kennt nur " + MitSchritten(", ") + ", nicht '" + std::string(argv[2]) + "'");
     return graphen::cli::Melden([&] { return Schritte(*B, argc > 3 ? argv[3] : "-"); });
   }

@@ -24,7 +24,7 @@
 #include "graph/kantenmatrix.h"
 #include "verfahren/katalog.h"
 #include "verfahren/rundsuche/keinerundreise.h"
-#include "graph/schritte.h"
+#include "graph/protokoll.h"
 #include "graph/textform.h"
 #include "graph/zeichensatz.h"
 
@@ -373,32 +373,31 @@ inline void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E)
   }
 }
 
-/// Checks each step of a protocol as it is reported: a sentence in UTF-8,
-/// a line of the pseudo-code; keeps the last state.
-class Protokollpruefer final : public TMelder {
+/// Checks each step of a run as it is reported: a sentence in UTF-8, a
+/// line of the pseudo-code; keeps the last view.
+class Protokollpruefer final : public IMitschrift {
  public:
-  Protokollpruefer(const TGraph& G, const TVerfahren& V) : G_(G), V_(V) {}
-  void Melde(const TEreignis& E, const TStandQuelle& Q) override {
-    Letzter = Q.Stand();
-    const std::string Satz = V_.Satz(G_, E, Letzter);
+  explicit Protokollpruefer(const TSchrittfolge& F) : F_(F) {}
+  void Melde(const IMitschriftStelle& S) override {
+    Letzte = S.Ansicht();
+    const std::string Satz = S.Satz();
     PRUEFE(!Satz.empty() && IstUtf8(Satz));
-    PRUEFE(V_.Zeile(E) >= 0 && static_cast<std::size_t>(V_.Zeile(E)) < V_.Pseudocode.size());
+    PRUEFE(S.Zeile() >= 0 && static_cast<std::size_t>(S.Zeile()) < F_.Pseudocode.size());
   }
-  TZustand Letzter;
+  TAnsicht Letzte;
 
  private:
-  const TGraph& G_;
-  const TVerfahren& V_;
+  const TSchrittfolge& F_;
 };
 
 /// The protocol of a command that is not a round-trip search (those run to
 /// millions of steps) ends in the command's result.
 inline void PruefeProtokoll(const TGraph& G, const TBefehl& B, const Ergebnis& E) {
-  if (B.Schritte == nullptr || (B.Inhalt & TraegtLaenge) != 0) return;
-  Protokollpruefer P(G, B.Verfahren());
-  B.Schritte(G, P);
-  PRUEFE(P.Letzter.Schritte == E.Schritte);
-  PRUEFE(P.Letzter.Kandidaten.empty());
+  if (B.Folge == nullptr || (B.Inhalt & TraegtLaenge) != 0) return;
+  Protokollpruefer P(*B.Folge);
+  B.Folge->Verfolgen(G, P);
+  PRUEFE(P.Letzte.Schritte == E.Schritte);
+  PRUEFE(P.Letzte.Kandidaten.empty());
 }
 
 /// The first odd character by the rule of the Euler path, read straight off

@@ -79,25 +79,44 @@ std::size_t TProtokoll::Voriger(std::size_t k, Ereignis Art) const {
   return 0;
 }
 
-std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
 
-std::string Name(const TGraph& G, int Nummer) {
-  return Nummer >= 1 && Nummer <= MaxKnoten ? Zeichen(G.Knoten[Nummer]) : "?";
-}
-
-std::string KanteMitGewicht(const TGraph& G, int Von, int Nach, int Kante) {
-  std::string Text = Name(G, Von) + Name(G, Nach);
-  if (Kante >= 1 && Kante <= G.AnzahlKanten) Text += " (Gewicht " + IntToStr(G.Kanten[Kante].Gewicht) + ")";
-  return Text;
-}
-
-std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view Trenner) {
-  std::string Text;
-  for (int i = 0; i < F.Anzahl; ++i) {
-    if (i > 0) Text += Trenner;
-    Text += Name(G, F[i]);
+TAnsicht AltAnsicht(const TGraph& G, const TVerfahren& V, const TEreignis* E, const TZustand& Z,
+                    const std::vector<TNeuanfang>& Neuanfaenge, bool Kuerzeste, bool Kantenweg) {
+  TAnsicht A;
+  if (Z.Aktuell >= 1 && Z.Aktuell <= G.AnzahlKnoten)
+    A.Aktuell = Z.Aktuell;
+  else if (Z.Standort != ' ')
+    A.Aktuell = ErsterKnoten(G, Z.Standort);
+  A.Markiert = Z.Markiert;
+  A.Klassen = Z.Stuecke;
+  if (!Z.Werte.empty()) A.Werte = LaengenWerte(Z.Werte);
+  for (const TNeuanfang& N : Neuanfaenge)
+    if (N.Knoten >= 1 && N.Knoten <= G.AnzahlKnoten && Z.Markiert[static_cast<std::size_t>(N.Knoten)])
+      A.Neuanfang[static_cast<std::size_t>(N.Knoten)] = true;
+  A.Schritte = !Z.Schritte.empty() ? Z.Schritte : Entlang(G, Z.Pfad, false);
+  A.Betrachtet = E != nullptr ? E->Kante : 0;
+  A.Kandidaten = Z.Kandidaten;
+  if (Z.HatBesten) {
+    A.Rundreise = Entlang(G, Z.Bester, true);
+    A.Band = Kuerzeste ? TBand::Beste : TBand::Letzte;
   }
-  return Text;
+  A.Behaelter = Z.Behaelter.Liste();
+  if (!V.Behaelter.empty()) {
+    const bool Stapel = V.Behaelter == "Stapel";
+    A.Zeilen.push_back(BehaelterZeile(G, Stapel ? "Stapel (oben zuerst)" : "Schlange (vorne zuerst)", Stapel,
+                                      Z.Behaelter));
+  }
+  A.Zeilen.push_back(AufrufZeile(G, Z.Aufrufe));
+  A.Zeilen.push_back(MarkiertZeile(G, Z.Markiert));
+  A.Zeilen.push_back(WegZeile(G, Z.Pfad, Z.Laenge));
+  A.Zeilen.push_back(RundreiseZeile(G, Kuerzeste, Z.HatBesten ? &Z.Bester : nullptr, Z.BesteLaenge, Z.Rundreisen,
+                                    Z.Pfad.Anzahl > 0 || Z.HatBesten || Z.Rundreisen > 0));
+  A.Zeilen.push_back(SchrittZeile(Z.Schritte, Kantenweg));
+  A.Zeilen.push_back(UnbenutztZeile(G, Z.Unbenutzt));
+  A.Zeilen.push_back(LaengenZeile(G, Z.Werte));
+  A.Zeilen.push_back(StueckZeile(G, Z.Stuecke));
+  A.Zeilen.push_back(KandidatenZeile(G, Z.Kandidaten));
+  return A;
 }
 
 }  // namespace graphen

@@ -7,15 +7,19 @@
 
 #include <array>
 #include <cstdint>
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ansicht.h"
 #include "ergebnis.h"
 #include "graph.h"
+#include "protokoll.h"
 
 namespace graphen {
 
@@ -90,19 +94,6 @@ struct TEreignis {
   std::uint8_t Merkmal = 0;  // a detail of the kind
   std::int64_t Wert = 0;     // a length or a count
   friend bool operator==(const TEreignis&, const TEreignis&) = default;
-};
-
-/// Up to MaxKnoten node numbers in order: a path, a stack, a queue.
-struct TKnotenfolge {
-  std::array<std::uint8_t, MaxKnoten + 1> Knoten{};
-  int Anzahl = 0;
-
-  void Hinzu(int Nummer) { Knoten[static_cast<std::size_t>(Anzahl++)] = static_cast<std::uint8_t>(Nummer); }
-  void Weg() { --Anzahl; }
-  [[nodiscard]] int operator[](int i) const { return Knoten[static_cast<std::size_t>(i)]; }
-  [[nodiscard]] int Letzter() const { return Anzahl > 0 ? Knoten[static_cast<std::size_t>(Anzahl - 1)] : 0; }
-  [[nodiscard]] std::vector<int> Liste() const { return {Knoten.begin(), Knoten.begin() + Anzahl}; }
-  friend bool operator==(const TKnotenfolge& a, const TKnotenfolge& b) { return a.Liste() == b.Liste(); }
 };
 
 /// The state of a run after a step. What an algorithm does not have stays
@@ -256,16 +247,90 @@ class TProtokoll final : public TMelder {
   std::vector<std::size_t> NeueBeste_;
 };
 
-// The pieces of the sentences, all in UTF-8.
 
-/// The character of node Nummer.
-[[nodiscard]] std::string Name(const TGraph& G, int Nummer);
-/// A character as it stands in a sentence.
-[[nodiscard]] std::string Zeichen(char c);
-/// "BC (Gewicht 6)": a step between two nodes along edge Kante, whose weight
-/// the matrix holds between them.
-[[nodiscard]] std::string KanteMitGewicht(const TGraph& G, int Von, int Nach, int Kante);
-/// The node characters of a sequence of node numbers, joined: "A B C".
-[[nodiscard]] std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view Trenner = " ");
+// --- Until every algorithm declares its own steps: an old protocol as its
+// readers see it. ---
+
+inline constexpr TSprungart RundreiseGefunden{"Rundreise", "Rundreise", "Zur vorigen gefundenen Rundreise",
+                                              "Zur nächsten gefundenen Rundreise"};
+inline constexpr TSprungart NeueBesteRundreise{"Beste", "Neue Beste", "Zur vorigen neuen besten Rundreise",
+                                               "Zur nächsten neuen besten Rundreise"};
+
+inline constexpr std::array<const TSprungart*, 2> AlteRundreiseSpruenge{&RundreiseGefunden, &NeueBesteRundreise};
+[[nodiscard]] inline std::span<const TSprungart* const> AlteSpruenge(const TVerfahren& V) {
+  return {AlteRundreiseSpruenge.data(), V.Anwenden != nullptr ? AlteRundreiseSpruenge.size() : 0};
+}
+
+/// The general view of state Z after step E (nullptr before the first).
+[[nodiscard]] TAnsicht AltAnsicht(const TGraph& G, const TVerfahren& V, const TEreignis* E, const TZustand& Z,
+                                  const std::vector<TNeuanfang>& Neuanfaenge, bool Kuerzeste, bool Kantenweg);
+
+class TAltProtokoll final : public IProtokoll {
+ public:
+  TAltProtokoll(TProtokoll P, std::vector<TNeuanfang> Neu, bool Kuerzeste, bool Kantenweg)
+      : P_(std::move(P)), Neu_(std::move(Neu)), Kuerzeste_(Kuerzeste), Kantenweg_(Kantenweg) {}
+  [[nodiscard]] std::size_t Anzahl() const override { return P_.Anzahl(); }
+  [[nodiscard]] TStelle Stelle(std::size_t k) const override {
+    k = std::min(k, Anzahl());
+    const TZustand Z = P_.Zustand(k);
+    TStelle S;
+    if (k > 0) {
+      S.Satz = P_.Verfahren().Satz(P_.Graph(), P_.Schritt(k), Z);
+      S.Zeile = P_.Zeile(k);
+    }
+    S.Ansicht = AltAnsicht(P_.Graph(), P_.Verfahren(), k > 0 ? &P_.Schritt(k) : nullptr, Z, Neu_, Kuerzeste_,
+                           Kantenweg_);
+    return S;
+  }
+  [[nodiscard]] std::string Satz(std::size_t k) const override { return P_.Satz(k); }
+  [[nodiscard]] int Zeile(std::size_t k) const override { return P_.Zeile(k); }
+  [[nodiscard]] std::span<const TSprungart* const> Spruenge() const override { return AlteSpruenge(P_.Verfahren()); }
+  [[nodiscard]] std::size_t Naechster(std::size_t k, const TSprungart& Art) const override {
+    return P_.Naechster(k, &Art == &NeueBesteRundreise ? Ereignis::NeueBeste : Ereignis::Gefunden);
+  }
+  [[nodiscard]] std::size_t Voriger(std::size_t k, const TSprungart& Art) const override {
+    return P_.Voriger(k, &Art == &NeueBesteRundreise ? Ereignis::NeueBeste : Ereignis::Gefunden);
+  }
+  [[nodiscard]] std::span<const std::string_view> Pseudocode() const override { return P_.Verfahren().Pseudocode; }
+  [[nodiscard]] const TGraph& Graph() const override { return P_.Graph(); }
+  [[nodiscard]] std::size_t Speicherbedarf() const override { return P_.Speicherbedarf(); }
+
+ private:
+  TProtokoll P_;
+  std::vector<TNeuanfang> Neu_;
+  bool Kuerzeste_;
+  bool Kantenweg_;
+};
+
+template <void (*Schritte)(const TGraph&, TMelder&), const TVerfahren& (*Verfahren)(), Ergebnis (*Ausfuehren)(const TGraph&),
+          bool Kuerzeste, bool Kantenweg>
+struct TAlteFolge {
+  static std::unique_ptr<IProtokoll> Aufnehmen(const TGraph& G) {
+    TProtokoll P(G, Verfahren());
+    Schritte(G, P);
+    P.Abschliessen();
+    return std::make_unique<TAltProtokoll>(std::move(P), Ausfuehren(G).Neuanfaenge, Kuerzeste, Kantenweg);
+  }
+  static void Verfolgen(const TGraph& G, IMitschrift& M) {
+    struct Stelle final : IMitschriftStelle {
+      const TGraph& G;
+      const TEreignis& E;
+      const TZustand Z;
+      std::string Satz() const override { return Verfahren().Satz(G, E, Z); }
+      int Zeile() const override { return Verfahren().Zeile(E); }
+      TAnsicht Ansicht() const override { return AltAnsicht(G, Verfahren(), &E, Z, {}, Kuerzeste, Kantenweg); }
+      Stelle(const TGraph& G_, const TEreignis& E_, TZustand Z_) : G(G_), E(E_), Z(std::move(Z_)) {}
+    };
+    struct Melder final : TMelder {
+      const TGraph& G;
+      IMitschrift& M;
+      Melder(const TGraph& G_, IMitschrift& M_) : G(G_), M(M_) {}
+      void Melde(const TEreignis& E, const TStandQuelle& Q) override { M.Melde(Stelle(G, E, Q.Stand())); }
+    } Weiter(G, M);
+    Schritte(G, Weiter);
+  }
+  static inline const TSchrittfolge Folge{&Aufnehmen, &Verfolgen, Verfahren().Behaelter, Verfahren().Pseudocode,
+                                          AlteSpruenge(Verfahren())};
+};
 
 }  // namespace graphen

@@ -65,6 +65,8 @@ struct TBefehl {
   /// The task of a worksheet on this command, in German (UTF-8); "%1"
   /// stands for the first node. Empty for a command without one.
   std::string_view Aufgabe = {};
+  /// The steps as their readers see them; nullptr for a command without.
+  const TSchrittfolge* Folge = nullptr;
 };
 
 /// Every command, in the order of the menus and of graphen-cli --help.

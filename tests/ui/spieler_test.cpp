@@ -159,7 +159,8 @@ void Schritte(const TGraph& G, TMelder& M) {
 }
 Ergebnis Ausfuehren(const TGraph& /*G*/) { return {}; }
 constexpr TBefehl Befehl{"probe",        "",       "",       "Probe", "", "", Ausfuehren, Ziel::Meldung,
-                         TraegtSchritte, Schritte, Verfahren};
+                         TraegtSchritte, Schritte, Verfahren, true, {},
+                         &TAlteFolge<Schritte, Verfahren, Ausfuehren, false, false>::Folge};
 
 }  // namespace Probe
 
