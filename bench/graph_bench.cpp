@@ -118,7 +118,7 @@ void Protokoll_Hamilton_K10(benchmark::State& State) {
   const TGraph G = Vollstaendig();
   std::size_t Schritte = 0, Bytes = 0;
   for (auto _ : State) {
-    const graphen::TProtokoll P = graphen::Protokollieren(graphen::Befehl("hamilton"), G);
+    const graphen::TEreignisProtokoll P = graphen::Protokollieren(graphen::Befehl("hamilton"), G);
     Schritte = P.Anzahl();
     Bytes = P.Speicherbedarf();
   }
@@ -129,7 +129,7 @@ void Protokoll_Hamilton_K10(benchmark::State& State) {
 /// Showing one step of it: its state, replayed from the nearest one kept,
 /// and its sentence; the steps spread over the whole run.
 void Protokoll_Schritt_K10(benchmark::State& State) {
-  const graphen::TProtokoll P = graphen::Protokollieren(graphen::Befehl("hamilton"), Vollstaendig());
+  const graphen::TEreignisProtokoll P = graphen::Protokollieren(graphen::Befehl("hamilton"), Vollstaendig());
   std::size_t k = 1;
   for (auto _ : State) {
     k = (k * 7919 + 104729) % P.Anzahl() + 1;

@@ -47,6 +47,7 @@ class IProtokoll {
   virtual ~IProtokoll() = default;
   IProtokoll(const IProtokoll&) = delete;
   IProtokoll& operator=(const IProtokoll&) = delete;
+  IProtokoll& operator=(IProtokoll&&) = delete;
 
   [[nodiscard]] virtual std::size_t Anzahl() const = 0;
   /// Step k and the state after it (0: before the first step; beyond the
@@ -69,6 +70,7 @@ class IProtokoll {
 
  protected:
   IProtokoll() = default;
+  IProtokoll(IProtokoll&&) noexcept = default;
 };
 
 /// The step just made, while the run goes on; its state is worked out only

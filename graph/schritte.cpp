@@ -7,18 +7,11 @@
 
 namespace graphen {
 
-namespace {
 
-/// Every this many steps a long run keeps a state; showing any step then
-/// replays fewer than this many.
-constexpr std::size_t LangerAbstand = 1024;
-
-}  // namespace
-
-TProtokoll::TProtokoll(const TGraph& G, const TVerfahren& V)
+TEreignisProtokoll::TEreignisProtokoll(const TGraph& G, const TVerfahren& V)
     : Graph_(G), Verfahren_(&V), Abstand_(V.Anwenden != nullptr ? LangerAbstand : 1) {}
 
-void TProtokoll::Melde(const TEreignis& E, const TStandQuelle& Quelle) {
+void TEreignisProtokoll::Melde(const TEreignis& E, const TEreignisQuelle& Quelle) {
   Ereignisse_.push_back(E);
   const std::size_t k = Ereignisse_.size();
   if (k % Abstand_ == 0) Staende_.push_back(Quelle.Stand());
@@ -26,14 +19,14 @@ void TProtokoll::Melde(const TEreignis& E, const TStandQuelle& Quelle) {
   if (E.Art == Ereignis::NeueBeste) NeueBeste_.push_back(k);
 }
 
-void TProtokoll::Abschliessen() {
+void TEreignisProtokoll::Abschliessen() {
   Ereignisse_.shrink_to_fit();
   Staende_.shrink_to_fit();
   Gefunden_.shrink_to_fit();
   NeueBeste_.shrink_to_fit();
 }
 
-TZustand TProtokoll::Zustand(std::size_t k) const {
+TZustand TEreignisProtokoll::Zustand(std::size_t k) const {
   k = std::min(k, Anzahl());
   const std::size_t Gespeichert = k / Abstand_;
   TZustand Z = Gespeichert == 0 ? Anfang_ : Staende_[Gespeichert - 1];
@@ -41,7 +34,7 @@ TZustand TProtokoll::Zustand(std::size_t k) const {
   return Z;
 }
 
-std::size_t TProtokoll::Speicherbedarf() const {
+std::size_t TEreignisProtokoll::Speicherbedarf() const {
   std::size_t Bytes = sizeof(*this) + Ereignisse_.size() * sizeof(TEreignis) +
                       (Gefunden_.capacity() + NeueBeste_.capacity()) * sizeof(std::size_t) +
                       Staende_.capacity() * sizeof(TZustand);
@@ -51,15 +44,15 @@ std::size_t TProtokoll::Speicherbedarf() const {
   return Bytes;
 }
 
-std::string TProtokoll::Satz(std::size_t k) const { return Verfahren_->Satz(Graph_, Schritt(k), Zustand(k)); }
+std::string TEreignisProtokoll::Satz(std::size_t k) const { return Verfahren_->Satz(Graph_, Schritt(k), Zustand(k)); }
 
-const std::vector<std::size_t>* TProtokoll::Sprungziele(Ereignis Art) const {
+const std::vector<std::size_t>* TEreignisProtokoll::Sprungziele(Ereignis Art) const {
   if (Art == Ereignis::Gefunden) return &Gefunden_;
   if (Art == Ereignis::NeueBeste) return &NeueBeste_;
   return nullptr;
 }
 
-std::size_t TProtokoll::Naechster(std::size_t k, Ereignis Art) const {
+std::size_t TEreignisProtokoll::Naechster(std::size_t k, Ereignis Art) const {
   if (const auto* Ziele = Sprungziele(Art)) {
     const auto Es = std::upper_bound(Ziele->begin(), Ziele->end(), k);
     return Es == Ziele->end() ? 0 : *Es;
@@ -69,7 +62,7 @@ std::size_t TProtokoll::Naechster(std::size_t k, Ereignis Art) const {
   return 0;
 }
 
-std::size_t TProtokoll::Voriger(std::size_t k, Ereignis Art) const {
+std::size_t TEreignisProtokoll::Voriger(std::size_t k, Ereignis Art) const {
   if (const auto* Ziele = Sprungziele(Art)) {
     const auto Es = std::lower_bound(Ziele->begin(), Ziele->end(), k);
     return Es == Ziele->begin() ? 0 : *std::prev(Es);

@@ -1,7 +1,7 @@
 // The step protocol: what an algorithm does, step by step, in the order it
 // does it, with the state after each step, a German sentence and the line of
 // its pseudo-code. The algorithms report to a TMelder through the same code
-// that computes their answer; without one they pay nothing. TProtokoll
+// that computes their answer; without one they pay nothing. TEreignisProtokoll
 // keeps a run for the player; graphen-cli prints one as it happens.
 #pragma once
 
@@ -22,6 +22,255 @@
 #include "protokoll.h"
 
 namespace graphen {
+
+// --- An algorithm's own steps ---
+//
+// An algorithm declares its steps in its home with a description V, a
+// struct of static members:
+//
+//   using Schritt = ...;  its own kind of step, a small value (millions
+//                         of them are kept)
+//   using Zustand = ...;  its own state after a step, a value that holds
+//                         all the run needs to go on from there
+//   static constexpr std::string_view Behaelter;  "Stapel", "Schlange" or ""
+//   static std::span<const std::string_view> Pseudocode();
+//   static int Zeile(const Schritt&);       the line of the pseudo-code (0-based)
+//   static std::string Satz(const TGraph&, const Schritt&, const Zustand& Nachher);
+//   static TAnsicht Ansicht(const TGraph&, const Schritt* Letzter, const Zustand&);
+//   static void Laufe(const TGraph&, TEmpfaenger<Schritt, Zustand>&);
+//
+// and, where it has them:
+//
+//   static void Anwenden(const TGraph&, const Schritt&, Zustand&);
+//       the state after a step from the state before it: a run that can
+//       replay keeps a state only every LangerAbstand steps
+//   static std::span<const TSprungart* const> Spruenge();
+//   static const TSprungart* Sprung(const Schritt&);
+//       the kinds of step one may jump to, and the kind of a step
+//
+// Laufe runs the same code as the algorithm's plain command, reporting
+// through MitMelder; the plain command reports through OhneMelder, which
+// compiles every report away.
+
+/// What an algorithm gives its recorder at each step: the state it is in,
+/// made only when the recorder asks for it.
+template <class Zustand>
+class TStandQuelle {
+ public:
+  [[nodiscard]] virtual Zustand Stand() const = 0;
+
+ protected:
+  TStandQuelle() = default;
+  TStandQuelle(const TStandQuelle&) = default;
+  TStandQuelle& operator=(const TStandQuelle&) = default;
+  ~TStandQuelle() = default;
+};
+
+/// Receives the steps of one algorithm's run, in order.
+template <class Schritt, class Zustand>
+class TEmpfaenger {
+ public:
+  virtual ~TEmpfaenger() = default;
+  virtual void Melde(const Schritt& S, const TStandQuelle<Zustand>& Quelle) = 0;
+
+ protected:
+  TEmpfaenger() = default;
+  TEmpfaenger(const TEmpfaenger&) = default;
+  TEmpfaenger& operator=(const TEmpfaenger&) = default;
+  TEmpfaenger(TEmpfaenger&&) noexcept = default;
+  TEmpfaenger& operator=(TEmpfaenger&&) noexcept = default;
+};
+
+/// The algorithm code reports through one of these two: OhneMelder compiles
+/// every report away, MitMelder passes it on. A step whose parts cost work
+/// to find is built only under `if constexpr (Melden::An)`.
+struct OhneMelder {
+  static constexpr bool An = false;
+  template <class... Teile>
+  void operator()(const Teile&... /*T*/) const {}
+};
+template <class Schritt, class Zustand>
+struct MitMelder {
+  static constexpr bool An = true;
+  TEmpfaenger<Schritt, Zustand>& Empfaenger;
+  void operator()(const Schritt& S, const TStandQuelle<Zustand>& Q) const { Empfaenger.Melde(S, Q); }
+};
+
+/// Every this many steps a run that can replay keeps a state; working out
+/// any step then replays fewer than this many.
+inline constexpr std::size_t LangerAbstand = 1024;
+
+/// A whole run of the algorithm V kept: every step, the states at intervals
+/// (every state when V cannot replay) and the steps one may jump to.
+template <class V>
+class TProtokoll final : public IProtokoll, public TEmpfaenger<typename V::Schritt, typename V::Zustand> {
+  using S = typename V::Schritt;
+  using Z = typename V::Zustand;
+  static constexpr bool Nachspielbar = requires(const TGraph& G, const S& s, Z& z) { V::Anwenden(G, s, z); };
+  static constexpr bool MitSpruengen = requires(const S& s) { V::Sprung(s); };
+
+ public:
+  explicit TProtokoll(const TGraph& G) : Graph_(G), Abstand_(Nachspielbar ? LangerAbstand : 1) {
+    if constexpr (MitSpruengen) Ziele_.resize(V::Spruenge().size());
+  }
+  TProtokoll(TProtokoll&&) noexcept = default;
+
+  void Melde(const S& Schritt, const TStandQuelle<Z>& Quelle) override {
+    Schritte_.push_back(Schritt);
+    const std::size_t k = Schritte_.size();
+    if (k % Abstand_ == 0) Staende_.push_back(Quelle.Stand());
+    if constexpr (MitSpruengen)
+      if (const TSprungart* Art = V::Sprung(Schritt)) Ziele_[Stelle(*Art)].push_back(k);
+  }
+  /// The run is over: what was kept in reserve for further steps is given back.
+  void Abschliessen() {
+    Schritte_.shrink_to_fit();
+    Staende_.shrink_to_fit();
+    for (auto& Z : Ziele_) Z.shrink_to_fit();
+  }
+
+  /// Step k, 1..Anzahl.
+  [[nodiscard]] const S& Schritt(std::size_t k) const { return Schritte_[k - 1]; }
+  /// The state after step k (0: before the first step; beyond the last: the last).
+  [[nodiscard]] Z Zustand(std::size_t k) const {
+    k = std::min(k, Anzahl());
+    if constexpr (Nachspielbar) {
+      const std::size_t Gespeichert = k / Abstand_;
+      Z Stand = Gespeichert == 0 ? Z{} : Staende_[Gespeichert - 1];
+      for (std::size_t s = Gespeichert * Abstand_ + 1; s <= k; ++s) V::Anwenden(Graph_, Schritt(s), Stand);
+      return Stand;
+    } else {
+      return k == 0 ? Z{} : Staende_[k - 1];
+    }
+  }
+
+  [[nodiscard]] std::size_t Anzahl() const override { return Schritte_.size(); }
+  [[nodiscard]] TStelle Stelle(std::size_t k) const override {
+    k = std::min(k, Anzahl());
+    const Z Stand = Zustand(k);
+    TStelle Ort;
+    if (k > 0) {
+      Ort.Satz = V::Satz(Graph_, Schritt(k), Stand);
+      Ort.Zeile = V::Zeile(Schritt(k));
+    }
+    Ort.Ansicht = V::Ansicht(Graph_, k > 0 ? &Schritt(k) : nullptr, Stand);
+    return Ort;
+  }
+  [[nodiscard]] std::string Satz(std::size_t k) const override { return V::Satz(Graph_, Schritt(k), Zustand(k)); }
+  [[nodiscard]] int Zeile(std::size_t k) const override { return V::Zeile(Schritt(k)); }
+  [[nodiscard]] std::span<const TSprungart* const> Spruenge() const override {
+    if constexpr (MitSpruengen)
+      return V::Spruenge();
+    else
+      return {};
+  }
+  [[nodiscard]] std::size_t Naechster(std::size_t k, const TSprungart& Art) const override {
+    const std::vector<std::size_t>* Z = Ziele(Art);
+    if (Z == nullptr) return 0;
+    const auto Es = std::upper_bound(Z->begin(), Z->end(), k);
+    return Es == Z->end() ? 0 : *Es;
+  }
+  [[nodiscard]] std::size_t Voriger(std::size_t k, const TSprungart& Art) const override {
+    const std::vector<std::size_t>* Z = Ziele(Art);
+    if (Z == nullptr) return 0;
+    const auto Es = std::lower_bound(Z->begin(), Z->end(), k);
+    return Es == Z->begin() ? 0 : *std::prev(Es);
+  }
+  [[nodiscard]] std::span<const std::string_view> Pseudocode() const override { return V::Pseudocode(); }
+  [[nodiscard]] const TGraph& Graph() const override { return Graph_; }
+  [[nodiscard]] std::size_t Speicherbedarf() const override {
+    std::size_t Bytes = sizeof(*this) + Schritte_.size() * sizeof(S) + Staende_.capacity() * sizeof(Z);
+    for (const auto& Z : Ziele_) Bytes += Z.capacity() * sizeof(std::size_t);
+    return Bytes;
+  }
+
+ private:
+  [[nodiscard]] std::size_t Stelle(const TSprungart& Art) const {
+    const auto Arten = V::Spruenge();
+    return static_cast<std::size_t>(std::find(Arten.begin(), Arten.end(), &Art) - Arten.begin());
+  }
+  [[nodiscard]] const std::vector<std::size_t>* Ziele(const TSprungart& Art) const {
+    if constexpr (MitSpruengen) {
+      const std::size_t i = Stelle(Art);
+      return i < Ziele_.size() ? &Ziele_[i] : nullptr;
+    } else {
+      return nullptr;
+    }
+  }
+
+  TGraph Graph_;
+  std::size_t Abstand_;
+  /// In blocks, so that a run of millions never needs twice its size.
+  std::deque<S> Schritte_;
+  /// The states after steps Abstand, 2 Abstand, ...
+  std::vector<Z> Staende_;
+  /// For each kind of jump, the steps of that kind.
+  std::vector<std::vector<std::size_t>> Ziele_;
+};
+
+/// Runs V on G and keeps every step.
+template <class V>
+[[nodiscard]] TProtokoll<V> Protokollieren(const TGraph& G) {
+  TProtokoll<V> P(G);
+  V::Laufe(G, P);
+  P.Abschliessen();
+  return P;
+}
+
+/// Runs V on G and reports each step to M as it happens, its state worked
+/// out only when M asks.
+template <class V>
+void Verfolgen(const TGraph& G, IMitschrift& M) {
+  using S = typename V::Schritt;
+  using Z = typename V::Zustand;
+  class Stelle final : public IMitschriftStelle {
+   public:
+    Stelle(const TGraph& G_, const S& Schritt_, const TStandQuelle<Z>& Quelle_) : G(G_), Schritt(Schritt_), Quelle(Quelle_) {}
+    [[nodiscard]] std::string Satz() const override { return V::Satz(G, Schritt, Stand()); }
+    [[nodiscard]] int Zeile() const override { return V::Zeile(Schritt); }
+    [[nodiscard]] TAnsicht Ansicht() const override { return V::Ansicht(G, &Schritt, Stand()); }
+
+   private:
+    [[nodiscard]] const Z& Stand() const {
+      if (!Gemacht) Gemacht.emplace(Quelle.Stand());
+      return *Gemacht;
+    }
+    const TGraph& G;
+    const S& Schritt;
+    const TStandQuelle<Z>& Quelle;
+    mutable std::optional<Z> Gemacht;
+  };
+  class Weiter final : public TEmpfaenger<S, Z> {
+   public:
+    Weiter(const TGraph& G_, IMitschrift& M_) : G(G_), M(M_) {}
+    void Melde(const S& Schritt, const TStandQuelle<Z>& Quelle) override { M.Melde(Stelle(G, Schritt, Quelle)); }
+
+   private:
+    const TGraph& G;
+    IMitschrift& M;
+  };
+  Weiter W(G, M);
+  V::Laufe(G, W);
+}
+
+/// V's steps for readers that do not know it, as the catalogue names them.
+template <class V>
+inline const TSchrittfolge SchrittfolgeVon{
+    [](const TGraph& G) -> std::unique_ptr<IProtokoll> {
+      auto P = std::make_unique<TProtokoll<V>>(G);
+      V::Laufe(G, *P);
+      P->Abschliessen();
+      return P;
+    },
+    &Verfolgen<V>, V::Behaelter, V::Pseudocode(),
+    [] {
+      if constexpr (requires { V::Spruenge(); })
+        return V::Spruenge();
+      else
+        return std::span<const TSprungart* const>{};
+    }()};
+
+// --- The shared protocol of the algorithms not yet declared as above ---
 
 /// What happened in one step. A and B name nodes: node numbers for the
 /// algorithms on the matrix, character codes for the Euler walk.
@@ -139,22 +388,22 @@ struct TZustand {
 };
 
 /// What an algorithm gives its protocol at each step: the state it is in.
-class TStandQuelle {
+class TEreignisQuelle {
  public:
   [[nodiscard]] virtual TZustand Stand() const = 0;
 
  protected:
-  TStandQuelle() = default;
-  TStandQuelle(const TStandQuelle&) = default;
-  TStandQuelle& operator=(const TStandQuelle&) = default;
-  ~TStandQuelle() = default;
+  TEreignisQuelle() = default;
+  TEreignisQuelle(const TEreignisQuelle&) = default;
+  TEreignisQuelle& operator=(const TEreignisQuelle&) = default;
+  ~TEreignisQuelle() = default;
 };
 
 /// Receives the steps of a run, in order.
 class TMelder {
  public:
   virtual ~TMelder() = default;
-  virtual void Melde(const TEreignis& E, const TStandQuelle& Quelle) = 0;
+  virtual void Melde(const TEreignis& E, const TEreignisQuelle& Quelle) = 0;
 
  protected:
   TMelder() = default;
@@ -171,19 +420,13 @@ class TMelder {
 }
 
 /// The algorithm code reports through one of these two: OhneMelder compiles
-/// every report away, MitMelder passes it on. A step whose parts cost work
+/// every report away, MitEreignisMelder passes it on. A step whose parts cost work
 /// to find is built only under `if constexpr (Melden::An)`.
-struct OhneMelder {
-  static constexpr bool An = false;
-  void operator()(const TEreignis& /*E*/, const TStandQuelle& /*Q*/) const {}
-  void operator()(const TStandQuelle& /*Q*/, Ereignis /*Art*/, int /*A*/, int /*B*/, int /*Kante*/,
-                  std::uint8_t /*Merkmal*/, std::int64_t /*Wert*/) const {}
-};
-struct MitMelder {
+struct MitEreignisMelder {
   static constexpr bool An = true;
   TMelder& Empfaenger;
-  void operator()(const TEreignis& E, const TStandQuelle& Q) const { Empfaenger.Melde(E, Q); }
-  void operator()(const TStandQuelle& Q, Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal,
+  void operator()(const TEreignis& E, const TEreignisQuelle& Q) const { Empfaenger.Melde(E, Q); }
+  void operator()(const TEreignisQuelle& Q, Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal,
                   std::int64_t Wert) const {
     Empfaenger.Melde(Ereignisdaten(Art, A, B, Kante, Merkmal, Wert), Q);
   }
@@ -207,11 +450,11 @@ struct TVerfahren {
 
 /// A whole run kept for the player: every step, the states at intervals and
 /// the steps that matter for jumping (round trips found, new bests).
-class TProtokoll final : public TMelder {
+class TEreignisProtokoll final : public TMelder {
  public:
-  TProtokoll(const TGraph& G, const TVerfahren& V);
+  TEreignisProtokoll(const TGraph& G, const TVerfahren& V);
 
-  void Melde(const TEreignis& E, const TStandQuelle& Quelle) override;
+  void Melde(const TEreignis& E, const TEreignisQuelle& Quelle) override;
   /// The run is over: what was kept in reserve for further steps is given back.
   void Abschliessen();
 
@@ -267,7 +510,7 @@ inline constexpr std::array<const TSprungart*, 2> AlteRundreiseSpruenge{&Rundrei
 
 class TAltProtokoll final : public IProtokoll {
  public:
-  TAltProtokoll(TProtokoll P, std::vector<TNeuanfang> Neu, bool Kuerzeste, bool Kantenweg)
+  TAltProtokoll(TEreignisProtokoll P, std::vector<TNeuanfang> Neu, bool Kuerzeste, bool Kantenweg)
       : P_(std::move(P)), Neu_(std::move(Neu)), Kuerzeste_(Kuerzeste), Kantenweg_(Kantenweg) {}
   [[nodiscard]] std::size_t Anzahl() const override { return P_.Anzahl(); }
   [[nodiscard]] TStelle Stelle(std::size_t k) const override {
@@ -296,7 +539,7 @@ class TAltProtokoll final : public IProtokoll {
   [[nodiscard]] std::size_t Speicherbedarf() const override { return P_.Speicherbedarf(); }
 
  private:
-  TProtokoll P_;
+  TEreignisProtokoll P_;
   std::vector<TNeuanfang> Neu_;
   bool Kuerzeste_;
   bool Kantenweg_;
@@ -306,7 +549,7 @@ template <void (*Schritte)(const TGraph&, TMelder&), const TVerfahren& (*Verfahr
           bool Kuerzeste, bool Kantenweg>
 struct TAlteFolge {
   static std::unique_ptr<IProtokoll> Aufnehmen(const TGraph& G) {
-    TProtokoll P(G, Verfahren());
+    TEreignisProtokoll P(G, Verfahren());
     Schritte(G, P);
     P.Abschliessen();
     return std::make_unique<TAltProtokoll>(std::move(P), Ausfuehren(G).Neuanfaenge, Kuerzeste, Kantenweg);
@@ -318,14 +561,17 @@ struct TAlteFolge {
       const TZustand Z;
       std::string Satz() const override { return Verfahren().Satz(G, E, Z); }
       int Zeile() const override { return Verfahren().Zeile(E); }
-      TAnsicht Ansicht() const override { return AltAnsicht(G, Verfahren(), &E, Z, {}, Kuerzeste, Kantenweg); }
-      Stelle(const TGraph& G_, const TEreignis& E_, TZustand Z_) : G(G_), E(E_), Z(std::move(Z_)) {}
+      TAnsicht Ansicht() const override { return AltAnsicht(G, Verfahren(), &E, Z, Neu, Kuerzeste, Kantenweg); }
+      Stelle(const TGraph& G_, const TEreignis& E_, TZustand Z_, const std::vector<TNeuanfang>& Neu_)
+          : G(G_), E(E_), Z(std::move(Z_)), Neu(Neu_) {}
+      const std::vector<TNeuanfang>& Neu;
     };
     struct Melder final : TMelder {
       const TGraph& G;
       IMitschrift& M;
-      Melder(const TGraph& G_, IMitschrift& M_) : G(G_), M(M_) {}
-      void Melde(const TEreignis& E, const TStandQuelle& Q) override { M.Melde(Stelle(G, E, Q.Stand())); }
+      std::vector<TNeuanfang> Neu;
+      Melder(const TGraph& G_, IMitschrift& M_) : G(G_), M(M_), Neu(Ausfuehren(G_).Neuanfaenge) {}
+      void Melde(const TEreignis& E, const TEreignisQuelle& Q) override { M.Melde(Stelle(G, E, Q.Stand(), Neu)); }
     } Weiter(G, M);
     Schritte(G, Weiter);
   }

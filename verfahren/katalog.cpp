@@ -1,6 +1,9 @@
 #include "verfahren/katalog.h"
 
 #include "graph/zeichensatz.h"
+#include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/tiefensuche/tiefensuche.h"
+#include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
 
 #include <array>
 #include <stdexcept>
@@ -13,9 +16,6 @@ Ergebnis ExistenzBefehl(const TGraph& G);
 Ergebnis EulerkreisBefehl(const TGraph& G);
 Ergebnis AdjazenzmatrixBefehl(const TGraph& G);
 Ergebnis AdjazenzlisteBefehl(const TGraph& G);
-Ergebnis TiefensucheBefehl(const TGraph& G);
-Ergebnis TiefensucheMitStackBefehl(const TGraph& G);
-Ergebnis BreitensucheBefehl(const TGraph& G);
 Ergebnis HamiltonBefehl(const TGraph& G);
 Ergebnis TspBefehl(const TGraph& G);
 Ergebnis EulerwegBefehl(const TGraph& G);
@@ -26,9 +26,6 @@ Ergebnis BeispielBefehl(const TGraph& G);
 
 // The step protocols, each defined beside its algorithm.
 void EulerkreisProtokoll(const TGraph& G, TMelder& M);
-void TiefensucheProtokoll(const TGraph& G, TMelder& M);
-void TiefensucheMitStackProtokoll(const TGraph& G, TMelder& M);
-void BreitensucheProtokoll(const TGraph& G, TMelder& M);
 void HamiltonProtokoll(const TGraph& G, TMelder& M);
 void TspProtokoll(const TGraph& G, TMelder& M);
 void EulerwegProtokoll(const TGraph& G, TMelder& M);
@@ -36,9 +33,6 @@ void DijkstraProtokoll(const TGraph& G, TMelder& M);
 void PrimProtokoll(const TGraph& G, TMelder& M);
 void KruskalProtokoll(const TGraph& G, TMelder& M);
 const TVerfahren& EulerkreisVerfahren();
-const TVerfahren& TiefensucheVerfahren();
-const TVerfahren& TiefensucheMitStackVerfahren();
-const TVerfahren& BreitensucheVerfahren();
 const TVerfahren& HamiltonVerfahren();
 const TVerfahren& TspVerfahren();
 const TVerfahren& EulerwegVerfahren();
@@ -47,6 +41,13 @@ const TVerfahren& PrimVerfahren();
 const TVerfahren& KruskalVerfahren();
 
 namespace {
+
+/// A command from an algorithm that gives its own record, and what the
+/// record means.
+template <auto Lauf, auto Deutung>
+Ergebnis Befehlsergebnis(const TGraph& G) {
+  return Deutung(G, Lauf(G));
+}
 
 constexpr unsigned Pfad = TraegtSchritte;
 constexpr unsigned Rundreise = TraegtSchritte | TraegtLaenge;
@@ -68,19 +69,19 @@ constexpr std::array Katalog{
             "Adjazenzliste", AdjazenzlisteBefehl, Ziel::Meldung, TraegtNichts, nullptr, nullptr, true,
             "Schreibe die Adjazenzliste des Graphen auf: zu jedem Knoten seine Nachbarn mit den Gewichten."},
     TBefehl{"tiefensuche", "Traversierung", "MI_Tiefensuche", "Tiefensuche", "MI_TiefensucheClick", "Tiefensuche",
-            TiefensucheBefehl, Ziel::Meldung, Durchlauf, TiefensucheProtokoll, TiefensucheVerfahren, true,
+            Befehlsergebnis<&Tiefensuche, &DurchlaufErgebnis>, Ziel::Meldung, Durchlauf, nullptr, nullptr, true,
             "Durchlaufe den Graphen ab %1 in der Tiefe (Nachbarn in der Reihenfolge der Knotenliste) und notiere die "
-            "Kanten, über die jeder Knoten zuerst erreicht wird.", &TAlteFolge<TiefensucheProtokoll, TiefensucheVerfahren, TiefensucheBefehl, false, false>::Folge},
+            "Kanten, über die jeder Knoten zuerst erreicht wird.", &SchrittfolgeVon<TTiefensucheSchritte>},
     TBefehl{"tiefensuche-stack", "Traversierung", "MI_Tiefensuche_mit_Stack", "Tiefensuche mit Stack",
-            "MI_Tiefensuche_mit_StackClick", "Tiefensuche mit Stack", TiefensucheMitStackBefehl, Ziel::Meldung,
-            Durchlauf, TiefensucheMitStackProtokoll, TiefensucheMitStackVerfahren, true,
+            "MI_Tiefensuche_mit_StackClick", "Tiefensuche mit Stack", Befehlsergebnis<&TiefensucheMitStack, &DurchlaufErgebnis>,
+            Ziel::Meldung, Durchlauf, nullptr, nullptr, true,
             "Durchlaufe den Graphen ab %1 in der Tiefe mit einem Stapel und notiere nach jedem Schritt den Inhalt "
-            "des Stapels und die Kante, über die ein Knoten entdeckt wird.", &TAlteFolge<TiefensucheMitStackProtokoll, TiefensucheMitStackVerfahren, TiefensucheMitStackBefehl, false, false>::Folge},
+            "des Stapels und die Kante, über die ein Knoten entdeckt wird.", &SchrittfolgeVon<TStapelSchritte>},
     TBefehl{"breitensuche", "Traversierung", "MI_Breitensuche_mit_Queue", "Breitensuche mit Queue",
-            "MI_Breitensuche_mit_QueueClick", "Breitensuche mit Queue", BreitensucheBefehl, Ziel::Meldung,
-            Durchlauf, BreitensucheProtokoll, BreitensucheVerfahren, true,
+            "MI_Breitensuche_mit_QueueClick", "Breitensuche mit Queue",
+            Befehlsergebnis<&BreitensucheMitQueue, &DurchlaufErgebnis>, Ziel::Meldung, Durchlauf, nullptr, nullptr, true,
             "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt den Inhalt "
-            "der Schlange und die Kante, über die ein Knoten entdeckt wird.", &TAlteFolge<BreitensucheProtokoll, BreitensucheVerfahren, BreitensucheBefehl, false, false>::Folge},
+            "der Schlange und die Kante, über die ein Knoten entdeckt wird.", &SchrittfolgeVon<TSchlangeSchritte>},
     TBefehl{"hamilton", "Rundreiseproblem", "MI_Hamilton", "Hamilton", "MI_HamiltonClick", "Hamilton",
             HamiltonBefehl, Ziel::Meldung, Rundreise, HamiltonProtokoll, HamiltonVerfahren, true,
             "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht.", &TAlteFolge<HamiltonProtokoll, HamiltonVerfahren, HamiltonBefehl, false, false>::Folge},
@@ -115,8 +116,8 @@ const TBefehl* BefehlZumWort(std::string_view Wort) {
   return nullptr;
 }
 
-TProtokoll Protokollieren(const TBefehl& B, const TGraph& G) {
-  TProtokoll P(G, B.Verfahren());
+TEreignisProtokoll Protokollieren(const TBefehl& B, const TGraph& G) {
+  TEreignisProtokoll P(G, B.Verfahren());
   B.Schritte(G, P);
   P.Abschliessen();
   return P;

@@ -79,7 +79,7 @@ struct TBefehl {
 [[nodiscard]] const TBefehl& Befehl(std::string_view Wort);
 
 /// The whole step protocol of a command that has one, kept for the player.
-[[nodiscard]] TProtokoll Protokollieren(const TBefehl& B, const TGraph& G);
+[[nodiscard]] TEreignisProtokoll Protokollieren(const TBefehl& B, const TGraph& G);
 
 /// A worksheet's task on the graph: "Bestimme eine Rundreise minimaler
 /// Länge ab A." (UTF-8).

@@ -10,16 +10,20 @@
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "graph/schritte.h"
+#include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/tiefensuche/tiefensuche.h"
+#include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
 #include "zufall.h"
 
 namespace graphen {
 namespace {
 
-/// Keeps every step's sentence, container and live state.
+/// Keeps every step's sentence and container, the live state of the
+/// algorithms not yet declared on their own.
 class Mitschrift final : public TMelder {
  public:
   Mitschrift(const TGraph& G, const TVerfahren& V, std::size_t Jeder = 1) : G_(G), V_(V), Jeder_(Jeder) {}
-  void Melde(const TEreignis& E, const TStandQuelle& Q) override {
+  void Melde(const TEreignis& E, const TEreignisQuelle& Q) override {
     ++Anzahl;
     Ereignisse.push_back(E);
     if (Anzahl % Jeder_ != 0) return;
@@ -45,6 +49,37 @@ Mitschrift Mitschreiben(const char* Wort, const TGraph& G, std::size_t Jeder = 1
   return M;
 }
 
+/// Keeps what a reader sees of every step (every Jeder-th of them) as it
+/// happens: the sentence with the container as graphen-cli writes it, the
+/// line, the view.
+class Folge final : public IMitschrift {
+ public:
+  Folge(const TGraph& G, const TSchrittfolge& F, std::size_t Jeder = 1) : G_(G), F_(F), Jeder_(Jeder) {}
+  void Melde(const IMitschriftStelle& S) override {
+    if (++Anzahl % Jeder_ != 0) return;
+    TStelle Ort{S.Satz(), S.Zeile(), S.Ansicht()};
+    TKnotenfolge Inhalt;
+    for (const int k : Ort.Ansicht.Behaelter) Inhalt.Hinzu(k);
+    Zeilen.push_back(Ort.Satz + (F_.Behaelter.empty() ? "" : " [" + Knotennamen(G_, Inhalt) + "]"));
+    Stellen.push_back({Anzahl, std::move(Ort)});
+  }
+  std::size_t Anzahl = 0;
+  std::vector<std::string> Zeilen;
+  std::vector<std::pair<std::size_t, TStelle>> Stellen;
+
+ private:
+  const TGraph& G_;
+  const TSchrittfolge& F_;
+  std::size_t Jeder_;
+};
+
+Folge Verfolgt(const char* Wort, const TGraph& G, std::size_t Jeder = 1) {
+  const TSchrittfolge& F = *Befehl(Wort).Folge;
+  Folge M(G, F, Jeder);
+  F.Verfolgen(G, M);
+  return M;
+}
+
 struct BehaelterFall {
   const char* Name;
   friend void PrintTo(const BehaelterFall& F, std::ostream* os) { *os << F.Name; }
@@ -55,7 +90,7 @@ struct BehaelterFall {
 class BeispielProtokoll : public testing::TestWithParam<BehaelterFall> {};
 
 TEST_P(BeispielProtokoll, SchrittFuerSchrittMitDemInhalt) {
-  EXPECT_EQ(Mitschreiben(GetParam().Wort, BeispielGraph()).Zeilen, GetParam().Zeilen);
+  EXPECT_EQ(Verfolgt(GetParam().Wort, BeispielGraph()).Zeilen, GetParam().Zeilen);
 }
 
 // The example: A to F; AB 1, AC 2, AD 3, AE 4, BC 5, BC 6, BE 7, CE 8, DF 9,
@@ -98,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Protokoll, RekursionUndNeuesStueck) {
   // A-B and C alone: the walk calls Besuche(A), finds B, returns twice and
   // starts afresh at C.
-  const Mitschrift M = Mitschreiben("tiefensuche", GraphAusZeilen({"A", "B", "C"}, {"AB,2"}));
+  const TGraph G = GraphAusZeilen({"A", "B", "C"}, {"AB,2"});
+  const Folge M = Verfolgt("tiefensuche", G);
   EXPECT_EQ(M.Zeilen, (std::vector<std::string>{
                           "A ist der erste Knoten: A wird markiert, die Tiefensuche beginnt bei A.",
                           "Besuche(A): die Nachbarn von A werden der Reihe nach angesehen.",
@@ -111,7 +147,7 @@ TEST(Protokoll, RekursionUndNeuesStueck) {
                           "Besuche(C): die Nachbarn von C werden der Reihe nach angesehen.",
                           "C hat keinen unmarkierten Nachbarn mehr: Besuche(C) endet, die äußere Schleife geht weiter.",
                       }));
-  EXPECT_EQ(M.Staende[3].second.Aufrufe.Liste(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Protokollieren<TTiefensucheSchritte>(G).Zustand(4).Aufrufe.Liste(), (std::vector<int>{1, 2}));
 }
 
 TEST(Protokoll, EulerMitDrehung) {
@@ -157,7 +193,7 @@ TEST(Protokoll, HamiltonAufZehnVerbundenenKnoten) {
     for (char b = static_cast<char>(a + 1); b <= 'J'; ++b) Kanten.push_back(std::string{a, b, ',', '1'});
   }
   const TGraph K10 = GraphAusZeilen(Knoten, Kanten);
-  const TProtokoll P = Protokollieren(Befehl("hamilton"), K10);
+  const TEreignisProtokoll P = Protokollieren(Befehl("hamilton"), K10);
   std::size_t Gefunden = 0, Vor = 0;
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
     Gefunden += P.Schritt(k).Art == Ereignis::Gefunden ? 1 : 0;
@@ -176,21 +212,20 @@ TEST(Protokoll, HamiltonAufZehnVerbundenenKnoten) {
   EXPECT_EQ(Ende.Bester.Liste(), (std::vector<int>{1, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
-/// The plain containers, step by step: what each push and pop must see.
-std::vector<std::pair<Ereignis, std::vector<int>>> Nachgespielt(const TGraph& G, bool Stapel) {
+/// The plain containers, step by step: what each step puts in or takes
+/// out, and the container after it.
+std::vector<std::pair<bool, std::vector<int>>> Nachgespielt(const TGraph& G, bool Stapel) {
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);
   std::vector<bool> Markiert(MaxKnoten + 1);
   std::vector<int> Folge;  // stack: top last; queue: front first
-  std::vector<std::pair<Ereignis, std::vector<int>>> Schritte;
+  std::vector<std::pair<bool, std::vector<int>>> Schritte;
   const auto Inhalt = [&] { return Stapel ? std::vector<int>(Folge.rbegin(), Folge.rend()) : Folge; };
-  const Ereignis Rein = Stapel ? Ereignis::Push : Ereignis::Enqueue;
-  const Ereignis Raus = Stapel ? Ereignis::Pop : Ereignis::Dequeue;
   for (int i = 1; i <= G.AnzahlKnoten; ++i) {
     if (Markiert[static_cast<std::size_t>(i)]) continue;
     Markiert[static_cast<std::size_t>(i)] = true;
     Folge.push_back(i);
-    Schritte.emplace_back(Rein, Inhalt());
+    Schritte.emplace_back(true, Inhalt());
     while (!Folge.empty()) {
       const int a = Stapel ? Folge.back() : Folge.front();
       int j = 1;
@@ -198,17 +233,28 @@ std::vector<std::pair<Ereignis, std::vector<int>>> Nachgespielt(const TGraph& G,
       if (j <= G.AnzahlKnoten) {
         Markiert[static_cast<std::size_t>(j)] = true;
         Folge.push_back(j);
-        Schritte.emplace_back(Rein, Inhalt());
+        Schritte.emplace_back(true, Inhalt());
       } else {
         if (Stapel)
           Folge.pop_back();
         else
           Folge.erase(Folge.begin());
-        Schritte.emplace_back(Raus, Inhalt());
+        Schritte.emplace_back(false, Inhalt());
       }
     }
   }
   return Schritte;
+}
+
+template <class V>
+void PruefeBehaelter(const TGraph& G, bool Stapel) {
+  const TProtokoll<V> P = Protokollieren<V>(G);
+  const auto Soll = Nachgespielt(G, Stapel);
+  ASSERT_EQ(P.Anzahl(), Soll.size());
+  for (std::size_t s = 0; s < Soll.size(); ++s) {
+    ASSERT_EQ(P.Schritt(s + 1).Was != TBehaelterSchritt::Art::Heraus, Soll[s].first);
+    ASSERT_EQ(P.Zustand(s + 1).Behaelter.Liste(), Soll[s].second);
+  }
 }
 
 TEST(Protokoll, ZufallsgraphenEndenImErgebnis) {
@@ -216,35 +262,32 @@ TEST(Protokoll, ZufallsgraphenEndenImErgebnis) {
   for (int Runde = 0; Runde < 3000; ++Runde) {
     const TGraph G = test::ZufallsGraph(Zufall, Runde % 3 == 0 ? 7 : 9, 16, true);
     for (const TBefehl& B : Befehle()) {
-      if (B.Schritte == nullptr) continue;
+      if (B.Folge == nullptr) continue;
       // Round trips on the larger graphs are checked at a few hundred steps.
       const bool Gross = (B.Inhalt & TraegtLaenge) != 0 && G.AnzahlKnoten > 7;
-      const Mitschrift M = Mitschreiben(B.Wort.data(), G, Gross ? 97 : 1);
-      const TProtokoll P = Protokollieren(B, G);
-      ASSERT_EQ(P.Anzahl(), M.Anzahl) << B.Wort;
-      for (std::size_t k = 1; k <= P.Anzahl(); ++k) ASSERT_EQ(P.Schritt(k), M.Ereignisse[k - 1]) << B.Wort << " " << k;
-      for (const auto& [k, Z] : M.Staende) ASSERT_EQ(P.Zustand(k), Z) << B.Wort << " nach Schritt " << k;
+      const Folge M = Verfolgt(B.Wort.data(), G, Gross ? 97 : 1);
+      const std::unique_ptr<IProtokoll> P = B.Folge->Aufnehmen(G);
+      ASSERT_EQ(P->Anzahl(), M.Anzahl) << B.Wort;
+      // What the kept run works out for a step is what the run saw then.
+      for (const auto& [k, Ort] : M.Stellen) {
+        const TStelle Behalten = P->Stelle(k);
+        ASSERT_EQ(Behalten.Satz, Ort.Satz) << B.Wort << " " << k;
+        ASSERT_EQ(Behalten.Zeile, Ort.Zeile) << B.Wort << " " << k;
+        ASSERT_EQ(Behalten.Ansicht, Ort.Ansicht) << B.Wort << " nach Schritt " << k;
+        ASSERT_EQ(P->Satz(k), Ort.Satz) << B.Wort << " " << k;
+      }
       const Ergebnis E = B.Ausfuehren(G);
-      const TZustand Ende = P.Zustand(P.Anzahl());
+      const TAnsicht Ende = P->Stelle(P->Anzahl()).Ansicht;
       if ((B.Inhalt & TraegtLaenge) != 0) {
-        ASSERT_EQ(Ende.HatBesten, E.Laenge.has_value()) << B.Wort;
-        if (!Ende.HatBesten) continue;
-        ASSERT_EQ(Ende.BesteLaenge, *E.Laenge) << B.Wort;
-        std::vector<int> Weg = Ende.Bester.Liste();
-        for (std::size_t s = 0; s < Weg.size(); ++s) ASSERT_EQ(E.Schritte[s].VonKnoten, Weg[s]) << B.Wort;
+        ASSERT_EQ(Ende.Band != TBand::Keins, E.Laenge.has_value()) << B.Wort;
+        if (!E.Laenge) continue;
+        ASSERT_EQ(Ende.Rundreise, E.Schritte) << B.Wort;
       } else {
         ASSERT_EQ(Ende.Schritte, E.Schritte) << B.Wort;
       }
     }
-    for (const bool Stapel : {true, false}) {
-      const Mitschrift M = Mitschreiben(Stapel ? "tiefensuche-stack" : "breitensuche", G);
-      const auto Soll = Nachgespielt(G, Stapel);
-      ASSERT_EQ(M.Ereignisse.size(), Soll.size());
-      for (std::size_t s = 0; s < Soll.size(); ++s) {
-        ASSERT_EQ(M.Ereignisse[s].Art, Soll[s].first);
-        ASSERT_EQ(M.Staende[s].second.Behaelter.Liste(), Soll[s].second);
-      }
-    }
+    PruefeBehaelter<TStapelSchritte>(G, true);
+    PruefeBehaelter<TSchlangeSchritte>(G, false);
   }
 }
 

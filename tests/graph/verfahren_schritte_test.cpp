@@ -111,7 +111,7 @@ TEST(WeitereProtokolle, KruskalAmBeispielVonHand) {
       {"Alle Einträge sind angesehen: fertig, Gesamtgewicht 19.", "AB AC AD AE DF", {1, 1, 1, 1, 1, 1}, ""},
   };
   const TGraph G = BeispielGraph();
-  const TProtokoll P = Protokollieren(Befehl("kruskal"), G);
+  const TEreignisProtokoll P = Protokollieren(Befehl("kruskal"), G);
   ASSERT_EQ(P.Anzahl(), Soll.size());
   const std::vector<int> Zeilen{0, 4, 4, 4, 4, 5, 5, 5, 4, 5, 6};
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
@@ -129,7 +129,7 @@ TEST(WeitereProtokolle, PrimKantenAusDemBaum) {
   // After each step the edges from the tree to the nodes outside, lightest
   // first: B's edges join those of A once B is in the tree.
   const TGraph G = BeispielGraph();
-  const TProtokoll P = Protokollieren(Befehl("prim"), G);
+  const TEreignisProtokoll P = Protokollieren(Befehl("prim"), G);
   ASSERT_EQ(P.Anzahl(), 7U);
   const std::vector<std::string> Hinaus{"AB 1, AC 2, AD 3, AE 4",
                                         "AC 2, AD 3, AE 4, BC 6, BE 7",
@@ -146,12 +146,12 @@ TEST(WeitereProtokolle, PrimKantenAusDemBaum) {
   EXPECT_EQ(Kanten(P.Zustand(3).Schritte), "AB AC");
 
   // Two edges of weight 2 lead to C: the sentence says how the tie goes.
-  const TProtokoll Gleich = Protokollieren(Befehl("prim"), GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,2", "AC,2"}));
+  const TEreignisProtokoll Gleich = Protokollieren(Befehl("prim"), GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,2", "AC,2"}));
   EXPECT_EQ(Gleich.Satz(3),
             "Die leichteste Kante aus dem Baum hinaus ist AC (Gewicht 2): C kommt in den Baum. Andere Kanten hinaus "
             "wiegen ebenso viel; es entscheidet die kleinere Nummer des neuen Knotens, dann die des Baumknotens.");
   // A forest: nothing leaves A-B, so C starts the second tree.
-  const TProtokoll Wald = Protokollieren(Befehl("prim"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,2"}));
+  const TEreignisProtokoll Wald = Protokollieren(Befehl("prim"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,2"}));
   EXPECT_EQ(Wald.Satz(3),
             "Keine nutzbare Kante führt aus dem Baum hinaus: C ist der Knoten mit der kleinsten Nummer außerhalb "
             "jedes Baumes, bei ihm beginnt der 2. Baum.");
@@ -162,7 +162,7 @@ TEST(WeitereProtokolle, PrimKantenAusDemBaum) {
 
 TEST(WeitereProtokolle, DijkstraVorlaeufigeLaengen) {
   const TGraph G = BeispielGraph();
-  const TProtokoll P = Protokollieren(Befehl("dijkstra"), G);
+  const TEreignisProtokoll P = Protokollieren(Befehl("dijkstra"), G);
   // Start, A finished, its four neighbours; B finished, C and E no shorter
   // through it; C finished, E no shorter; D finished, F gets 12; E
   // finished, F no shorter; F finished; the end.
@@ -193,12 +193,12 @@ TEST(WeitereProtokolle, DijkstraVorlaeufigeLaengen) {
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) EXPECT_EQ(P.Zeile(k), Zeilen[k - 1]) << k;
 
   // B and C tie at 1: B has the lower number; C's path through A stays.
-  const TProtokoll Gleich =
+  const TEreignisProtokoll Gleich =
       Protokollieren(Befehl("dijkstra"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"}));
   EXPECT_EQ(Gleich.Satz(5),
             "B hat unter den unfertigen Knoten die kleinste Länge, 1: B ist fertig, sein kürzester "
             "Weg ist A-B. C hat dieselbe Länge, doch B hat die kleinere Nummer.");
-  const TProtokoll Getrennt =
+  const TEreignisProtokoll Getrennt =
       Protokollieren(Befehl("dijkstra"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,1"}));
   EXPECT_EQ(Getrennt.Satz(Getrennt.Anzahl()),
             "Kein unfertiger Knoten hat eine Länge: C und D sind von A aus nicht erreichbar.");
@@ -208,7 +208,7 @@ TEST(WeitereProtokolle, DijkstraVorlaeufigeLaengen) {
 TEST(WeitereProtokolle, EulerwegImHausVomNikolaus) {
   // From D: DE, EB, BD, DC, CE, stuck at E; CE is the last step. Back at C:
   // CB, BA, AC, stuck; then every open step is laid down, back to D.
-  const TProtokoll P = Protokollieren(Befehl("eulerweg"), Nikolaus);
+  const TEreignisProtokoll P = Protokollieren(Befehl("eulerweg"), Nikolaus);
   ASSERT_EQ(P.Anzahl(), 19U);
   EXPECT_EQ(P.Satz(1),
             "Genau zwei Zeichen haben eine ungerade Anzahl von Kantenenden, D und E, und alle Kanten "
@@ -232,14 +232,14 @@ TEST(WeitereProtokolle, EulerwegImHausVomNikolaus) {
   const std::vector<int> Zeilen{0, 2, 4, 4, 4, 4, 4, 5, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 6};
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) EXPECT_EQ(P.Zeile(k), Zeilen[k - 1]) << k;
 
-  const TProtokoll Stern =
+  const TEreignisProtokoll Stern =
       Protokollieren(Befehl("eulerweg"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"}));
   ASSERT_EQ(Stern.Anzahl(), 1U);
   EXPECT_EQ(Stern.Satz(1),
             "A, B, C und D haben eine ungerade Anzahl von Kantenenden, mehr als zwei: es gibt keinen "
             "Eulerweg.");
   EXPECT_EQ(Stern.Zeile(1), 1);
-  const TProtokoll Beides = Protokollieren(
+  const TEreignisProtokoll Beides = Protokollieren(
       Befehl("eulerweg"), GraphAusZeilen({"A", "B", "C", "D", "E", "F"}, {"AB,1", "AC,1", "AD,1", "EF,1"}));
   EXPECT_EQ(Beides.Satz(1),
             "A, B, C, D, E und F haben eine ungerade Anzahl von Kantenenden, mehr als zwei, und die "
@@ -264,7 +264,7 @@ TGraph EulerGraph(std::mt19937& Zufall) {
 /// Every state of the Euler path: the open walk runs from the start to
 /// where the walk stands, the finished part is a trail that begins at a node
 /// of the open walk, and together they use exactly the used edges, each once.
-void PruefeEulerweg(const TGraph& G, const TProtokoll& P, const Ergebnis& E) {
+void PruefeEulerweg(const TGraph& G, const TEreignisProtokoll& P, const Ergebnis& E) {
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
     const TZustand Z = P.Zustand(k);
     const std::size_t Offen = Z.Schritte.size() - static_cast<std::size_t>(Z.FertigeSchritte);
@@ -296,7 +296,7 @@ void PruefeEulerweg(const TGraph& G, const TProtokoll& P, const Ergebnis& E) {
 
 /// Every state of Dijkstra: a finished node keeps its length, nodes are
 /// finished in ascending length, and a tentative edge gives its length.
-void PruefeDijkstra(const TGraph& G, const TProtokoll& P) {
+void PruefeDijkstra(const TGraph& G, const TEreignisProtokoll& P) {
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);
   std::vector<std::optional<std::int64_t>> Fertig(static_cast<std::size_t>(G.AnzahlKnoten));
@@ -322,7 +322,7 @@ void PruefeDijkstra(const TGraph& G, const TProtokoll& P) {
 
 /// Every state of Prim: the edges weighed leave the growing tree, and the
 /// first of them is the edge taken next.
-void PruefePrim(const TProtokoll& P) {
+void PruefePrim(const TEreignisProtokoll& P) {
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
     const TZustand Z = P.Zustand(k);
     for (const TSchritt& S : Z.Kandidaten) {
@@ -339,7 +339,7 @@ void PruefePrim(const TProtokoll& P) {
 
 /// Every state of Kruskal: the entry decided next is the first to come, and
 /// it is accepted exactly when its ends lie in different pieces.
-void PruefeKruskal(const TProtokoll& P) {
+void PruefeKruskal(const TEreignisProtokoll& P) {
   for (std::size_t k = 1; k < P.Anzahl(); ++k) {
     const TZustand Z = P.Zustand(k);
     const TEreignis& Naechstes = P.Schritt(k + 1);
@@ -365,7 +365,7 @@ TEST(WeitereProtokolle, ZufallsgraphenJederStandUndDasErgebnis) {
     for (const char* Wort : {"eulerweg", "dijkstra", "prim", "kruskal"}) {
       SCOPED_TRACE(Wort);
       const TBefehl& B = Befehl(Wort);
-      const TProtokoll P = Protokollieren(B, G);
+      const TEreignisProtokoll P = Protokollieren(B, G);
       const Ergebnis E = B.Ausfuehren(G);
       ASSERT_GE(P.Anzahl(), 1U);
       for (std::size_t k = 1; k <= P.Anzahl(); ++k) {

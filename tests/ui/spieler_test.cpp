@@ -138,7 +138,7 @@ const TVerfahren& Verfahren() {
   static const TVerfahren V{Code, Zeile, Satz, ""};
   return V;
 }
-struct Quelle final : TStandQuelle {
+struct Quelle final : TEreignisQuelle {
   TZustand Z;
   [[nodiscard]] TZustand Stand() const override { return Z; }
 };
@@ -180,7 +180,7 @@ class SpielerTest : public QObject {
     MitSpieler F;
     QStringList Erwartet;
     for (const TBefehl& B : Befehle())
-      if (B.Schritte != nullptr) Erwartet << Utf8AlsText(B.Titel);
+      if (B.Folge != nullptr) Erwartet << Utf8AlsText(B.Titel);
     QComboBox& Wahl = Teil<QComboBox>(F.Spieler, "Befehlswahl");
     QStringList Angeboten;
     for (int i = 0; i < Wahl.count(); ++i) Angeboten << Wahl.itemText(i);

@@ -427,7 +427,7 @@ void TForm1::BefehlClick(const TBefehl& B) {
       MatrixZeigen(*E.Zellen);
     else
       Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
-    if (B.Schritte != nullptr) SchritteAnbieten(B, Graph);
+    if (B.Folge != nullptr) SchritteAnbieten(B, Graph);
   });
   GitterPruefen();
 }

@@ -16,7 +16,7 @@ namespace {
 
 /// One run: the matrix, the finished marks and the result being filled.
 template <class Melden>
-class Lauf final : public TStandQuelle {
+class Lauf final : public TEreignisQuelle {
  public:
   Lauf(const TGraph& G, Melden M) : G_(G), M_(Kantenmatrix(G)), Melde_(M) { W_.Knoten = std::max(0, G.AnzahlKnoten); }
 
@@ -248,6 +248,6 @@ const TVerfahren& DijkstraVerfahren() {
   return V;
 }
 
-void DijkstraProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Lauf(G, MitMelder{Empfaenger}).Laufe(); }
+void DijkstraProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Lauf(G, MitEreignisMelder{Empfaenger}).Laufe(); }
 
 }  // namespace graphen

@@ -29,7 +29,7 @@ enum Startgrund : std::uint8_t { AusDerListe, AusKanteEins };
 /// The construction. Nummern, when given, receives for each step the edge
 /// it walks and is rotated with the steps.
 template <class Melden>
-struct Eulerlauf : TStandQuelle {
+struct Eulerlauf : TEreignisQuelle {
   Eulerlauf(const TGraph& G_, TKantenliste& Liste_, Feld<int, MaxKanten>* Nummern_, Melden M_ = {})
       : G(G_), Liste(Liste_), Nummern(Nummern_), Melde(M_) {}
 
@@ -196,7 +196,7 @@ Ergebnis EulerkreisBefehl(const TGraph& G) {
 void EulerkreisProtokoll(const TGraph& G, TMelder& Empfaenger) {
   TKantenliste Liste;
   Feld<int, MaxKanten> Nummern{};
-  Eulerlauf<MitMelder>(G, Liste, &Nummern, MitMelder{Empfaenger}).Laufe();
+  Eulerlauf<MitEreignisMelder>(G, Liste, &Nummern, MitEreignisMelder{Empfaenger}).Laufe();
 }
 
 }  // namespace graphen

@@ -39,7 +39,7 @@ enum TWegStart : std::uint8_t { UngeradeGelistet, UngeradeUngelistet, KreisGelis
 /// the path's step at the back of what is still open. The steps of the
 /// path already written are Offen+1 .. AnzahlKanten.
 template <class Melden>
-class Hierholzer final : public TStandQuelle {
+class Hierholzer final : public TEreignisQuelle {
  public:
   Hierholzer(const TGraph& G, TEulerweg& W, Melden M) : G_(G), W_(W), Melde_(M), Offen_(std::max(G.AnzahlKanten, 0)) {}
 
@@ -291,6 +291,6 @@ const TVerfahren& EulerwegVerfahren() {
   return V;
 }
 
-void EulerwegProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Finde(G, MitMelder{Empfaenger}); }
+void EulerwegProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Finde(G, MitEreignisMelder{Empfaenger}); }
 
 }  // namespace graphen

@@ -101,7 +101,7 @@ Ergebnis HamiltonBefehl(const TGraph& G) {
 }
 
 void HamiltonProtokoll(const TGraph& G, TMelder& Empfaenger) {
-  Vollsuche<false, MitMelder> S(G, MitMelder{Empfaenger});
+  Vollsuche<false, MitEreignisMelder> S(G, MitEreignisMelder{Empfaenger});
   S.Laufe();
 }
 

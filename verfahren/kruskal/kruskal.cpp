@@ -56,7 +56,7 @@ class Stuecke {
 };
 
 template <class Melden>
-class Lauf final : public TStandQuelle {
+class Lauf final : public TEreignisQuelle {
  public:
   /// The forest is written into W.
   Lauf(const TGraph& G, TSpannwald& W, Melden M) : G_(G), n_(std::max(0, G.AnzahlKnoten)), Melde_(M), W_(W) {}
@@ -194,7 +194,7 @@ const TVerfahren& KruskalVerfahren() {
 
 void KruskalProtokoll(const TGraph& G, TMelder& Empfaenger) {
   TSpannwald W;
-  Lauf(G, W, MitMelder{Empfaenger}).Laufe();
+  Lauf(G, W, MitEreignisMelder{Empfaenger}).Laufe();
 }
 
 }  // namespace graphen

@@ -15,7 +15,7 @@ namespace {
 /// One run: the matrix, the tree of each node (0 outside every tree) and
 /// the forest being filled.
 template <class Melden>
-class Lauf final : public TStandQuelle {
+class Lauf final : public TEreignisQuelle {
  public:
   Lauf(const TGraph& G, Melden M) : G_(G), M_(Kantenmatrix(G)), n_(std::max(0, G.AnzahlKnoten)), Melde_(M) {}
 
@@ -177,6 +177,6 @@ const TVerfahren& PrimVerfahren() {
   return V;
 }
 
-void PrimProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Lauf(G, MitMelder{Empfaenger}).Laufe(); }
+void PrimProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Lauf(G, MitEreignisMelder{Empfaenger}).Laufe(); }
 
 }  // namespace graphen

@@ -106,7 +106,7 @@ struct Rundsuche {
 /// round trip of least length is kept (TSP), else the last one met
 /// (Hamilton).
 template <bool Kuerzeste, class Melden>
-struct Vollsuche : Rundsuche, TStandQuelle {
+struct Vollsuche : Rundsuche, TEreignisQuelle {
   Vollsuche(const TGraph& G_, Melden M_) : Rundsuche(G_), Melde(M_) {
     if constexpr (Melden::An)
       for (int a = 1; a <= MaxKnoten; ++a)

@@ -117,7 +117,7 @@ Ergebnis TspBefehl(const TGraph& G) {
 }
 
 void TspProtokoll(const TGraph& G, TMelder& Empfaenger) {
-  Vollsuche<true, MitMelder> S(G, MitMelder{Empfaenger});
+  Vollsuche<true, MitEreignisMelder> S(G, MitEreignisMelder{Empfaenger});
   S.Laufe();
 }
 
