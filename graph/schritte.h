@@ -326,14 +326,6 @@ enum TEulerwegBefund : std::uint8_t {
   KeinWeg,            // more than two odd characters, or the edges fall apart
 };
 
-/// Why the path goes back (Merkmal of Zurueck).
-enum TRueckweg : std::uint8_t {
-  Sackgasse = 0,   // B had no unmarked usable neighbour
-  Ausgeschoepft,   // every way on from B has been tried
-  NachRundreise,   // B was the last node, and the path closed to a round trip
-  OhneRueckkante,  // B was the last node, but no usable edge leads back to node 1
-};
-
 /// One step as it is kept: 16 bytes, so that millions fit.
 struct TEreignis {
   Ereignis Art = Ereignis::Beginn;
@@ -494,16 +486,6 @@ class TEreignisProtokoll final : public TMelder {
 // --- Until every algorithm declares its own steps: an old protocol as its
 // readers see it. ---
 
-inline constexpr TSprungart RundreiseGefunden{"Rundreise", "Rundreise", "Zur vorigen gefundenen Rundreise",
-                                              "Zur nächsten gefundenen Rundreise"};
-inline constexpr TSprungart NeueBesteRundreise{"Beste", "Neue Beste", "Zur vorigen neuen besten Rundreise",
-                                               "Zur nächsten neuen besten Rundreise"};
-
-inline constexpr std::array<const TSprungart*, 2> AlteRundreiseSpruenge{&RundreiseGefunden, &NeueBesteRundreise};
-[[nodiscard]] inline std::span<const TSprungart* const> AlteSpruenge(const TVerfahren& V) {
-  return {AlteRundreiseSpruenge.data(), V.Anwenden != nullptr ? AlteRundreiseSpruenge.size() : 0};
-}
-
 /// The general view of state Z after step E (nullptr before the first).
 [[nodiscard]] TAnsicht AltAnsicht(const TGraph& G, const TVerfahren& V, const TEreignis* E, const TZustand& Z,
                                   const std::vector<TNeuanfang>& Neuanfaenge, bool Kuerzeste, bool Kantenweg);
@@ -527,13 +509,9 @@ class TAltProtokoll final : public IProtokoll {
   }
   [[nodiscard]] std::string Satz(std::size_t k) const override { return P_.Satz(k); }
   [[nodiscard]] int Zeile(std::size_t k) const override { return P_.Zeile(k); }
-  [[nodiscard]] std::span<const TSprungart* const> Spruenge() const override { return AlteSpruenge(P_.Verfahren()); }
-  [[nodiscard]] std::size_t Naechster(std::size_t k, const TSprungart& Art) const override {
-    return P_.Naechster(k, &Art == &NeueBesteRundreise ? Ereignis::NeueBeste : Ereignis::Gefunden);
-  }
-  [[nodiscard]] std::size_t Voriger(std::size_t k, const TSprungart& Art) const override {
-    return P_.Voriger(k, &Art == &NeueBesteRundreise ? Ereignis::NeueBeste : Ereignis::Gefunden);
-  }
+  [[nodiscard]] std::span<const TSprungart* const> Spruenge() const override { return {}; }
+  [[nodiscard]] std::size_t Naechster(std::size_t /*k*/, const TSprungart& /*Art*/) const override { return 0; }
+  [[nodiscard]] std::size_t Voriger(std::size_t /*k*/, const TSprungart& /*Art*/) const override { return 0; }
   [[nodiscard]] std::span<const std::string_view> Pseudocode() const override { return P_.Verfahren().Pseudocode; }
   [[nodiscard]] const TGraph& Graph() const override { return P_.Graph(); }
   [[nodiscard]] std::size_t Speicherbedarf() const override { return P_.Speicherbedarf(); }
@@ -575,8 +553,7 @@ struct TAlteFolge {
     } Weiter(G, M);
     Schritte(G, Weiter);
   }
-  static inline const TSchrittfolge Folge{&Aufnehmen, &Verfolgen, Verfahren().Behaelter, Verfahren().Pseudocode,
-                                          AlteSpruenge(Verfahren())};
+  static inline const TSchrittfolge Folge{&Aufnehmen, &Verfolgen, Verfahren().Behaelter, Verfahren().Pseudocode, {}};
 };
 
 }  // namespace graphen

@@ -2,8 +2,10 @@
 
 #include "graph/zeichensatz.h"
 #include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/hamilton/hamilton.h"
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
+#include "verfahren/tsp/tsp.h"
 
 #include <array>
 #include <stdexcept>
@@ -16,8 +18,6 @@ Ergebnis ExistenzBefehl(const TGraph& G);
 Ergebnis EulerkreisBefehl(const TGraph& G);
 Ergebnis AdjazenzmatrixBefehl(const TGraph& G);
 Ergebnis AdjazenzlisteBefehl(const TGraph& G);
-Ergebnis HamiltonBefehl(const TGraph& G);
-Ergebnis TspBefehl(const TGraph& G);
 Ergebnis EulerwegBefehl(const TGraph& G);
 Ergebnis DijkstraBefehl(const TGraph& G);
 Ergebnis PrimBefehl(const TGraph& G);
@@ -26,15 +26,11 @@ Ergebnis BeispielBefehl(const TGraph& G);
 
 // The step protocols, each defined beside its algorithm.
 void EulerkreisProtokoll(const TGraph& G, TMelder& M);
-void HamiltonProtokoll(const TGraph& G, TMelder& M);
-void TspProtokoll(const TGraph& G, TMelder& M);
 void EulerwegProtokoll(const TGraph& G, TMelder& M);
 void DijkstraProtokoll(const TGraph& G, TMelder& M);
 void PrimProtokoll(const TGraph& G, TMelder& M);
 void KruskalProtokoll(const TGraph& G, TMelder& M);
 const TVerfahren& EulerkreisVerfahren();
-const TVerfahren& HamiltonVerfahren();
-const TVerfahren& TspVerfahren();
 const TVerfahren& EulerwegVerfahren();
 const TVerfahren& DijkstraVerfahren();
 const TVerfahren& PrimVerfahren();
@@ -83,11 +79,11 @@ constexpr std::array Katalog{
             "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt den Inhalt "
             "der Schlange und die Kante, über die ein Knoten entdeckt wird.", &SchrittfolgeVon<TSchlangeSchritte>},
     TBefehl{"hamilton", "Rundreiseproblem", "MI_Hamilton", "Hamilton", "MI_HamiltonClick", "Hamilton",
-            HamiltonBefehl, Ziel::Meldung, Rundreise, HamiltonProtokoll, HamiltonVerfahren, true,
-            "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht.", &TAlteFolge<HamiltonProtokoll, HamiltonVerfahren, HamiltonBefehl, false, false>::Folge},
-    TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)", TspBefehl,
-            Ziel::Meldung, Rundreise, TspProtokoll, TspVerfahren, true,
-            "Bestimme eine Rundreise minimaler Länge ab %1.", &TAlteFolge<TspProtokoll, TspVerfahren, TspBefehl, true, false>::Folge},
+            Befehlsergebnis<&Hamiltonkreis, &HamiltonErgebnis>, Ziel::Meldung, Rundreise, nullptr, nullptr, true,
+            "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht.", &SchrittfolgeVon<THamiltonSchritte>},
+    TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)",
+            Befehlsergebnis<&KuerzesteRundreise, &TspErgebnis>, Ziel::Meldung, Rundreise, nullptr, nullptr, true,
+            "Bestimme eine Rundreise minimaler Länge ab %1.", &SchrittfolgeVon<TTspSchritte>},
     TBefehl{"eulerweg", Weitere, "MI_FindeEulerweg", "Finde Eulerweg", "MI_FindeEulerwegClick",
             "Finde Eulerweg (jede Kante genau einmal)", EulerwegBefehl, Ziel::Meldung, Pfad | TraegtBefund,
             EulerwegProtokoll, EulerwegVerfahren, true,

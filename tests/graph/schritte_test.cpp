@@ -11,8 +11,10 @@
 #include "graph/listen.h"
 #include "graph/schritte.h"
 #include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/hamilton/hamilton.h"
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
+#include "verfahren/tsp/tsp.h"
 #include "zufall.h"
 
 namespace graphen {
@@ -169,18 +171,17 @@ TEST(Protokoll, EulerMitDrehung) {
 TEST(Protokoll, SackgasseUndSchranke) {
   // A path A-B-C has no round trip: from A the search reaches B, then C,
   // where every node is on the path but no edge leads back.
-  const Mitschrift Weg = Mitschreiben("hamilton", GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,1"}));
+  const Folge Weg = Verfolgt("hamilton", GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,1"}));
   EXPECT_EQ(Weg.Zeilen.back(), "Von B aus ist jeder Weg versucht: zurück zu A.");
   EXPECT_EQ(Weg.Zeilen[3], "C war der letzte Knoten, doch keine nutzbare Kante führt von C zurück zu A: zurück zu B.");
   // In the square A-B-C-D with the diagonal AC, the second round trip's
   // path grows no shorter than the first round trip.
-  const Mitschrift T =
-      Mitschreiben("tsp", GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5"}));
+  const Folge T = Verfolgt("tsp", GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5"}));
   std::size_t Schranken = 0;
   for (const std::string& Z : T.Zeilen) Schranken += Z.find("eine Schranke könnte") != std::string::npos ? 1 : 0;
   EXPECT_GT(Schranken, 0U);
   // On the example, the path A B E C can go nowhere: C's neighbours are on it.
-  const Mitschrift B = Mitschreiben("tsp", BeispielGraph());
+  const Folge B = Verfolgt("tsp", BeispielGraph());
   EXPECT_EQ(B.Zeilen[13], "Von E geht es über die Kante EC (Gewicht 8) nach C; C wird markiert, der Weg A B E C hat "
                           "die Länge 16.");
   EXPECT_EQ(B.Zeilen[14], "Sackgasse bei C: zurück zu E.");
@@ -193,21 +194,21 @@ TEST(Protokoll, HamiltonAufZehnVerbundenenKnoten) {
     for (char b = static_cast<char>(a + 1); b <= 'J'; ++b) Kanten.push_back(std::string{a, b, ',', '1'});
   }
   const TGraph K10 = GraphAusZeilen(Knoten, Kanten);
-  const TEreignisProtokoll P = Protokollieren(Befehl("hamilton"), K10);
+  const TProtokoll<THamiltonSchritte> P = Protokollieren<THamiltonSchritte>(K10);
   std::size_t Gefunden = 0, Vor = 0;
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-    Gefunden += P.Schritt(k).Art == Ereignis::Gefunden ? 1 : 0;
-    Vor += P.Schritt(k).Art == Ereignis::Vor ? 1 : 0;
+    Gefunden += P.Schritt(k).Was == TRundreiseSchritt::Art::Gefunden ? 1 : 0;
+    Vor += P.Schritt(k).Was == TRundreiseSchritt::Art::Vor ? 1 : 0;
   }
   EXPECT_EQ(Gefunden, 362880U);
   EXPECT_EQ(Vor, 986409U);
   EXPECT_EQ(P.Anzahl(), 1 + 2 * Vor + Gefunden);
   // Jumps between round trips found, and the last one is the result.
-  const std::size_t Erste = P.Naechster(0, Ereignis::Gefunden);
+  const std::size_t Erste = P.Naechster(0, RundreiseGefunden);
   EXPECT_EQ(P.Satz(Erste), "Rundreise gefunden: A B C D E F G H I J A, Länge 10; sie ist die erste.");
-  EXPECT_EQ(P.Voriger(Erste, Ereignis::Gefunden), 0U);
-  EXPECT_EQ(P.Naechster(P.Voriger(P.Anzahl() + 1, Ereignis::Gefunden), Ereignis::Gefunden), 0U);
-  const TZustand Ende = P.Zustand(P.Anzahl());
+  EXPECT_EQ(P.Voriger(Erste, RundreiseGefunden), 0U);
+  EXPECT_EQ(P.Naechster(P.Voriger(P.Anzahl() + 1, RundreiseGefunden), RundreiseGefunden), 0U);
+  const TRundreiseZustand Ende = P.Zustand(P.Anzahl());
   EXPECT_EQ(Ende.Rundreisen, 362880);
   EXPECT_EQ(Ende.Bester.Liste(), (std::vector<int>{1, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
@@ -282,6 +283,11 @@ TEST(Protokoll, ZufallsgraphenEndenImErgebnis) {
         ASSERT_EQ(Ende.Band != TBand::Keins, E.Laenge.has_value()) << B.Wort;
         if (!E.Laenge) continue;
         ASSERT_EQ(Ende.Rundreise, E.Schritte) << B.Wort;
+        const TRundreiseZustand Letzter = B.Wort == "tsp" ? Protokollieren<TTspSchritte>(G).Zustand(P->Anzahl())
+                                                          : Protokollieren<THamiltonSchritte>(G).Zustand(P->Anzahl());
+        ASSERT_EQ(Letzter.BesteLaenge, *E.Laenge) << B.Wort;
+        std::vector<int> Weg = Letzter.Bester.Liste();
+        for (std::size_t s = 0; s < Weg.size(); ++s) ASSERT_EQ(E.Schritte[s].VonKnoten, Weg[s]) << B.Wort;
       } else {
         ASSERT_EQ(Ende.Schritte, E.Schritte) << B.Wort;
       }

@@ -1,41 +1,69 @@
-// What the two round-trip searches share in their step protocols: the
-// replay of a step and the sentences of the steps both take.
+// What the two round-trip searches share: their result, the replay of a
+// step and the sentences of the steps both take, and their view.
 #include "verfahren/rundsuche/rundsuche.h"
 
 #include "graph/textform.h"
+#include "graph/zeichensatz.h"
+#include "verfahren/rundsuche/keinerundreise.h"
 
 namespace graphen {
 
-void RundreiseAnwenden(const TEreignis& E, TZustand& Z, bool Kuerzeste) {
-  switch (E.Art) {
-    case Ereignis::Anfang:
-      Z = TZustand{};
-      Z.Pfad.Hinzu(E.A);
-      Z.Markiert[E.A] = true;
-      Z.Aktuell = E.A;
+void RundreiseListe(const TGraph& G, const TRundreise& R, TKantenliste& Liste) {
+  Liste.Anzahl = 0;
+  for (int s = 0; s <= R.Tiefe; ++s) {
+    ++Liste.Anzahl;
+    Liste.Kanten[Liste.Anzahl] = TKante{G.Knoten[R.Weg[static_cast<std::size_t>(s)]], G.Knoten[R.Ziel(s)], 0};
+  }
+}
+
+Ergebnis RundreiseErgebnis(const TGraph& G, const TRundreise& R, const char* Keine) {
+  Ergebnis E = MatrixErgebnis(G);
+  E.HatSchritte = true;
+  if (!R.Gefunden()) {
+    E.Text = Keine;
+    E.Hinweise.insert(E.Hinweise.begin(), AlsUtf8(KeineRundreiseText(G, WarumKeineRundreise(G))));
+    return E;
+  }
+  for (int s = 0; s <= R.Tiefe; ++s) E.Schritte.push_back(MatrixSchritt(G, R.Weg[static_cast<std::size_t>(s)], R.Ziel(s)));
+  E.Laenge = R.Laenge;
+  E.Hinweise.insert(E.Hinweise.begin(), "Länge " + std::to_string(R.Laenge));
+  TKantenliste Liste;
+  RundreiseListe(G, R, Liste);
+  E.Text = SchrittListenText(Liste, "-");
+  return E;
+}
+
+void RundreiseAnwenden(const TRundreiseSchritt& S, TRundreiseZustand& Z, bool Kuerzeste) {
+  using Art = TRundreiseSchritt::Art;
+  switch (S.Was) {
+    case Art::Anfang:
+      Z = TRundreiseZustand{};
+      Z.Pfad.Hinzu(S.A);
+      Z.Markiert[S.A] = true;
+      Z.Aktuell = S.A;
       return;
-    case Ereignis::Vor:
-      Z.Pfad.Hinzu(E.B);
-      Z.Markiert[E.B] = true;
-      Z.Laenge = E.Wert;
-      Z.Aktuell = E.B;
+    case Art::Vor:
+      Z.Pfad.Hinzu(S.B);
+      Z.Markiert[S.B] = true;
+      Z.Laenge = S.Laenge;
+      Z.Aktuell = S.B;
       return;
-    case Ereignis::Zurueck:
+    case Art::Zurueck:
       Z.Pfad.Weg();
-      Z.Markiert[E.B] = false;
-      Z.Laenge = E.Wert;
-      Z.Aktuell = E.A;
+      Z.Markiert[S.B] = false;
+      Z.Laenge = S.Laenge;
+      Z.Aktuell = S.A;
       return;
-    case Ereignis::Gefunden:
+    case Art::Gefunden:
       ++Z.Rundreisen;
       if (Kuerzeste) return;
       [[fallthrough]];
-    case Ereignis::NeueBeste:
+    case Art::NeueBeste:
       Z.Bester = Z.Pfad;
       Z.HatBesten = true;
-      Z.BesteLaenge = E.Wert;
+      Z.BesteLaenge = S.Laenge;
       return;
-    default:
+    case Art::Schranke:
       return;
   }
 }
@@ -46,31 +74,55 @@ std::string RundreiseText(const TGraph& G, const TKnotenfolge& Pfad) {
   return Knotennamen(G, Rund);
 }
 
-std::string RundreiseSatz(const TGraph& G, const TEreignis& E, const TZustand& Z) {
-  const std::string A = Name(G, E.A);
-  const std::string B = Name(G, E.B);
-  switch (E.Art) {
-    case Ereignis::Anfang:
+std::string RundreiseSatz(const TGraph& G, const TRundreiseSchritt& S, const TRundreiseZustand& Z) {
+  const std::string A = Name(G, S.A);
+  const std::string B = Name(G, S.B);
+  switch (S.Was) {
+    case TRundreiseSchritt::Art::Anfang:
       return "Die Suche beginnt bei " + A + ", dem ersten Knoten; " + A + " wird markiert.";
-    case Ereignis::Vor:
-      return "Von " + A + " geht es über die Kante " + KanteMitGewicht(G, E.A, E.B, E.Kante) + " nach " + B + "; " +
-             B + " wird markiert, der Weg " + Knotennamen(G, Z.Pfad) + " hat die Länge " + std::to_string(E.Wert) +
+    case TRundreiseSchritt::Art::Vor:
+      return "Von " + A + " geht es über die Kante " + KanteMitGewicht(G, S.A, S.B, S.Kante) + " nach " + B + "; " +
+             B + " wird markiert, der Weg " + Knotennamen(G, Z.Pfad) + " hat die Länge " + std::to_string(S.Laenge) +
              ".";
-    case Ereignis::Zurueck:
-      switch (E.Merkmal) {
-        case Sackgasse:
+    case TRundreiseSchritt::Art::Zurueck:
+      switch (S.Grund) {
+        case TRueckweg::Sackgasse:
           return "Sackgasse bei " + B + ": zurück zu " + A + ".";
-        case Ausgeschoepft:
+        case TRueckweg::Ausgeschoepft:
           return "Von " + B + " aus ist jeder Weg versucht: zurück zu " + A + ".";
-        case NachRundreise:
+        case TRueckweg::NachRundreise:
           return B + " war der letzte Knoten: zurück zu " + A + ".";
-        default:
-          return B + " war der letzte Knoten, doch keine nutzbare Kante führt von " + B + " zurück zu " + Name(G, 1) +
-                 ": zurück zu " + A + ".";
+        case TRueckweg::OhneRueckkante:
+          break;
       }
+      return B + " war der letzte Knoten, doch keine nutzbare Kante führt von " + B + " zurück zu " + Name(G, 1) +
+             ": zurück zu " + A + ".";
     default:
       return {};
   }
+}
+
+TAnsicht RundreiseAnsicht(const TGraph& G, const TRundreiseSchritt* Letzter, const TRundreiseZustand& Z,
+                          bool Kuerzeste) {
+  TAnsicht A;
+  if (Z.Aktuell >= 1 && Z.Aktuell <= G.AnzahlKnoten) A.Aktuell = Z.Aktuell;
+  A.Markiert = Z.Markiert;
+  A.Schritte = Entlang(G, Z.Pfad, false);
+  A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
+  if (Z.HatBesten) {
+    A.Rundreise = Entlang(G, Z.Bester, true);
+    A.Band = Kuerzeste ? TBand::Beste : TBand::Letzte;
+  }
+  A.Zeilen = {MarkiertZeile(G, Z.Markiert), WegZeile(G, Z.Pfad, Z.Laenge),
+              RundreiseZeile(G, Kuerzeste, Z.HatBesten ? &Z.Bester : nullptr, Z.BesteLaenge, Z.Rundreisen,
+                             Z.Pfad.Anzahl > 0 || Z.HatBesten || Z.Rundreisen > 0)};
+  return A;
+}
+
+const TSprungart* RundreiseSprung(const TRundreiseSchritt& S, bool Kuerzeste) {
+  if (S.Was == TRundreiseSchritt::Art::Gefunden) return &RundreiseGefunden;
+  if (Kuerzeste && S.Was == TRundreiseSchritt::Art::NeueBeste) return &NeueBesteRundreise;
+  return nullptr;
 }
 
 }  // namespace graphen
