@@ -22,6 +22,7 @@
 #include "graph/fehler.h"
 #include "graph/graph.h"
 #include "graph/kantenmatrix.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/katalog.h"
 #include "verfahren/rundsuche/keinerundreise.h"
 #include "graph/protokoll.h"

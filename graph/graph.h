@@ -142,15 +142,6 @@ struct TEulerBefund {
 /// The ends and pieces of the graph's edges (existenz.cpp).
 [[nodiscard]] TEulerBefund EulerBefund(const TGraph& G);
 
-/// Where FindeEulerkreis starts: the first listed node that an edge meets,
-/// else the first end of edge 1 (euler.cpp).
-[[nodiscard]] char EulerStartKnoten(const TGraph& G);
-
-/// For a list built by FindeEulerkreis (each step a different edge): true
-/// when it has a step for every edge, each step starting where the one
-/// before ended and the last ending where the first began (euler.cpp).
-[[nodiscard]] bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste);
-
 /// The number of the first node of the character, 0 when no node has it
 /// (ergebnis.cpp).
 [[nodiscard]] int ErsterKnoten(const TGraph& G, char Zeichen);

@@ -2,6 +2,7 @@
 
 #include "graph/zeichensatz.h"
 #include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/hamilton/hamilton.h"
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
@@ -15,7 +16,6 @@ namespace graphen {
 
 // The run functions, each defined beside its algorithm.
 Ergebnis ExistenzBefehl(const TGraph& G);
-Ergebnis EulerkreisBefehl(const TGraph& G);
 Ergebnis AdjazenzmatrixBefehl(const TGraph& G);
 Ergebnis AdjazenzlisteBefehl(const TGraph& G);
 Ergebnis EulerwegBefehl(const TGraph& G);
@@ -25,12 +25,10 @@ Ergebnis KruskalBefehl(const TGraph& G);
 Ergebnis BeispielBefehl(const TGraph& G);
 
 // The step protocols, each defined beside its algorithm.
-void EulerkreisProtokoll(const TGraph& G, TMelder& M);
 void EulerwegProtokoll(const TGraph& G, TMelder& M);
 void DijkstraProtokoll(const TGraph& G, TMelder& M);
 void PrimProtokoll(const TGraph& G, TMelder& M);
 void KruskalProtokoll(const TGraph& G, TMelder& M);
-const TVerfahren& EulerkreisVerfahren();
 const TVerfahren& EulerwegVerfahren();
 const TVerfahren& DijkstraVerfahren();
 const TVerfahren& PrimVerfahren();
@@ -55,8 +53,9 @@ constexpr std::array Katalog{
             "Prüfe Existenz (Eulerkreis)", ExistenzBefehl, Ziel::Meldung, TraegtBefund, nullptr, nullptr, true,
             "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort."},
     TBefehl{"eulerkreis", "Eulerkreis", "MI_FindeEulerkreis", "Finde Eulerkreis", "MI_FindeEulerkreisClick",
-            "Finde Eulerkreis", EulerkreisBefehl, Ziel::Meldung, Pfad, EulerkreisProtokoll, EulerkreisVerfahren, true,
-            "Bestimme einen Eulerkreis: einen geschlossenen Weg, der jede Kante genau einmal benutzt.", &TAlteFolge<EulerkreisProtokoll, EulerkreisVerfahren, EulerkreisBefehl, false, true>::Folge},
+            "Finde Eulerkreis", Befehlsergebnis<&FindeEulerkreis, &EulerkreisErgebnis>, Ziel::Meldung, Pfad, nullptr,
+            nullptr, true,
+            "Bestimme einen Eulerkreis: einen geschlossenen Weg, der jede Kante genau einmal benutzt.", &SchrittfolgeVon<TEulerkreisSchritte>},
     TBefehl{"adjazenzmatrix", "Darstellung als...", "MI_Adjazenzmatrix", "Adjazenzmatrix",
             "MI_AdjazenzmatrixClick", "Adjazenzmatrix, Zellen durch Tabulatoren getrennt", AdjazenzmatrixBefehl,
             Ziel::Gitter, TraegtZellen, nullptr, nullptr, true,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
 

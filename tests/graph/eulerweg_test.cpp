@@ -7,6 +7,7 @@
 #include <numeric>
 #include <random>
 
+#include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
 

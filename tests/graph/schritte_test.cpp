@@ -11,6 +11,7 @@
 #include "graph/listen.h"
 #include "graph/schritte.h"
 #include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/hamilton/hamilton.h"
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
@@ -19,37 +20,6 @@
 
 namespace graphen {
 namespace {
-
-/// Keeps every step's sentence and container, the live state of the
-/// algorithms not yet declared on their own.
-class Mitschrift final : public TMelder {
- public:
-  Mitschrift(const TGraph& G, const TVerfahren& V, std::size_t Jeder = 1) : G_(G), V_(V), Jeder_(Jeder) {}
-  void Melde(const TEreignis& E, const TEreignisQuelle& Q) override {
-    ++Anzahl;
-    Ereignisse.push_back(E);
-    if (Anzahl % Jeder_ != 0) return;
-    TZustand Z = Q.Stand();
-    Zeilen.push_back(V_.Satz(G_, E, Z) + (V_.Behaelter.empty() ? "" : " [" + Knotennamen(G_, Z.Behaelter) + "]"));
-    Staende.push_back({Anzahl, std::move(Z)});
-  }
-  std::size_t Anzahl = 0;
-  std::vector<TEreignis> Ereignisse;
-  std::vector<std::string> Zeilen;
-  std::vector<std::pair<std::size_t, TZustand>> Staende;
-
- private:
-  const TGraph& G_;
-  const TVerfahren& V_;
-  std::size_t Jeder_;
-};
-
-Mitschrift Mitschreiben(const char* Wort, const TGraph& G, std::size_t Jeder = 1) {
-  const TBefehl& B = Befehl(Wort);
-  Mitschrift M(G, B.Verfahren(), Jeder);
-  B.Schritte(G, M);
-  return M;
-}
 
 /// Keeps what a reader sees of every step (every Jeder-th of them) as it
 /// happens: the sentence with the container as graphen-cli writes it, the
@@ -155,16 +125,17 @@ TEST(Protokoll, RekursionUndNeuesStueck) {
 TEST(Protokoll, EulerMitDrehung) {
   // The edges BD, BE, DE, AB, AC, BC: from A the walk closes A-C-B-A first,
   // gets stuck and rotates until B, where the second triangle waits.
-  const Mitschrift M =
-      Mitschreiben("eulerkreis", GraphAusZeilen({"A", "B", "C", "D", "E"}, {"BD,1", "BE,1", "DE,1", "AB,1", "AC,1", "BC,1"}));
+  const TGraph G = GraphAusZeilen({"A", "B", "C", "D", "E"}, {"BD,1", "BE,1", "DE,1", "AB,1", "AC,1", "BC,1"});
+  const Folge M = Verfolgt("eulerkreis", G);
   ASSERT_GE(M.Zeilen.size(), 6U);
   EXPECT_EQ(M.Zeilen[0], "Der Weg beginnt bei A, dem ersten Knoten der Liste mit einer Kante.");
   EXPECT_EQ(M.Zeilen[1], "Von A geht es über die Kante AC (Nummer 5) nach C: sie ist die unbenutzte Kante an A mit "
                          "der höchsten Nummer.");
   EXPECT_EQ(M.Zeilen[4], "An A ist keine Kante mehr frei: der Weg wird um einen Schritt gedreht und endet jetzt bei C.");
   EXPECT_EQ(M.Zeilen.back(), "Alle Kanten sind benutzt: der Weg ist fertig.");
-  const TZustand& Ende = M.Staende.back().second;
-  EXPECT_EQ(AlsKantenliste(Ende.Schritte).Anzahl, 6);
+  const TProtokoll<TEulerkreisSchritte> P = Protokollieren<TEulerkreisSchritte>(G);
+  const TEulerkreisZustand Ende = P.Zustand(P.Anzahl());
+  EXPECT_EQ(AlsKantenliste(Ende.Weg).Anzahl, 6);
   EXPECT_EQ(Ende.Unbenutzt, std::vector<bool>(7, false));
 }
 

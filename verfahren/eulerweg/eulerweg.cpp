@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "graph/ergebnis.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
 #include "graph/schritte.h"
 #include "graph/textform.h"
 

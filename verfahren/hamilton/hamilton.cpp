@@ -64,9 +64,7 @@ constexpr std::array<const TSprungart*, 1> Sprungarten{&RundreiseGefunden};
 TRundreise Hamiltonkreis(const TGraph& G) {
   Absteigend S(G);
   (void)S.SucheKreis(1);
-  TRundreise R = S.Bester;
-  for (int s = 0; s <= R.Tiefe; ++s) R.Laenge += S.M[R.Weg[static_cast<std::size_t>(s)]][R.Ziel(s)];
-  return R;
+  return S.Bester;
 }
 
 void TGraph::Hamiltonkreis(TKantenliste& Liste) const { RundreiseListe(*this, graphen::Hamiltonkreis(*this), Liste); }

@@ -24,9 +24,16 @@ Ergebnis RundreiseErgebnis(const TGraph& G, const TRundreise& R, const char* Kei
     E.Hinweise.insert(E.Hinweise.begin(), AlsUtf8(KeineRundreiseText(G, WarumKeineRundreise(G))));
     return E;
   }
-  for (int s = 0; s <= R.Tiefe; ++s) E.Schritte.push_back(MatrixSchritt(G, R.Weg[static_cast<std::size_t>(s)], R.Ziel(s)));
-  E.Laenge = R.Laenge;
-  E.Hinweise.insert(E.Hinweise.begin(), "Länge " + std::to_string(R.Laenge));
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  std::int64_t Summe = 0;
+  for (int s = 0; s <= R.Tiefe; ++s) {
+    const int a = R.Weg[static_cast<std::size_t>(s)];
+    E.Schritte.push_back(MatrixSchritt(G, a, R.Ziel(s)));
+    Summe += M[a][R.Ziel(s)];
+  }
+  E.Laenge = Summe;
+  E.Hinweise.insert(E.Hinweise.begin(), "Länge " + std::to_string(Summe));
   TKantenliste Liste;
   RundreiseListe(G, R, Liste);
   E.Text = SchrittListenText(Liste, "-");

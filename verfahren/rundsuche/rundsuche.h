@@ -21,13 +21,12 @@
 namespace graphen {
 
 /// What a round-trip search finds: the round trip from node 1, as node
-/// numbers without the way back, and its length summed in 64 bits.
+/// numbers without the way back.
 struct TRundreise {
   /// Weg[0..Tiefe]: node 1 and the nodes the trip passes; Tiefe -1 when
   /// there is no round trip.
   std::array<int, MaxKnoten> Weg{};
   int Tiefe = -1;
-  std::int64_t Laenge = 0;
 
   [[nodiscard]] bool Gefunden() const { return Tiefe >= 0; }
   /// The node that step s (0-based) of the trip leads to.
@@ -38,8 +37,8 @@ struct TRundreise {
 /// empty without a round trip.
 void RundreiseListe(const TGraph& G, const TRundreise& R, TKantenliste& Liste);
 
-/// The result of either command: the steps, their total length and the
-/// text with "-" after each step; or Keine when there is no round trip,
+/// The result of either command: the steps, their total length (summed in
+/// 64 bits) and the text with "-" after each step; or Keine when there is no round trip,
 /// with the reasons why below the drawing.
 [[nodiscard]] Ergebnis RundreiseErgebnis(const TGraph& G, const TRundreise& R, const char* Keine);
 
@@ -83,9 +82,10 @@ struct Rundsuche {
   /// Weg[0..Tiefe]: node 1 and the nodes the current path reaches.
   std::array<int, MaxKnoten> Weg{1};
   int Tiefe = 0;
-  /// The best round trip so far; its Laenge is kept by the search that
-  /// compares lengths.
+  /// The best round trip so far, and its length where the search compares
+  /// lengths; the length of the current path.
   TRundreise Bester;
+  std::int64_t BesteLaenge = 0;
   std::int64_t Laenge = 0;
 };
 
@@ -173,14 +173,14 @@ struct Vollsuche : Rundsuche, TStandQuelle<TRundreiseZustand> {
         Grund = TRueckweg::NachRundreise;
         const std::int64_t Rund = Laenge + M[a][1];
         ++Rundreisen;
-        const bool Besser = !Bester.Gefunden() || Rund < Bester.Laenge;
+        const bool Besser = !Bester.Gefunden() || Rund < BesteLaenge;
         if (!Kuerzeste) {
-          Bester.Laenge = Rund;
+          BesteLaenge = Rund;
           Merke();
         }
         Melden_(Art::Gefunden, a, 1, Kante(a, 1), TRueckweg::Sackgasse, Rund);
         if (Kuerzeste && Besser) {
-          Bester.Laenge = Rund;
+          BesteLaenge = Rund;
           Merke();
           Melden_(Art::NeueBeste, a, 1, 0, TRueckweg::Sackgasse, Rund);
         }
@@ -210,7 +210,7 @@ struct Vollsuche : Rundsuche, TStandQuelle<TRundreiseZustand> {
     Z.Laenge = Laenge;
     Z.HatBesten = Bester.Gefunden();
     for (int s = 0; s <= Bester.Tiefe; ++s) Z.Bester.Hinzu(Bester.Weg[static_cast<std::size_t>(s)]);
-    Z.BesteLaenge = Z.HatBesten ? Bester.Laenge : 0;
+    Z.BesteLaenge = Z.HatBesten ? BesteLaenge : 0;
     Z.Rundreisen = Rundreisen;
     return Z;
   }
@@ -229,7 +229,7 @@ struct Vollsuche : Rundsuche, TStandQuelle<TRundreiseZustand> {
     }
     const int Von = Weg[static_cast<std::size_t>(Tiefe - 1)];
     Melden_(Art::Vor, Von, a, Kante(Von, a), TRueckweg::Sackgasse, Laenge);
-    if (Kuerzeste && Bester.Gefunden() && Laenge - M[Von][a] < Bester.Laenge && Laenge >= Bester.Laenge)
+    if (Kuerzeste && Bester.Gefunden() && Laenge - M[Von][a] < BesteLaenge && Laenge >= BesteLaenge)
       Melden_(Art::Schranke, a, 0, 0, TRueckweg::Sackgasse, Laenge);
   }
 

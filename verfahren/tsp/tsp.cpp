@@ -16,13 +16,13 @@ struct Kuerzeste : Rundsuche {
   /// least 1, so a path that is already as long as the best round trip
   /// cannot lead to a shorter one and is not followed.
   void SucheRundreise(int a) {
-    if (Bester.Gefunden() && Laenge >= Bester.Laenge) return;
+    if (Bester.Gefunden() && Laenge >= BesteLaenge) return;
     Markiere(a);
     if (AlleMarkiert()) {
       if (IstNutzbar(M[a][1])) {
         const std::int64_t Rund = Laenge + M[a][1];
-        if (!Bester.Gefunden() || Rund < Bester.Laenge) {
-          Bester.Laenge = Rund;
+        if (!Bester.Gefunden() || Rund < BesteLaenge) {
+          BesteLaenge = Rund;
           Merke();
         }
       }
