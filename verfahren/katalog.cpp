@@ -3,6 +3,7 @@
 #include "graph/zeichensatz.h"
 #include "verfahren/breitensuche/breitensuche.h"
 #include "verfahren/eulerkreis/eulerkreis.h"
+#include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/hamilton/hamilton.h"
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
@@ -18,18 +19,15 @@ namespace graphen {
 Ergebnis ExistenzBefehl(const TGraph& G);
 Ergebnis AdjazenzmatrixBefehl(const TGraph& G);
 Ergebnis AdjazenzlisteBefehl(const TGraph& G);
-Ergebnis EulerwegBefehl(const TGraph& G);
 Ergebnis DijkstraBefehl(const TGraph& G);
 Ergebnis PrimBefehl(const TGraph& G);
 Ergebnis KruskalBefehl(const TGraph& G);
 Ergebnis BeispielBefehl(const TGraph& G);
 
 // The step protocols, each defined beside its algorithm.
-void EulerwegProtokoll(const TGraph& G, TMelder& M);
 void DijkstraProtokoll(const TGraph& G, TMelder& M);
 void PrimProtokoll(const TGraph& G, TMelder& M);
 void KruskalProtokoll(const TGraph& G, TMelder& M);
-const TVerfahren& EulerwegVerfahren();
 const TVerfahren& DijkstraVerfahren();
 const TVerfahren& PrimVerfahren();
 const TVerfahren& KruskalVerfahren();
@@ -84,9 +82,9 @@ constexpr std::array Katalog{
             Befehlsergebnis<&KuerzesteRundreise, &TspErgebnis>, Ziel::Meldung, Rundreise, nullptr, nullptr, true,
             "Bestimme eine Rundreise minimaler Länge ab %1.", &SchrittfolgeVon<TTspSchritte>},
     TBefehl{"eulerweg", Weitere, "MI_FindeEulerweg", "Finde Eulerweg", "MI_FindeEulerwegClick",
-            "Finde Eulerweg (jede Kante genau einmal)", EulerwegBefehl, Ziel::Meldung, Pfad | TraegtBefund,
-            EulerwegProtokoll, EulerwegVerfahren, true,
-            "Bestimme einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt.", &TAlteFolge<EulerwegProtokoll, EulerwegVerfahren, EulerwegBefehl, false, true>::Folge},
+            "Finde Eulerweg (jede Kante genau einmal)", Befehlsergebnis<&Eulerweg, &EulerwegErgebnis>, Ziel::Meldung,
+            Pfad | TraegtBefund, nullptr, nullptr, true,
+            "Bestimme einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt.", &SchrittfolgeVon<TEulerwegSchritte>},
     TBefehl{"dijkstra", Weitere, "MI_Dijkstra", "Kürzeste Wege (Dijkstra)", "MI_DijkstraClick",
             "Kürzeste Wege vom ersten Knoten aus (Dijkstra)", DijkstraBefehl, Ziel::Meldung, Pfad | TraegtWerte,
             DijkstraProtokoll, DijkstraVerfahren, true,

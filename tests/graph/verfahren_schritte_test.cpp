@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "verfahren/dijkstra/dijkstra.h"
+#include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/katalog.h"
 #include "verfahren/kruskal/kruskal.h"
 #include "graph/listen.h"
@@ -208,7 +209,7 @@ TEST(WeitereProtokolle, DijkstraVorlaeufigeLaengen) {
 TEST(WeitereProtokolle, EulerwegImHausVomNikolaus) {
   // From D: DE, EB, BD, DC, CE, stuck at E; CE is the last step. Back at C:
   // CB, BA, AC, stuck; then every open step is laid down, back to D.
-  const TEreignisProtokoll P = Protokollieren(Befehl("eulerweg"), Nikolaus);
+  const TProtokoll<TEulerwegSchritte> P = Protokollieren<TEulerwegSchritte>(Nikolaus);
   ASSERT_EQ(P.Anzahl(), 19U);
   EXPECT_EQ(P.Satz(1),
             "Genau zwei Zeichen haben eine ungerade Anzahl von Kantenenden, D und E, und alle Kanten "
@@ -220,31 +221,30 @@ TEST(WeitereProtokolle, EulerwegImHausVomNikolaus) {
   EXPECT_EQ(P.Satz(19),
             "Der offene Weg ist leer und an D ist keine Kante mehr frei: der fertige Teil ist der "
             "Eulerweg.");
-  const TZustand Gestaut = P.Zustand(8);
-  EXPECT_EQ(Kanten(Gestaut.Schritte), "DE EB BD DC CE");
-  EXPECT_EQ(Gestaut.FertigeSchritte, 1);
+  const TEulerwegZustand Gestaut = P.Zustand(8);
+  EXPECT_EQ(Kanten(Gestaut.Weg), "DE EB BD DC CE");
+  EXPECT_EQ(Gestaut.Fertige, 1);
   EXPECT_EQ(Gestaut.Standort, 'C');
   EXPECT_EQ(Gestaut.Aktuell, 3);
   EXPECT_EQ(Gestaut.Unbenutzt, (std::vector<bool>{false, true, true, true, false, false, false, false, false}));
-  const TZustand Ende = P.Zustand(19);
-  EXPECT_EQ(Kanten(Ende.Schritte), "DE EB BD DC CB BA AC CE");
-  EXPECT_EQ(Ende.FertigeSchritte, 8);
+  const TEulerwegZustand Ende = P.Zustand(19);
+  EXPECT_EQ(Kanten(Ende.Weg), "DE EB BD DC CB BA AC CE");
+  EXPECT_EQ(Ende.Fertige, 8);
   const std::vector<int> Zeilen{0, 2, 4, 4, 4, 4, 4, 5, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 6};
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) EXPECT_EQ(P.Zeile(k), Zeilen[k - 1]) << k;
 
-  const TEreignisProtokoll Stern =
-      Protokollieren(Befehl("eulerweg"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"}));
+  const auto Stern = Protokollieren<TEulerwegSchritte>(GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"}));
   ASSERT_EQ(Stern.Anzahl(), 1U);
   EXPECT_EQ(Stern.Satz(1),
             "A, B, C und D haben eine ungerade Anzahl von Kantenenden, mehr als zwei: es gibt keinen "
             "Eulerweg.");
   EXPECT_EQ(Stern.Zeile(1), 1);
-  const TEreignisProtokoll Beides = Protokollieren(
-      Befehl("eulerweg"), GraphAusZeilen({"A", "B", "C", "D", "E", "F"}, {"AB,1", "AC,1", "AD,1", "EF,1"}));
+  const auto Beides = Protokollieren<TEulerwegSchritte>(
+      GraphAusZeilen({"A", "B", "C", "D", "E", "F"}, {"AB,1", "AC,1", "AD,1", "EF,1"}));
   EXPECT_EQ(Beides.Satz(1),
             "A, B, C, D, E und F haben eine ungerade Anzahl von Kantenenden, mehr als zwei, und die "
             "Kanten bilden 2 getrennte Stücke: es gibt keinen Eulerweg.");
-  EXPECT_EQ(Protokollieren(Befehl("eulerweg"), GraphAusZeilen({"A"}, {})).Satz(1),
+  EXPECT_EQ(Protokollieren<TEulerwegSchritte>(GraphAusZeilen({"A"}, {})).Satz(1),
             "Der Graph hat keine Kanten: der Eulerweg ist leer.");
 }
 
@@ -264,27 +264,27 @@ TGraph EulerGraph(std::mt19937& Zufall) {
 /// Every state of the Euler path: the open walk runs from the start to
 /// where the walk stands, the finished part is a trail that begins at a node
 /// of the open walk, and together they use exactly the used edges, each once.
-void PruefeEulerweg(const TGraph& G, const TEreignisProtokoll& P, const Ergebnis& E) {
+void PruefeEulerweg(const TGraph& G, const TProtokoll<TEulerwegSchritte>& P, const Ergebnis& E) {
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-    const TZustand Z = P.Zustand(k);
-    const std::size_t Offen = Z.Schritte.size() - static_cast<std::size_t>(Z.FertigeSchritte);
+    const TEulerwegZustand Z = P.Zustand(k);
+    const std::size_t Offen = Z.Weg.size() - static_cast<std::size_t>(Z.Fertige);
     std::vector<bool> Genutzt(static_cast<std::size_t>(G.AnzahlKanten) + 1, false);
     std::string Orte;  // the nodes the open walk passes
-    for (std::size_t s = 0; s < Z.Schritte.size(); ++s) {
-      const TSchritt& S = Z.Schritte[s];
+    for (std::size_t s = 0; s < Z.Weg.size(); ++s) {
+      const TSchritt& S = Z.Weg[s];
       ASSERT_FALSE(Genutzt[static_cast<std::size_t>(S.Kante)]) << k;
       Genutzt[static_cast<std::size_t>(S.Kante)] = true;
       const bool TeilBeginnt = s == 0 || s == Offen;
       if (!TeilBeginnt) {
-        ASSERT_EQ(Z.Schritte[s - 1].Nach, S.Von) << k;
+        ASSERT_EQ(Z.Weg[s - 1].Nach, S.Von) << k;
       }
       if (s < Offen) Orte += {S.Von, S.Nach};
     }
     if (Offen > 0) {
-      ASSERT_EQ(Z.Schritte.front().Von, E.Schritte.front().Von) << k;
-      ASSERT_EQ(Z.Schritte[Offen - 1].Nach, Z.Standort) << k;
-      if (Z.FertigeSchritte > 0) {
-        ASSERT_NE(Orte.find(Z.Schritte[Offen].Von), std::string::npos) << k;
+      ASSERT_EQ(Z.Weg.front().Von, E.Schritte.front().Von) << k;
+      ASSERT_EQ(Z.Weg[Offen - 1].Nach, Z.Standort) << k;
+      if (Z.Fertige > 0) {
+        ASSERT_NE(Orte.find(Z.Weg[Offen].Von), std::string::npos) << k;
       }
     }
     if (!Z.Unbenutzt.empty()) {
@@ -362,7 +362,23 @@ TEST(WeitereProtokolle, ZufallsgraphenJederStandUndDasErgebnis) {
     const TGraph G = Runde % 2 == 0 ? EulerGraph(Zufall) : test::ZufallsGraph(Zufall, MaxKnoten, 25, true);
     SCOPED_TRACE(testing::PrintToString(KantenZeilen(G)));
     const int n = std::max(G.AnzahlKnoten, 0);
-    for (const char* Wort : {"eulerweg", "dijkstra", "prim", "kruskal"}) {
+    {
+      const TProtokoll<TEulerwegSchritte> P = Protokollieren<TEulerwegSchritte>(G);
+      const Ergebnis E = Befehl("eulerweg").Ausfuehren(G);
+      ASSERT_GE(P.Anzahl(), 1U);
+      for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
+        ASSERT_FALSE(P.Satz(k).empty());
+        ASSERT_LT(static_cast<std::size_t>(P.Zeile(k)), P.Pseudocode().size());
+      }
+      const TEulerwegZustand Ende = P.Zustand(P.Anzahl());
+      ASSERT_EQ(Ende.Weg, E.Schritte);
+      ASSERT_EQ(Ende.Fertige, static_cast<int>(E.Schritte.size()));
+      ASSERT_EQ(P.Schritt(1).Was, TEulerwegSchritt::Art::Pruefung);
+      ASSERT_EQ(P.Schritt(1).Fund == TEulerwegSchritt::Befund::Keiner, !E.Gueltig);
+      PruefeEulerweg(G, P, E);
+      Wege += E.Gueltig && !E.Schritte.empty() ? 1 : 0;
+    }
+    for (const char* Wort : {"dijkstra", "prim", "kruskal"}) {
       SCOPED_TRACE(Wort);
       const TBefehl& B = Befehl(Wort);
       const TEreignisProtokoll P = Protokollieren(B, G);
@@ -375,13 +391,7 @@ TEST(WeitereProtokolle, ZufallsgraphenJederStandUndDasErgebnis) {
       const TZustand Ende = P.Zustand(P.Anzahl());
       ASSERT_EQ(Ende.Schritte, E.Schritte);
       ASSERT_TRUE(Ende.Kandidaten.empty());
-      if (B.Wort == "eulerweg") {
-        ASSERT_EQ(Ende.FertigeSchritte, static_cast<int>(E.Schritte.size()));
-        ASSERT_EQ(P.Schritt(1).Art, Ereignis::Pruefung);
-        ASSERT_EQ(P.Schritt(1).Merkmal == KeinWeg, !E.Gueltig);
-        PruefeEulerweg(G, P, E);
-        Wege += E.Gueltig && !E.Schritte.empty() ? 1 : 0;
-      } else if (B.Wort == "dijkstra") {
+      if (B.Wort == "dijkstra") {
         const TKuerzesteWege W = Dijkstra(G);
         ASSERT_EQ(Ende.Werte.size(), static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i) {
