@@ -162,7 +162,7 @@ void Befehl(benchmark::State& State, const char* Wort, const TGraph& G) {
 void Protokoll(benchmark::State& State, const char* Wort, const TGraph& G) {
   const graphen::TBefehl& B = graphen::Befehl(Wort);
   std::size_t Schritte = 0;
-  for (auto _ : State) Schritte = B.Folge->Aufnehmen(G)->Anzahl();
+  for (auto _ : State) Schritte = B.Schritte->Aufnehmen(G)->Anzahl();
   State.counters["Schritte"] = static_cast<double>(Schritte);
 }
 

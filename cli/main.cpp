@@ -33,7 +33,7 @@ constexpr std::size_t HilfeBreite = 80 - 2 - HilfeSpalte;
 std::string MitSchritten(std::string_view Trenner) {
   std::string Woerter;
   for (const TBefehl& B : graphen::Befehle()) {
-    if (B.Folge == nullptr) continue;
+    if (B.Schritte == nullptr) continue;
     if (!Woerter.empty()) Woerter.append(Trenner);
     Woerter.append(B.Wort);
   }
@@ -103,8 +103,8 @@ class Drucker final : public graphen::IMitschrift {
 
 int Schritte(const TBefehl& B, std::string_view Datei) {
   const graphen::TGraph G = graphen::cli::GraphEinlesen(Datei);
-  Drucker D(G, B.Folge->Behaelter);
-  B.Folge->Verfolgen(G, D);
+  Drucker D(G, B.Schritte->Behaelter);
+  B.Schritte->Verfolgen(G, D);
   std::cout << "Ergebnis: " << graphen::AlsUtf8(B.Ausfuehren(G).Text) << '\n' << std::flush;
   return std::cout ? 0 : 1;
 }
@@ -116,7 +116,7 @@ int Befehlsliste() {
   for (const TBefehl& B : graphen::Befehle()) {
     std::cout << B.Wort;
     if (B.LiestGraph) std::cout << "\tdatei";
-    if (B.Folge != nullptr) std::cout << "\tschritte";
+    if (B.Schritte != nullptr) std::cout << "\tschritte";
     std::cout << '\n';
   }
   std::cout << std::flush;
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     if (argc < 3) return Falsch("schritte: Befehl fehlt");
     if (argc > 4) return Falsch("zu viele Argumente");
     const TBefehl* B = graphen::BefehlZumWort(argv[2]);
-    if (B == nullptr || B->Folge == nullptr)
+    if (B == nullptr || B->Schritte == nullptr)
       return Falsch("schritte kennt nur " + MitSchritten(", ") + ", nicht '" + std::string(argv[2]) + "'");
     return graphen::cli::Melden([&] { return Schritte(*B, argc > 3 ? argv[3] : "-"); });
   }

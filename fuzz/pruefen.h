@@ -394,9 +394,9 @@ class Protokollpruefer final : public IMitschrift {
 /// The protocol of a command that is not a round-trip search (those run to
 /// millions of steps) ends in the command's result.
 inline void PruefeProtokoll(const TGraph& G, const TBefehl& B, const Ergebnis& E) {
-  if (B.Folge == nullptr || (B.Inhalt & TraegtLaenge) != 0) return;
-  Protokollpruefer P(*B.Folge);
-  B.Folge->Verfolgen(G, P);
+  if (B.Schritte == nullptr || (B.Inhalt & TraegtLaenge) != 0) return;
+  Protokollpruefer P(*B.Schritte);
+  B.Schritte->Verfolgen(G, P);
   PRUEFE(P.Letzte.Schritte == E.Schritte);
   PRUEFE(P.Letzte.Kandidaten.empty());
 }

@@ -14,6 +14,17 @@
 
 namespace graphen {
 
+/// What "Prüfe Existenz" decides on, per character (indexed by its byte
+/// value as unsigned char): the number of edge ends there (a loop counts
+/// two) and the piece of joined edges the character lies in, numbered
+/// 1..Stuecke in the order of the edges' first appearance, 0 where no edge
+/// ends. A graph without edges has no piece.
+struct TEulerBefund {
+  std::array<int, 256> Enden{};
+  std::array<int, 256> Stueck{};
+  int Stuecke = 0;
+};
+
 /// One step of a walk, a traversal or a round trip.
 struct TSchritt {
   /// The node characters as the text writes them, in walking direction.

@@ -128,20 +128,6 @@ class TGraph {
   void KuerzesteRundreise(TKantenliste& Liste) const;
 };
 
-/// What ExistiertEulerkreis decides on, per character (indexed by its byte
-/// value as unsigned char): the number of edge ends there (a loop counts
-/// two) and the piece of joined edges the character lies in, numbered
-/// 1..Stuecke in the order of the edges' first appearance, 0 where no edge
-/// ends. A graph without edges has no piece.
-struct TEulerBefund {
-  std::array<int, 256> Enden{};
-  std::array<int, 256> Stueck{};
-  int Stuecke = 0;
-};
-
-/// The ends and pieces of the graph's edges (existenz.cpp).
-[[nodiscard]] TEulerBefund EulerBefund(const TGraph& G);
-
 /// The number of the first node of the character, 0 when no node has it
 /// (ergebnis.cpp).
 [[nodiscard]] int ErsterKnoten(const TGraph& G, char Zeichen);

@@ -1,14 +1,14 @@
-// The step protocol: what an algorithm does, step by step, in the order it
-// does it, with the state after each step, a German sentence and the line of
-// its pseudo-code. The algorithms report to a TMelder through the same code
-// that computes their answer; without one they pay nothing. TEreignisProtokoll
-// keeps a run for the player; graphen-cli prints one as it happens.
+// An algorithm's own steps and states, and what makes of them a run its
+// readers can follow (graph/protokoll.h): a kept run (TProtokoll) and a
+// run followed as it happens (Verfolgen). The algorithms report to a
+// recorder through the same code that computes their answer; without one
+// they pay nothing.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <algorithm>
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,14 +17,11 @@
 #include <vector>
 
 #include "ansicht.h"
-#include "ergebnis.h"
 #include "graph.h"
 #include "protokoll.h"
 
 namespace graphen {
 
-// --- An algorithm's own steps ---
-//
 // An algorithm declares its steps in its home with a description V, a
 // struct of static members:
 //
@@ -269,291 +266,5 @@ inline const TSchrittfolge SchrittfolgeVon{
       else
         return std::span<const TSprungart* const>{};
     }()};
-
-// --- The shared protocol of the algorithms not yet declared as above ---
-
-/// What happened in one step. A and B name nodes: node numbers for the
-/// algorithms on the matrix, character codes for the Euler walk.
-enum class Ereignis : std::uint8_t {
-  // The Euler walk.
-  Beginn,     // the walk starts at A
-  Kante,      // the walk takes edge Kante from A to B
-  Drehung,    // stuck at A: the walk is rotated by one step
-  Halt,       // the walk stops; Wert: the unused edges
-  // The traversals. Merkmal 1 marks a start after the first: a new piece.
-  Start,      // A is marked and the walk starts there (recursion)
-  Aufruf,     // Besuche(A) begins
-  Entdeckt,   // from A, B is discovered along Kante and marked (recursion)
-  Rueckkehr,  // Besuche(A) ends; B is the caller, 0 for the outer loop
-  Push,       // A goes onto the stack (from B along Kante, or as a start)
-  Pop,        // A has no unmarked neighbour left and leaves the stack
-  Enqueue,    // A joins the queue (from B along Kante, or as a start)
-  Dequeue,    // A has no unmarked neighbour left and leaves the queue
-  // The round trips. Wert: the length of the path after the step.
-  Anfang,     // the search starts at node 1 (A)
-  Vor,        // the path grows from A to B along Kante
-  Zurueck,    // the path goes back from B to A; Merkmal: see TRueckweg
-  Gefunden,   // from A the path closes back to node 1: a round trip of length Wert
-  NeueBeste,  // that round trip is shorter than all before (TSP)
-  Schranke,   // the path to A is no shorter than the best round trip (TSP)
-  // The Euler path: Beginn, Kante and Halt as for the Euler walk, and
-  Pruefung,  // the edge ends and pieces decide; Merkmal: see TEulerwegBefund
-  Abgelegt,  // stuck at B: the open walk's last step A to B along Kante becomes
-             // step Wert of the path, in front of the finished part
-  // Shortest paths. Wert: a length.
-  Ausgang,    // node A gets the length 0
-  Fertig,     // A, the unfinished node of least length Wert, is finished
-  Verkuerzt,  // from A, B gets the length Wert along Kante; Merkmal 1: it had one
-  Bleibt,     // from A along Kante B would get Wert, no shorter than it has
-  // Spanning trees. Wert: a weight.
-  Wurzel,       // tree number Wert starts at A; Merkmal 1: a tree after the first
-  Aufgenommen,  // B joins the tree along the lightest edge from A leaving it;
-                // Merkmal 1: other edges leaving it weigh as little
-  Sortiert,     // the entries are sorted; Wert: how many
-  Angenommen,   // entry [A, B] joins two different pieces and is accepted
-  Verworfen,    // entry [A, B] lies in one piece: it would close a cycle
-  // Both: the run is over. Shortest paths: Merkmal the nodes not reached;
-  // spanning trees: Wert the total weight, Merkmal the trees.
-  Ende,
-};
-
-/// What the edge ends and pieces say of an Euler path (Merkmal of Pruefung;
-/// its Wert is the number of odd characters).
-enum TEulerwegBefund : std::uint8_t {
-  OhneKantenWeg = 0,  // no edges: the empty path
-  OffenerWeg,         // two odd characters A and B: a path from A to B
-  Kreisweg,           // no odd character: a circuit
-  KeinWeg,            // more than two odd characters, or the edges fall apart
-};
-
-/// One step as it is kept: 16 bytes, so that millions fit.
-struct TEreignis {
-  Ereignis Art = Ereignis::Beginn;
-  std::uint8_t A = 0;
-  std::uint8_t B = 0;
-  std::uint8_t Kante = 0;    // an edge number, 0 when none
-  std::uint8_t Merkmal = 0;  // a detail of the kind
-  std::int64_t Wert = 0;     // a length or a count
-  friend bool operator==(const TEreignis&, const TEreignis&) = default;
-};
-
-/// The state of a run after a step. What an algorithm does not have stays
-/// empty.
-struct TZustand {
-  /// The node being looked at (node number), 0 when none.
-  int Aktuell = 0;
-  /// The marked (visited) nodes.
-  std::array<bool, MaxKnoten + 1> Markiert{};
-  /// The stack, top first, or the queue, front first.
-  TKnotenfolge Behaelter;
-  /// The recursion: the nodes whose Besuche runs, outermost first.
-  TKnotenfolge Aufrufe;
-  /// A round trip search's current path, from node 1, and its length.
-  TKnotenfolge Pfad;
-  std::int64_t Laenge = 0;
-  /// The best round trip so far (Hamilton: the last one found), without the
-  /// closing step, and its length; the number of round trips found.
-  TKnotenfolge Bester;
-  bool HatBesten = false;
-  std::int64_t BesteLaenge = 0;
-  std::int64_t Rundreisen = 0;
-  /// The steps so far: a traversal's discoveries, the Euler walk.
-  std::vector<TSchritt> Schritte;
-  /// The Euler walk: the node it stands at, and the unused edges (index 1..).
-  char Standort = ' ';
-  std::vector<bool> Unbenutzt;
-  /// The Euler path: the last FertigeSchritte steps of Schritte are its end,
-  /// finished; the ones before them are the walk still open, from the start
-  /// to Standort, which the rest of the path will be fitted into.
-  int FertigeSchritte = 0;
-  /// Per node number (index 0 for node 1), where an algorithm keeps one: a
-  /// tentative or final length (shortest paths); nothing while unknown.
-  std::vector<std::optional<std::int64_t>> Werte;
-  /// Per node number (index 0 for node 1): the piece or tree a node is in
-  /// (spanning trees), 0 for none.
-  std::vector<int> Stuecke;
-  /// The edges an algorithm weighs in this step, in its order (those leaving
-  /// the tree; the sorted entries still to come), with their weights.
-  std::vector<TSchritt> Kandidaten;
-
-  friend bool operator==(const TZustand&, const TZustand&) = default;
-};
-
-/// What an algorithm gives its protocol at each step: the state it is in.
-class TEreignisQuelle {
- public:
-  [[nodiscard]] virtual TZustand Stand() const = 0;
-
- protected:
-  TEreignisQuelle() = default;
-  TEreignisQuelle(const TEreignisQuelle&) = default;
-  TEreignisQuelle& operator=(const TEreignisQuelle&) = default;
-  ~TEreignisQuelle() = default;
-};
-
-/// Receives the steps of a run, in order.
-class TMelder {
- public:
-  virtual ~TMelder() = default;
-  virtual void Melde(const TEreignis& E, const TEreignisQuelle& Quelle) = 0;
-
- protected:
-  TMelder() = default;
-  TMelder(const TMelder&) = default;
-  TMelder& operator=(const TMelder&) = default;
-};
-
-/// A step's record from its parts as an algorithm holds them (node numbers
-/// or character codes, an edge number).
-[[nodiscard]] constexpr TEreignis Ereignisdaten(Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal,
-                                                std::int64_t Wert) {
-  return {Art, static_cast<std::uint8_t>(A), static_cast<std::uint8_t>(B), static_cast<std::uint8_t>(Kante), Merkmal,
-          Wert};
-}
-
-/// The algorithm code reports through one of these two: OhneMelder compiles
-/// every report away, MitEreignisMelder passes it on. A step whose parts cost work
-/// to find is built only under `if constexpr (Melden::An)`.
-struct MitEreignisMelder {
-  static constexpr bool An = true;
-  TMelder& Empfaenger;
-  void operator()(const TEreignis& E, const TEreignisQuelle& Q) const { Empfaenger.Melde(E, Q); }
-  void operator()(const TEreignisQuelle& Q, Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal,
-                  std::int64_t Wert) const {
-    Empfaenger.Melde(Ereignisdaten(Art, A, B, Kante, Merkmal, Wert), Q);
-  }
-};
-
-/// What a protocol needs to know of the algorithm it comes from.
-struct TVerfahren {
-  /// The algorithm's pseudo-code in German, one line each.
-  std::span<const std::string_view> Pseudocode;
-  /// The line a step runs (0-based).
-  int (*Zeile)(const TEreignis& E);
-  /// The sentence that says what the step did and why, in UTF-8.
-  std::string (*Satz)(const TGraph& G, const TEreignis& E, const TZustand& Nachher);
-  /// "Stapel" or "Schlange" when the algorithm keeps its nodes in a
-  /// container; graphen-cli shows its contents after every step.
-  std::string_view Behaelter;
-  /// For long runs: applies a step to the state before it. Then only every
-  /// Abstand-th state is kept, and the others are replayed from it.
-  void (*Anwenden)(const TGraph& G, const TEreignis& E, TZustand& Z) = nullptr;
-};
-
-/// A whole run kept for the player: every step, the states at intervals and
-/// the steps that matter for jumping (round trips found, new bests).
-class TEreignisProtokoll final : public TMelder {
- public:
-  TEreignisProtokoll(const TGraph& G, const TVerfahren& V);
-
-  void Melde(const TEreignis& E, const TEreignisQuelle& Quelle) override;
-  /// The run is over: what was kept in reserve for further steps is given back.
-  void Abschliessen();
-
-  [[nodiscard]] std::size_t Anzahl() const { return Ereignisse_.size(); }
-  /// Step k, 1..Anzahl.
-  [[nodiscard]] const TEreignis& Schritt(std::size_t k) const { return Ereignisse_[k - 1]; }
-  /// The state after step k (0: before the first step).
-  [[nodiscard]] TZustand Zustand(std::size_t k) const;
-  [[nodiscard]] std::string Satz(std::size_t k) const;
-  [[nodiscard]] int Zeile(std::size_t k) const { return Verfahren_->Zeile(Schritt(k)); }
-  /// The first step after k, or the last before k, of this kind; 0 if none.
-  [[nodiscard]] std::size_t Naechster(std::size_t k, Ereignis Art) const;
-  [[nodiscard]] std::size_t Voriger(std::size_t k, Ereignis Art) const;
-
-  [[nodiscard]] const TGraph& Graph() const { return Graph_; }
-  /// The bytes the run's steps and states take.
-  [[nodiscard]] std::size_t Speicherbedarf() const;
-  [[nodiscard]] const TVerfahren& Verfahren() const { return *Verfahren_; }
-
- private:
-  [[nodiscard]] const std::vector<std::size_t>* Sprungziele(Ereignis Art) const;
-
-  TGraph Graph_;
-  const TVerfahren* Verfahren_;
-  std::size_t Abstand_;
-  TZustand Anfang_;
-  /// In blocks, so that a run of millions never needs twice its size.
-  std::deque<TEreignis> Ereignisse_;
-  /// The states after steps Abstand, 2 Abstand, ... (all of them when the
-  /// algorithm cannot replay).
-  std::vector<TZustand> Staende_;
-  std::vector<std::size_t> Gefunden_;
-  std::vector<std::size_t> NeueBeste_;
-};
-
-
-// --- Until every algorithm declares its own steps: an old protocol as its
-// readers see it. ---
-
-/// The general view of state Z after step E (nullptr before the first).
-[[nodiscard]] TAnsicht AltAnsicht(const TGraph& G, const TVerfahren& V, const TEreignis* E, const TZustand& Z,
-                                  const std::vector<TNeuanfang>& Neuanfaenge, bool Kuerzeste, bool Kantenweg);
-
-class TAltProtokoll final : public IProtokoll {
- public:
-  TAltProtokoll(TEreignisProtokoll P, std::vector<TNeuanfang> Neu, bool Kuerzeste, bool Kantenweg)
-      : P_(std::move(P)), Neu_(std::move(Neu)), Kuerzeste_(Kuerzeste), Kantenweg_(Kantenweg) {}
-  [[nodiscard]] std::size_t Anzahl() const override { return P_.Anzahl(); }
-  [[nodiscard]] TStelle Stelle(std::size_t k) const override {
-    k = std::min(k, Anzahl());
-    const TZustand Z = P_.Zustand(k);
-    TStelle S;
-    if (k > 0) {
-      S.Satz = P_.Verfahren().Satz(P_.Graph(), P_.Schritt(k), Z);
-      S.Zeile = P_.Zeile(k);
-    }
-    S.Ansicht = AltAnsicht(P_.Graph(), P_.Verfahren(), k > 0 ? &P_.Schritt(k) : nullptr, Z, Neu_, Kuerzeste_,
-                           Kantenweg_);
-    return S;
-  }
-  [[nodiscard]] std::string Satz(std::size_t k) const override { return P_.Satz(k); }
-  [[nodiscard]] int Zeile(std::size_t k) const override { return P_.Zeile(k); }
-  [[nodiscard]] std::span<const TSprungart* const> Spruenge() const override { return {}; }
-  [[nodiscard]] std::size_t Naechster(std::size_t /*k*/, const TSprungart& /*Art*/) const override { return 0; }
-  [[nodiscard]] std::size_t Voriger(std::size_t /*k*/, const TSprungart& /*Art*/) const override { return 0; }
-  [[nodiscard]] std::span<const std::string_view> Pseudocode() const override { return P_.Verfahren().Pseudocode; }
-  [[nodiscard]] const TGraph& Graph() const override { return P_.Graph(); }
-  [[nodiscard]] std::size_t Speicherbedarf() const override { return P_.Speicherbedarf(); }
-
- private:
-  TEreignisProtokoll P_;
-  std::vector<TNeuanfang> Neu_;
-  bool Kuerzeste_;
-  bool Kantenweg_;
-};
-
-template <void (*Schritte)(const TGraph&, TMelder&), const TVerfahren& (*Verfahren)(), Ergebnis (*Ausfuehren)(const TGraph&),
-          bool Kuerzeste, bool Kantenweg>
-struct TAlteFolge {
-  static std::unique_ptr<IProtokoll> Aufnehmen(const TGraph& G) {
-    TEreignisProtokoll P(G, Verfahren());
-    Schritte(G, P);
-    P.Abschliessen();
-    return std::make_unique<TAltProtokoll>(std::move(P), Ausfuehren(G).Neuanfaenge, Kuerzeste, Kantenweg);
-  }
-  static void Verfolgen(const TGraph& G, IMitschrift& M) {
-    struct Stelle final : IMitschriftStelle {
-      const TGraph& G;
-      const TEreignis& E;
-      const TZustand Z;
-      std::string Satz() const override { return Verfahren().Satz(G, E, Z); }
-      int Zeile() const override { return Verfahren().Zeile(E); }
-      TAnsicht Ansicht() const override { return AltAnsicht(G, Verfahren(), &E, Z, Neu, Kuerzeste, Kantenweg); }
-      Stelle(const TGraph& G_, const TEreignis& E_, TZustand Z_, const std::vector<TNeuanfang>& Neu_)
-          : G(G_), E(E_), Z(std::move(Z_)), Neu(Neu_) {}
-      const std::vector<TNeuanfang>& Neu;
-    };
-    struct Melder final : TMelder {
-      const TGraph& G;
-      IMitschrift& M;
-      std::vector<TNeuanfang> Neu;
-      Melder(const TGraph& G_, IMitschrift& M_) : G(G_), M(M_), Neu(Ausfuehren(G_).Neuanfaenge) {}
-      void Melde(const TEreignis& E, const TEreignisQuelle& Q) override { M.Melde(Stelle(G, E, Q.Stand(), Neu)); }
-    } Weiter(G, M);
-    Schritte(G, Weiter);
-  }
-  static inline const TSchrittfolge Folge{&Aufnehmen, &Verfolgen, Verfahren().Behaelter, Verfahren().Pseudocode, {}};
-};
 
 }  // namespace graphen

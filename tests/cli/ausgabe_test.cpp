@@ -46,7 +46,7 @@ std::vector<AufrufFall> Aufrufe() {
   // where it has them, the exchange, and the options.
   for (const graphen::TBefehl& B : graphen::Befehle()) {
     Faelle.push_back({std::string(B.Wort), GRAPHEN_CLI, "graphen-cli", {std::string(B.Wort)}});
-    if (B.Folge != nullptr)
+    if (B.Schritte != nullptr)
       Faelle.push_back({"schritte-" + std::string(B.Wort), GRAPHEN_CLI, "graphen-cli", {"schritte", std::string(B.Wort)}});
   }
   Faelle.push_back({"export-graphml", GRAPHEN_CLI, "graphen-cli", {"export", "graphml"}});

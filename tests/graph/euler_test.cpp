@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "verfahren/eulerkreis/eulerkreis.h"
+#include "verfahren/existenz/existenz.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
 

@@ -20,8 +20,7 @@ TEST(Katalog, WoerterEindeutigUndMenuesInDerOrdnungDesEntwurfs) {
     EXPECT_EQ(BefehlZumWort(B.Wort), &B);
     EXPECT_FALSE(B.Hilfe.empty()) << B.Wort;
     if (B.Menue.empty()) continue;
-    EXPECT_FALSE(B.Eintrag.empty() || B.Titel.empty() || B.Handler.empty()) << B.Wort;
-    EXPECT_EQ(B.Handler, std::string(B.Eintrag) + "Click") << B.Wort;
+    EXPECT_FALSE(B.Eintrag.empty() || B.Titel.empty()) << B.Wort;
     if (Menues.empty() || Menues.back() != B.Menue) Menues.push_back(B.Menue);
   }
   // The design's menus (but "Datei", which the form holds alone), then the
@@ -31,6 +30,16 @@ TEST(Katalog, WoerterEindeutigUndMenuesInDerOrdnungDesEntwurfs) {
   EXPECT_EQ(Menues, Entwurf);
   EXPECT_EQ(BefehlZumWort("gibt-es-nicht"), nullptr);
   EXPECT_THROW((void)Befehl("gibt-es-nicht"), std::out_of_range);
+}
+
+// The handlers are named as the design names them, after their entries.
+TEST(Katalog, HandlerDesEntwurfs) {
+  const std::vector<std::pair<std::string_view, std::string>> Entwurf{
+      {"existenz", "MI_ExistenzEulerkreisClick"},     {"eulerkreis", "MI_FindeEulerkreisClick"},
+      {"adjazenzmatrix", "MI_AdjazenzmatrixClick"},   {"tiefensuche", "MI_TiefensucheClick"},
+      {"tiefensuche-stack", "MI_Tiefensuche_mit_StackClick"}, {"breitensuche", "MI_Breitensuche_mit_QueueClick"},
+      {"hamilton", "MI_HamiltonClick"},               {"tsp", "MI_TSPClick"}};
+  for (const auto& [Wort, Handler] : Entwurf) EXPECT_EQ(Handlername(Befehl(Wort)), Handler) << Wort;
 }
 
 /// Word, then for each step "XY@k" (its characters and its edge).

@@ -46,7 +46,7 @@ class Folge final : public IMitschrift {
 };
 
 Folge Verfolgt(const char* Wort, const TGraph& G, std::size_t Jeder = 1) {
-  const TSchrittfolge& F = *Befehl(Wort).Folge;
+  const TSchrittfolge& F = *Befehl(Wort).Schritte;
   Folge M(G, F, Jeder);
   F.Verfolgen(G, M);
   return M;
@@ -234,11 +234,11 @@ TEST(Protokoll, ZufallsgraphenEndenImErgebnis) {
   for (int Runde = 0; Runde < 3000; ++Runde) {
     const TGraph G = test::ZufallsGraph(Zufall, Runde % 3 == 0 ? 7 : 9, 16, true);
     for (const TBefehl& B : Befehle()) {
-      if (B.Folge == nullptr) continue;
+      if (B.Schritte == nullptr) continue;
       // Round trips on the larger graphs are checked at a few hundred steps.
       const bool Gross = (B.Inhalt & TraegtLaenge) != 0 && G.AnzahlKnoten > 7;
       const Folge M = Verfolgt(B.Wort.data(), G, Gross ? 97 : 1);
-      const std::unique_ptr<IProtokoll> P = B.Folge->Aufnehmen(G);
+      const std::unique_ptr<IProtokoll> P = B.Schritte->Aufnehmen(G);
       ASSERT_EQ(P->Anzahl(), M.Anzahl) << B.Wort;
       // What the kept run works out for a step is what the run saw then.
       for (const auto& [k, Ort] : M.Stellen) {

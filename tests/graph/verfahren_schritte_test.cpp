@@ -112,14 +112,14 @@ TEST(WeitereProtokolle, KruskalAmBeispielVonHand) {
       {"Alle Einträge sind angesehen: fertig, Gesamtgewicht 19.", "AB AC AD AE DF", {1, 1, 1, 1, 1, 1}, ""},
   };
   const TGraph G = BeispielGraph();
-  const TEreignisProtokoll P = Protokollieren(Befehl("kruskal"), G);
+  const TProtokoll<TKruskalSchritte> P = Protokollieren<TKruskalSchritte>(G);
   ASSERT_EQ(P.Anzahl(), Soll.size());
   const std::vector<int> Zeilen{0, 4, 4, 4, 4, 5, 5, 5, 4, 5, 6};
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
     SCOPED_TRACE(k);
-    const TZustand Z = P.Zustand(k);
+    const TSpannwaldZustand Z = P.Zustand(k);
     EXPECT_EQ(P.Satz(k), Soll[k - 1].Satz);
-    EXPECT_EQ(Kanten(Z.Schritte), Soll[k - 1].Genommen);
+    EXPECT_EQ(Kanten(Z.Kanten), Soll[k - 1].Genommen);
     EXPECT_EQ(Z.Stuecke, Soll[k - 1].Stuecke);
     EXPECT_EQ(MitGewicht(G, Z.Kandidaten), Soll[k - 1].Kommend);
     EXPECT_EQ(P.Zeile(k), Zeilen[k - 1]);
@@ -130,7 +130,7 @@ TEST(WeitereProtokolle, PrimKantenAusDemBaum) {
   // After each step the edges from the tree to the nodes outside, lightest
   // first: B's edges join those of A once B is in the tree.
   const TGraph G = BeispielGraph();
-  const TEreignisProtokoll P = Protokollieren(Befehl("prim"), G);
+  const TProtokoll<TPrimSchritte> P = Protokollieren<TPrimSchritte>(G);
   ASSERT_EQ(P.Anzahl(), 7U);
   const std::vector<std::string> Hinaus{"AB 1, AC 2, AD 3, AE 4",
                                         "AC 2, AD 3, AE 4, BC 6, BE 7",
@@ -144,15 +144,15 @@ TEST(WeitereProtokolle, PrimKantenAusDemBaum) {
   EXPECT_EQ(P.Satz(3), "Die leichteste Kante aus dem Baum hinaus ist AC (Gewicht 2): C kommt in den Baum.");
   EXPECT_EQ(P.Satz(7), "Jeder Knoten liegt in einem Baum: fertig, Gesamtgewicht 19.");
   EXPECT_EQ(P.Zustand(3).Stuecke, (std::vector<int>{1, 1, 1, 0, 0, 0}));
-  EXPECT_EQ(Kanten(P.Zustand(3).Schritte), "AB AC");
+  EXPECT_EQ(Kanten(P.Zustand(3).Kanten), "AB AC");
 
   // Two edges of weight 2 lead to C: the sentence says how the tie goes.
-  const TEreignisProtokoll Gleich = Protokollieren(Befehl("prim"), GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,2", "AC,2"}));
+  const auto Gleich = Protokollieren<TPrimSchritte>(GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,2", "AC,2"}));
   EXPECT_EQ(Gleich.Satz(3),
             "Die leichteste Kante aus dem Baum hinaus ist AC (Gewicht 2): C kommt in den Baum. Andere Kanten hinaus "
             "wiegen ebenso viel; es entscheidet die kleinere Nummer des neuen Knotens, dann die des Baumknotens.");
   // A forest: nothing leaves A-B, so C starts the second tree.
-  const TEreignisProtokoll Wald = Protokollieren(Befehl("prim"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,2"}));
+  const auto Wald = Protokollieren<TPrimSchritte>(GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,2"}));
   EXPECT_EQ(Wald.Satz(3),
             "Keine nutzbare Kante führt aus dem Baum hinaus: C ist der Knoten mit der kleinsten Nummer außerhalb "
             "jedes Baumes, bei ihm beginnt der 2. Baum.");
@@ -163,18 +163,18 @@ TEST(WeitereProtokolle, PrimKantenAusDemBaum) {
 
 TEST(WeitereProtokolle, DijkstraVorlaeufigeLaengen) {
   const TGraph G = BeispielGraph();
-  const TEreignisProtokoll P = Protokollieren(Befehl("dijkstra"), G);
+  const TProtokoll<TDijkstraSchritte> P = Protokollieren<TDijkstraSchritte>(G);
   // Start, A finished, its four neighbours; B finished, C and E no shorter
   // through it; C finished, E no shorter; D finished, F gets 12; E
   // finished, F no shorter; F finished; the end.
   ASSERT_EQ(P.Anzahl(), 17U);
   using L = std::optional<std::int64_t>;
-  const TZustand NachA = P.Zustand(6);
-  EXPECT_EQ(NachA.Werte, (std::vector<L>{0, 1, 2, 3, 4, std::nullopt}));
+  const TDijkstraZustand NachA = P.Zustand(6);
+  EXPECT_EQ(NachA.Laengen, (std::vector<L>{0, 1, 2, 3, 4, std::nullopt}));
   EXPECT_EQ(Kanten(NachA.Kandidaten), "AB AC AD AE");
-  EXPECT_EQ(Kanten(NachA.Schritte), "");
-  EXPECT_TRUE(NachA.Markiert[1]);
-  EXPECT_FALSE(NachA.Markiert[2]);
+  EXPECT_EQ(Kanten(NachA.Baum), "");
+  EXPECT_TRUE(NachA.Fertig[1]);
+  EXPECT_FALSE(NachA.Fertig[2]);
   EXPECT_EQ(P.Satz(7),
             "B hat unter den unfertigen Knoten die kleinste Länge, 1: B ist fertig, sein kürzester Weg ist "
             "A-B.");
@@ -186,24 +186,23 @@ TEST(WeitereProtokolle, DijkstraVorlaeufigeLaengen) {
             "F hat unter den unfertigen Knoten die kleinste Länge, 12: F ist fertig, sein kürzester Weg "
             "ist A-D-F.");
   EXPECT_EQ(P.Satz(17), "Jeder Knoten ist fertig: alle kürzesten Wege von A sind gefunden.");
-  const TZustand Ende = P.Zustand(17);
-  EXPECT_EQ(Ende.Werte, (std::vector<L>{0, 1, 2, 3, 4, 12}));
-  EXPECT_EQ(Kanten(Ende.Schritte), "AB AC AD AE DF");
+  const TDijkstraZustand Ende = P.Zustand(17);
+  EXPECT_EQ(Ende.Laengen, (std::vector<L>{0, 1, 2, 3, 4, 12}));
+  EXPECT_EQ(Kanten(Ende.Baum), "AB AC AD AE DF");
   EXPECT_TRUE(Ende.Kandidaten.empty());
   const std::vector<int> Zeilen{0, 2, 5, 5, 5, 5, 2, 4, 4, 2, 4, 2, 5, 2, 4, 2, 6};
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) EXPECT_EQ(P.Zeile(k), Zeilen[k - 1]) << k;
 
   // B and C tie at 1: B has the lower number; C's path through A stays.
-  const TEreignisProtokoll Gleich =
-      Protokollieren(Befehl("dijkstra"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"}));
+  const auto Gleich =
+      Protokollieren<TDijkstraSchritte>(GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"}));
   EXPECT_EQ(Gleich.Satz(5),
             "B hat unter den unfertigen Knoten die kleinste Länge, 1: B ist fertig, sein kürzester "
             "Weg ist A-B. C hat dieselbe Länge, doch B hat die kleinere Nummer.");
-  const TEreignisProtokoll Getrennt =
-      Protokollieren(Befehl("dijkstra"), GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,1"}));
+  const auto Getrennt = Protokollieren<TDijkstraSchritte>(GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,1"}));
   EXPECT_EQ(Getrennt.Satz(Getrennt.Anzahl()),
             "Kein unfertiger Knoten hat eine Länge: C und D sind von A aus nicht erreichbar.");
-  EXPECT_EQ(Getrennt.Schritt(Getrennt.Anzahl()).Merkmal, 2);
+  EXPECT_EQ(Getrennt.Schritt(Getrennt.Anzahl()).NichtErreicht, 2);
 }
 
 TEST(WeitereProtokolle, EulerwegImHausVomNikolaus) {
@@ -296,40 +295,40 @@ void PruefeEulerweg(const TGraph& G, const TProtokoll<TEulerwegSchritte>& P, con
 
 /// Every state of Dijkstra: a finished node keeps its length, nodes are
 /// finished in ascending length, and a tentative edge gives its length.
-void PruefeDijkstra(const TGraph& G, const TEreignisProtokoll& P) {
+void PruefeDijkstra(const TGraph& G, const TProtokoll<TDijkstraSchritte>& P) {
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);
   std::vector<std::optional<std::int64_t>> Fertig(static_cast<std::size_t>(G.AnzahlKnoten));
   std::int64_t Zuletzt = 0;
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-    const TZustand Z = P.Zustand(k);
-    const TEreignis& E = P.Schritt(k);
-    if (E.Art == Ereignis::Fertig) {
-      ASSERT_GE(E.Wert, Zuletzt);
-      Zuletzt = E.Wert;
-      Fertig[E.A - 1U] = E.Wert;
+    const TDijkstraZustand Z = P.Zustand(k);
+    const TDijkstraSchritt& E = P.Schritt(k);
+    if (E.Was == TDijkstraSchritt::Art::Fertig) {
+      ASSERT_GE(E.Laenge, Zuletzt);
+      Zuletzt = E.Laenge;
+      Fertig[E.A - 1U] = E.Laenge;
     }
     for (std::size_t i = 0; i < Fertig.size(); ++i)
       if (Fertig[i]) {
-        ASSERT_EQ(Z.Werte[i], Fertig[i]) << k;
+        ASSERT_EQ(Z.Laengen[i], Fertig[i]) << k;
       }
     for (const TSchritt& S : Z.Kandidaten) {
-      ASSERT_FALSE(Z.Markiert[static_cast<std::size_t>(S.NachKnoten)]);
-      ASSERT_EQ(*Z.Werte[S.NachKnoten - 1U], *Z.Werte[S.VonKnoten - 1U] + M[S.VonKnoten][S.NachKnoten]);
+      ASSERT_FALSE(Z.Fertig[static_cast<std::size_t>(S.NachKnoten)]);
+      ASSERT_EQ(*Z.Laengen[S.NachKnoten - 1U], *Z.Laengen[S.VonKnoten - 1U] + M[S.VonKnoten][S.NachKnoten]);
     }
   }
 }
 
 /// Every state of Prim: the edges weighed leave the growing tree, and the
 /// first of them is the edge taken next.
-void PruefePrim(const TEreignisProtokoll& P) {
+void PruefePrim(const TProtokoll<TPrimSchritte>& P) {
   for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-    const TZustand Z = P.Zustand(k);
+    const TSpannwaldZustand Z = P.Zustand(k);
     for (const TSchritt& S : Z.Kandidaten) {
       ASSERT_NE(Z.Stuecke[S.VonKnoten - 1U], 0);
       ASSERT_EQ(Z.Stuecke[S.NachKnoten - 1U], 0);
     }
-    if (k < P.Anzahl() && P.Schritt(k + 1).Art == Ereignis::Aufgenommen) {
+    if (k < P.Anzahl() && P.Schritt(k + 1).Was == TPrimSchritt::Art::Aufgenommen) {
       ASSERT_FALSE(Z.Kandidaten.empty());
       ASSERT_EQ(Z.Kandidaten.front().Kante, P.Schritt(k + 1).Kante);
       ASSERT_EQ(Z.Kandidaten.front().NachKnoten, P.Schritt(k + 1).B);
@@ -339,11 +338,12 @@ void PruefePrim(const TEreignisProtokoll& P) {
 
 /// Every state of Kruskal: the entry decided next is the first to come, and
 /// it is accepted exactly when its ends lie in different pieces.
-void PruefeKruskal(const TEreignisProtokoll& P) {
+void PruefeKruskal(const TProtokoll<TKruskalSchritte>& P) {
+  using Art = TKruskalSchritt::Art;
   for (std::size_t k = 1; k < P.Anzahl(); ++k) {
-    const TZustand Z = P.Zustand(k);
-    const TEreignis& Naechstes = P.Schritt(k + 1);
-    if (Naechstes.Art == Ereignis::Ende) {
+    const TSpannwaldZustand Z = P.Zustand(k);
+    const TKruskalSchritt& Naechstes = P.Schritt(k + 1);
+    if (Naechstes.Was == Art::Ende) {
       ASSERT_TRUE(Z.Kandidaten.empty());
       continue;
     }
@@ -351,8 +351,29 @@ void PruefeKruskal(const TEreignisProtokoll& P) {
     const TSchritt& S = Z.Kandidaten.front();
     ASSERT_EQ(S.Kante, Naechstes.Kante);
     const bool Getrennt = Z.Stuecke[S.VonKnoten - 1U] != Z.Stuecke[S.NachKnoten - 1U];
-    ASSERT_EQ(Naechstes.Art, Getrennt ? Ereignis::Angenommen : Ereignis::Verworfen) << k;
+    ASSERT_EQ(Naechstes.Was, Getrennt ? Art::Angenommen : Art::Verworfen) << k;
   }
+}
+
+/// Every step has a sentence and a line of the pseudo-code.
+template <class V>
+void PruefeSaetze(const TProtokoll<V>& P) {
+  ASSERT_GE(P.Anzahl(), 1U);
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
+    ASSERT_FALSE(P.Satz(k).empty());
+    ASSERT_LT(static_cast<std::size_t>(P.Zeile(k)), P.Pseudocode().size());
+  }
+}
+
+/// The last state of a spanning forest is the command's forest.
+template <class V>
+void PruefeWald(const TGraph& G, const TProtokoll<V>& P, const TSpannwald& W, const Ergebnis& E) {
+  PruefeSaetze(P);
+  const TSpannwaldZustand Ende = P.Zustand(P.Anzahl());
+  ASSERT_EQ(Ende.Kanten, E.Schritte);
+  ASSERT_TRUE(Ende.Kandidaten.empty());
+  const int n = std::max(G.AnzahlKnoten, 0);
+  ASSERT_EQ(Ende.Stuecke, std::vector<int>(W.Baum.Werte.begin(), W.Baum.Werte.begin() + n));
 }
 
 TEST(WeitereProtokolle, ZufallsgraphenJederStandUndDasErgebnis) {
@@ -365,11 +386,7 @@ TEST(WeitereProtokolle, ZufallsgraphenJederStandUndDasErgebnis) {
     {
       const TProtokoll<TEulerwegSchritte> P = Protokollieren<TEulerwegSchritte>(G);
       const Ergebnis E = Befehl("eulerweg").Ausfuehren(G);
-      ASSERT_GE(P.Anzahl(), 1U);
-      for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-        ASSERT_FALSE(P.Satz(k).empty());
-        ASSERT_LT(static_cast<std::size_t>(P.Zeile(k)), P.Pseudocode().size());
-      }
+      PruefeSaetze(P);
       const TEulerwegZustand Ende = P.Zustand(P.Anzahl());
       ASSERT_EQ(Ende.Weg, E.Schritte);
       ASSERT_EQ(Ende.Fertige, static_cast<int>(E.Schritte.size()));
@@ -378,40 +395,39 @@ TEST(WeitereProtokolle, ZufallsgraphenJederStandUndDasErgebnis) {
       PruefeEulerweg(G, P, E);
       Wege += E.Gueltig && !E.Schritte.empty() ? 1 : 0;
     }
-    for (const char* Wort : {"dijkstra", "prim", "kruskal"}) {
-      SCOPED_TRACE(Wort);
-      const TBefehl& B = Befehl(Wort);
-      const TEreignisProtokoll P = Protokollieren(B, G);
-      const Ergebnis E = B.Ausfuehren(G);
-      ASSERT_GE(P.Anzahl(), 1U);
-      for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-        ASSERT_FALSE(P.Satz(k).empty());
-        ASSERT_LT(static_cast<std::size_t>(P.Zeile(k)), P.Verfahren().Pseudocode.size());
-      }
-      const TZustand Ende = P.Zustand(P.Anzahl());
-      ASSERT_EQ(Ende.Schritte, E.Schritte);
+    {
+      const TProtokoll<TDijkstraSchritte> P = Protokollieren<TDijkstraSchritte>(G);
+      const Ergebnis E = Befehl("dijkstra").Ausfuehren(G);
+      PruefeSaetze(P);
+      const TDijkstraZustand Ende = P.Zustand(P.Anzahl());
+      ASSERT_EQ(Ende.Baum, E.Schritte);
       ASSERT_TRUE(Ende.Kandidaten.empty());
-      if (B.Wort == "dijkstra") {
-        const TKuerzesteWege W = Dijkstra(G);
-        ASSERT_EQ(Ende.Werte.size(), static_cast<std::size_t>(n));
-        for (int i = 1; i <= n; ++i) {
-          ASSERT_EQ(Ende.Werte[i - 1U].has_value(), W.Erreicht[i]);
-          if (W.Erreicht[i]) {
-            ASSERT_EQ(*Ende.Werte[i - 1U], W.Laenge[i]);
-          }
-          ASSERT_EQ(Ende.Markiert[static_cast<std::size_t>(i)], W.Erreicht[i]);
+      const TKuerzesteWege W = Dijkstra(G);
+      ASSERT_EQ(Ende.Laengen.size(), static_cast<std::size_t>(n));
+      for (int i = 1; i <= n; ++i) {
+        ASSERT_EQ(Ende.Laengen[i - 1U].has_value(), W.Erreicht[i]);
+        if (W.Erreicht[i]) {
+          ASSERT_EQ(*Ende.Laengen[i - 1U], W.Laenge[i]);
         }
-        PruefeDijkstra(G, P);
-      } else {
-        const TSpannwald W = B.Wort == "prim" ? Prim(G) : Kruskal(G);
-        ASSERT_EQ(Ende.Stuecke, std::vector<int>(W.Baum.Werte.begin(), W.Baum.Werte.begin() + n));
-        ASSERT_EQ(P.Schritt(P.Anzahl()).Wert, W.Gesamtgewicht);
-        ASSERT_EQ(P.Schritt(P.Anzahl()).Merkmal, W.Baeume);
-        if (B.Wort == "prim")
-          PruefePrim(P);
-        else
-          PruefeKruskal(P);
+        ASSERT_EQ(Ende.Fertig[static_cast<std::size_t>(i)], W.Erreicht[i]);
       }
+      PruefeDijkstra(G, P);
+    }
+    {
+      const TProtokoll<TPrimSchritte> P = Protokollieren<TPrimSchritte>(G);
+      const TSpannwald W = Prim(G);
+      PruefeWald(G, P, W, Befehl("prim").Ausfuehren(G));
+      ASSERT_EQ(P.Schritt(P.Anzahl()).Gewicht, W.Gesamtgewicht);
+      ASSERT_EQ(P.Schritt(P.Anzahl()).Baeume, W.Baeume);
+      PruefePrim(P);
+    }
+    {
+      const TProtokoll<TKruskalSchritte> P = Protokollieren<TKruskalSchritte>(G);
+      const TSpannwald W = Kruskal(G);
+      PruefeWald(G, P, W, Befehl("kruskal").Ausfuehren(G));
+      ASSERT_EQ(P.Schritt(P.Anzahl()).Gewicht, W.Gesamtgewicht);
+      ASSERT_EQ(P.Schritt(P.Anzahl()).Anzahl, W.Baeume);
+      PruefeKruskal(P);
     }
   }
   EXPECT_GT(Wege, 500);

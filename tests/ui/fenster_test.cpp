@@ -214,8 +214,7 @@ class FensterTest : public QObject {
       const QString Name = Utf8AlsText(B.Eintrag);
       QAction& Eintrag = Teil<QAction>(F.Form, Name.toLatin1().constData());
       QCOMPARE(Eintrag.text(), Utf8AlsText(B.Titel));
-      QCOMPARE(Eintrag.property("Handler").toString(),
-               Utf8AlsText(B.Handler));
+      QCOMPARE(Eintrag.property("Handler").toString(), Name + QStringLiteral("Click"));
       bool ImMenue = false;
       for (QObject* Ort : Eintrag.associatedObjects())
         if (const auto* M = qobject_cast<const QMenu*>(Ort))

@@ -30,6 +30,7 @@
 #include "fenster.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
+#include "graph/schritte.h"
 #include "ui/spieler/satzliste.h"
 #include "ui/spieler/spur.h"
 #include "ui/zeichen.h"
@@ -125,42 +126,75 @@ QString K10Kanten() {
   return Text;
 }
 
-/// A command of a kind still to come: its steps are of kinds the player has
-/// never heard of, and its states carry lengths, pieces and candidates.
+/// A command of a kind still to come: its steps and states are its own,
+/// and its view carries lengths, pieces and candidates.
 namespace Probe {
 
 constexpr std::array<std::string_view, 3> Code{"d[1] := 0", "wähle die kürzeste Kandidatenkante", "übernimm sie"};
-int Zeile(const TEreignis& E) { return E.Merkmal; }
-std::string Satz(const TGraph& /*G*/, const TEreignis& E, const TZustand& /*Z*/) {
-  return "Probe " + std::to_string(E.Wert);
-}
-const TVerfahren& Verfahren() {
-  static const TVerfahren V{Code, Zeile, Satz, ""};
-  return V;
-}
-struct Quelle final : TEreignisQuelle {
-  TZustand Z;
-  [[nodiscard]] TZustand Stand() const override { return Z; }
+
+/// A step: the line it runs, the number its sentence names, the edge it
+/// looks at.
+struct TProbeSchritt {
+  int Zeile = 0;
+  int Zahl = 0;
+  int Kante = 0;
 };
-void Schritte(const TGraph& G, TMelder& M) {
-  Quelle Q;
-  Q.Z.Aktuell = 1;
-  Q.Z.Werte = {0, std::nullopt, std::nullopt};
-  M.Melde(TEreignis{static_cast<Ereignis>(100), 1, 0, 0, 0, 1}, Q);
-  Q.Z.Kandidaten = {MatrixSchritt(G, 1, 2), MatrixSchritt(G, 1, 3)};
-  Q.Z.Stuecke = {1, 2, 3};
-  M.Melde(TEreignis{static_cast<Ereignis>(101), 1, 2, 1, 1, 2}, Q);
-  Q.Z.Aktuell = 2;
-  Q.Z.Kandidaten.clear();
-  Q.Z.Werte = {0, 3, std::nullopt};
-  Q.Z.Stuecke = {1, 1, 3};
-  Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
-  M.Melde(TEreignis{static_cast<Ereignis>(102), 1, 2, 1, 2, 3}, Q);
-}
+
+struct TProbeZustand {
+  int Aktuell = 0;
+  std::vector<std::optional<std::int64_t>> Werte;
+  std::vector<int> Stuecke;
+  std::vector<TSchritt> Kandidaten;
+  std::vector<TSchritt> Schritte;
+};
+
+struct TProbeSchritte {
+  using Schritt = TProbeSchritt;
+  using Zustand = TProbeZustand;
+  static constexpr std::string_view Behaelter = "";
+  static std::span<const std::string_view> Pseudocode() { return Code; }
+  static int Zeile(const Schritt& S) { return S.Zeile; }
+  static std::string Satz(const TGraph& /*G*/, const Schritt& S, const Zustand& /*Z*/) {
+    return "Probe " + std::to_string(S.Zahl);
+  }
+  static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+    TAnsicht A;
+    A.Aktuell = Z.Aktuell;
+    if (!Z.Werte.empty()) A.Werte = LaengenWerte(Z.Werte);
+    A.Klassen = Z.Stuecke;
+    A.Schritte = Z.Schritte;
+    A.Kandidaten = Z.Kandidaten;
+    A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
+    A.Zeilen = {SchrittZeile(Z.Schritte, false), LaengenZeile(G, Z.Werte), StueckZeile(G, Z.Stuecke),
+                KandidatenZeile(G, Z.Kandidaten)};
+    return A;
+  }
+  static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& M) {
+    struct Quelle final : TStandQuelle<Zustand> {
+      Zustand Z;
+      [[nodiscard]] Zustand Stand() const override { return Z; }
+    } Q;
+    Q.Z.Aktuell = 1;
+    Q.Z.Werte = {0, std::nullopt, std::nullopt};
+    M.Melde({0, 1, 0}, Q);
+    Q.Z.Kandidaten = {MatrixSchritt(G, 1, 2), MatrixSchritt(G, 1, 3)};
+    Q.Z.Stuecke = {1, 2, 3};
+    M.Melde({1, 2, 1}, Q);
+    Q.Z.Aktuell = 2;
+    Q.Z.Kandidaten.clear();
+    Q.Z.Werte = {0, 3, std::nullopt};
+    Q.Z.Stuecke = {1, 1, 3};
+    Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
+    M.Melde({2, 3, 1}, Q);
+  }
+};
+
 Ergebnis Ausfuehren(const TGraph& /*G*/) { return {}; }
-constexpr TBefehl Befehl{"probe",        "",       "",       "Probe", "", "", Ausfuehren, Ziel::Meldung,
-                         TraegtSchritte, Schritte, Verfahren, true, {},
-                         &TAlteFolge<Schritte, Verfahren, Ausfuehren, false, false>::Folge};
+constexpr TBefehl Befehl{.Wort = "probe",
+                         .Titel = "Probe",
+                         .Ausfuehren = Ausfuehren,
+                         .Inhalt = TraegtSchritte,
+                         .Schritte = &SchrittfolgeVon<TProbeSchritte>};
 
 }  // namespace Probe
 
@@ -180,7 +214,7 @@ class SpielerTest : public QObject {
     MitSpieler F;
     QStringList Erwartet;
     for (const TBefehl& B : Befehle())
-      if (B.Folge != nullptr) Erwartet << Utf8AlsText(B.Titel);
+      if (B.Schritte != nullptr) Erwartet << Utf8AlsText(B.Titel);
     QComboBox& Wahl = Teil<QComboBox>(F.Spieler, "Befehlswahl");
     QStringList Angeboten;
     for (int i = 0; i < Wahl.count(); ++i) Angeboten << Wahl.itemText(i);

@@ -204,7 +204,7 @@ void TForm1::Verbinden() {
   for (const TBefehl& B : Befehle()) {
     if (B.Menue.empty()) continue;
     QAction& Eintrag = Menueeintrag(B);
-    Eintrag.setProperty("Handler", Utf8AlsText(B.Handler));
+    Eintrag.setProperty("Handler", QString::fromStdString(Handlername(B)));
     connect(&Eintrag, &QAction::triggered, this, [this, &B] { BefehlClick(B); });
   }
   AustauschUndDruckVerbinden();
@@ -427,7 +427,7 @@ void TForm1::BefehlClick(const TBefehl& B) {
       MatrixZeigen(*E.Zellen);
     else
       Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
-    if (B.Folge != nullptr) SchritteAnbieten(B, Graph);
+    if (B.Schritte != nullptr) SchritteAnbieten(B, Graph);
   });
   GitterPruefen();
 }

@@ -88,7 +88,7 @@ TSpieler::~TSpieler() = default;
 std::vector<const TBefehl*> TSpieler::Angebot() {
   std::vector<const TBefehl*> Liste;
   for (const TBefehl& B : Befehle())
-    if (B.Folge != nullptr) Liste.push_back(&B);
+    if (B.Schritte != nullptr) Liste.push_back(&B);
   return Liste;
 }
 
@@ -155,7 +155,7 @@ void TSpieler::Aufbauen() {
   Mitte_ = Mitte;
   // The jumps that the commands on offer declare, in their order.
   for (const TBefehl* B : Angebot())
-    for (const TSprungart* Art : B->Folge->Spruenge) Sprungknoepfe(*Art);
+    for (const TSprungart* Art : B->Schritte->Spruenge) Sprungknoepfe(*Art);
   Zaehler_ = new QLabel(this);
   Zaehler_->setObjectName(QStringLiteral("Zaehler"));
   Mitte->addWidget(Zaehler_);
@@ -276,7 +276,7 @@ void TSpieler::Lade(const TBefehl& B, const TGraph& G) {
     Protokoll_.reset();
     Befehl_ = nullptr;
     Position_ = 0;
-    Protokoll_ = B.Folge->Aufnehmen(G);
+    Protokoll_ = B.Schritte->Aufnehmen(G);
     Spur_ = SpurAus(*Protokoll_, B.Ausfuehren(G));
     Befehl_ = &B;
   }

@@ -1,12 +1,10 @@
 // "Adjazenzliste": each node with the nodes the matrix joins it to.
-#include "graph/ergebnis.h"
-#include "graph/graph.h"
+#include "verfahren/adjazenzliste/adjazenzliste.h"
+
 #include "graph/textform.h"
 
 namespace graphen {
 
-/// One line per node: "D: A(3), F(9)", the entries that are not Unendlich,
-/// in node order, the node itself left out.
 Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);

@@ -7,6 +7,7 @@
 
 #include "graph/ergebnis.h"
 #include "verfahren/eulerkreis/eulerkreis.h"
+#include "verfahren/existenz/existenz.h"
 #include "graph/schritte.h"
 #include "graph/textform.h"
 

@@ -3,8 +3,7 @@
 #include <array>
 #include <numeric>
 
-#include "graph/ergebnis.h"
-#include "graph/graph.h"
+#include "verfahren/existenz/existenz.h"
 
 namespace graphen {
 
@@ -47,19 +46,19 @@ TEulerBefund EulerBefund(const TGraph& G) {
   return B;
 }
 
-bool TGraph::ExistiertEulerkreis() const {
-  const TEulerBefund B = EulerBefund(*this);
+bool Existiert(const TEulerBefund& B) {
   for (const int n : B.Enden)
     if (n % 2 != 0) return false;
   return B.Stuecke <= 1;
 }
 
-/// The answer, with the findings it rests on for the drawing.
-Ergebnis ExistenzBefehl(const TGraph& G) {
+bool TGraph::ExistiertEulerkreis() const { return Existiert(EulerBefund(*this)); }
+
+Ergebnis ExistenzErgebnis(const TGraph& G, const TEulerBefund& B) {
   Ergebnis E;
-  E.Befund = EulerBefund(G);
-  E.Hinweise = BefundHinweise(G, *E.Befund);
-  E.Text = G.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!";
+  E.Befund = B;
+  E.Hinweise = BefundHinweise(G, B);
+  E.Text = Existiert(B) ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!";
   return E;
 }
 

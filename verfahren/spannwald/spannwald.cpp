@@ -43,4 +43,18 @@ Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W) {
   return E;
 }
 
+TAnsicht SpannwaldAnsicht(const TGraph& G, const TSpannwaldZustand& Z, int Kante, std::vector<TZustandszeile> Vorne) {
+  TAnsicht A;
+  if (Z.Aktuell >= 1 && Z.Aktuell <= G.AnzahlKnoten) A.Aktuell = Z.Aktuell;
+  A.Klassen = Z.Stuecke;
+  A.Schritte = Z.Kanten;
+  A.Betrachtet = Kante;
+  A.Kandidaten = Z.Kandidaten;
+  A.Zeilen = std::move(Vorne);
+  A.Zeilen.push_back(SchrittZeile(Z.Kanten, false));
+  A.Zeilen.push_back(StueckZeile(G, Z.Stuecke));
+  A.Zeilen.push_back(KandidatenZeile(G, Z.Kandidaten));
+  return A;
+}
+
 }  // namespace graphen

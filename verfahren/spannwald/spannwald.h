@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 
@@ -55,5 +57,25 @@ struct TSpannwald {
 /// accepted, the text, and below the drawing the total weight and, for a
 /// forest, its trees: "Gesamtgewicht 19", "Wald aus 2 Bäumen: {A, B} und {C}".
 [[nodiscard]] Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W);
+
+/// The state of a spanning forest after a step, as Prim and Kruskal have it.
+struct TSpannwaldZustand {
+  /// The node the step took in or started at, 0 for none.
+  int Aktuell = 0;
+  /// Per node (index 0 for node 1): its tree or piece, 0 for none yet.
+  std::vector<int> Stuecke;
+  /// The edges taken, in the order taken.
+  std::vector<TSchritt> Kanten;
+  /// The edges still weighed, in the order they come.
+  std::vector<TSchritt> Kandidaten;
+
+  friend bool operator==(const TSpannwaldZustand&, const TSpannwaldZustand&) = default;
+};
+
+/// The view of either method: the pieces as classes, the edges taken as
+/// steps, the candidates, the edge the step looks at; the rows "Schritte
+/// bisher", "Stücke" and "Kandidaten", after Vorne.
+[[nodiscard]] TAnsicht SpannwaldAnsicht(const TGraph& G, const TSpannwaldZustand& Z, int Kante,
+                                        std::vector<TZustandszeile> Vorne);
 
 }  // namespace graphen

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     }
     if (!Wort.isEmpty()) {
       const graphen::TBefehl* Befehl = graphen::BefehlZumWort(Wort.toStdString());
-      if (Befehl == nullptr || Befehl->Folge == nullptr) {
+      if (Befehl == nullptr || Befehl->Schritte == nullptr) {
         std::fprintf(stderr, "keine Schritte zu %s\n", Wort.toUtf8().constData());
         QApplication::exit(2);
         return;
