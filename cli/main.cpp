@@ -13,7 +13,6 @@
 #include "graph/fehler.h"
 #include "graph/graph.h"
 #include "graph/protokoll.h"
-#include "graph/zeichensatz.h"
 #include "verfahren/katalog.h"
 
 #ifndef GRAPHEN_VERSION
@@ -105,7 +104,7 @@ int Schritte(const TBefehl& B, std::string_view Datei) {
   const graphen::TGraph G = graphen::cli::GraphEinlesen(Datei);
   Drucker D(G, B.Schritte->Behaelter);
   B.Schritte->Verfolgen(G, D);
-  std::cout << "Ergebnis: " << graphen::AlsUtf8(B.Ausfuehren(G).Text) << '\n' << std::flush;
+  std::cout << "Ergebnis: " << B.Ausfuehren(G).Text << '\n' << std::flush;
   return std::cout ? 0 : 1;
 }
 
@@ -129,7 +128,7 @@ int Ausfuehren(const TBefehl& B, std::string_view Datei) {
   if (B.Zeigt == graphen::Ziel::Graphdatei)
     std::cout << E.Text;
   else
-    std::cout << graphen::AlsUtf8(E.Text) << '\n';
+    std::cout << E.Text << '\n';
   std::cout << std::flush;
   return std::cout ? 0 : 1;
 }

@@ -42,8 +42,6 @@ constexpr std::string_view Punkt = " \u00B7 ";
 
 }  // namespace
 
-std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
-
 std::string Name(const TGraph& G, int Nummer) {
   return Nummer >= 1 && Nummer <= MaxKnoten ? Zeichen(G.Knoten[Nummer]) : "?";
 }

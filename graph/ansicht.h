@@ -14,6 +14,7 @@
 
 #include "ergebnis.h"
 #include "graph.h"
+#include "zeichensatz.h"
 
 namespace graphen {
 
@@ -123,8 +124,6 @@ struct TKnotenfolge {
 
 /// The character of node Nummer; "?" for a number outside 1..MaxKnoten.
 [[nodiscard]] std::string Name(const TGraph& G, int Nummer);
-/// A character as it stands in a sentence.
-[[nodiscard]] std::string Zeichen(char c);
 /// "BC (Gewicht 6)": a step between two nodes along edge Kante, whose weight
 /// the matrix holds between them.
 [[nodiscard]] std::string KanteMitGewicht(const TGraph& G, int Von, int Nach, int Kante);

@@ -51,4 +51,6 @@ std::string AlsUtf8(std::string_view Bytes) {
   return Text;
 }
 
+std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
+
 }  // namespace graphen

@@ -18,4 +18,7 @@ namespace graphen {
 /// The bytes as UTF-8 text.
 [[nodiscard]] std::string AlsUtf8(std::string_view Bytes);
 
+/// A node or edge character as a text names it, in UTF-8.
+[[nodiscard]] std::string Zeichen(char c);
+
 }  // namespace graphen

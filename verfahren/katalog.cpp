@@ -174,7 +174,7 @@ std::string Handlername(const TBefehl& B) { return std::string(B.Eintrag) + "Cli
 
 std::string AufgabeText(const TBefehl& B, const TGraph& G) {
   std::string Text(B.Aufgabe);
-  const std::string Erster = G.AnzahlKnoten >= 1 ? AlsUtf8(std::string_view(&G.Knoten[1], 1)) : "dem ersten Knoten";
+  const std::string Erster = G.AnzahlKnoten >= 1 ? Zeichen(G.Knoten[1]) : "dem ersten Knoten";
   for (auto Stelle = Text.find("%1"); Stelle != std::string::npos; Stelle = Text.find("%1", Stelle + Erster.size()))
     Text.replace(Stelle, 2, Erster);
   return Text;

@@ -6,19 +6,15 @@
 
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
-#include "graph/zeichensatz.h"
 #include "zufall.h"
 
 namespace graphen {
 namespace {
 
-const std::string Zwei =
-    "Eine Rundreise kommt \xFC"
-    "ber eine Kante in jeden Knoten und verl\xE4sst ihn \xFC"
-    "ber eine andere.";
+const std::string Zwei = "Eine Rundreise kommt über eine Kante in jeden Knoten und verlässt ihn über eine andere.";
 const std::string NurSuche =
-    "Jeder Knoten hat mindestens zwei nutzbare Kanten, der Graph h\xE4ngt zusammen und kein Knoten trennt ihn; "
-    "trotzdem hat die vollst\xE4ndige Suche keine Rundreise gefunden.";
+    "Jeder Knoten hat mindestens zwei nutzbare Kanten, der Graph hängt zusammen und kein Knoten trennt ihn; "
+    "trotzdem hat die vollständige Suche keine Rundreise gefunden.";
 
 struct GrundFall {
   const char* Name;
@@ -43,7 +39,7 @@ TEST_P(KeineRundreiseTest, Gruende) {
     const Ergebnis E = Befehl(Wort).Ausfuehren(G);
     EXPECT_EQ(E.Text, Box);
     ASSERT_FALSE(E.Hinweise.empty()) << Wort;
-    EXPECT_EQ(E.Hinweise.front(), AlsUtf8(F.Text)) << Wort;
+    EXPECT_EQ(E.Hinweise.front(), F.Text) << Wort;
     EXPECT_TRUE(E.Schritte.empty());
   }
 }
@@ -56,17 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
             {"A", "B", "C"},
             {"AB,1", "BC,1"},
             "A und C haben nur eine nutzbare Kante. " + Zwei +
-                " Ohne B zerf\xE4llt der Graph in 2 Teile: {A} und {C}; eine Rundreise m\xFCsste zweimal durch B."},
+                " Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise müsste zweimal durch B."},
         GrundFall{"Stern",
                   {"A", "B", "C", "D"},
                   {"AB,1", "AC,1", "AD,1"},
                   "B, C und D haben nur eine nutzbare Kante. " + Zwei +
-                      " Ohne A zerf\xE4llt der Graph in 3 Teile: {B}, {C} und {D}; eine Rundreise m\xFCsste zweimal "
+                      " Ohne A zerfällt der Graph in 3 Teile: {B}, {C} und {D}; eine Rundreise müsste zweimal "
                       "durch A."},
         GrundFall{"ZweiDreieckeAmKnotenC",
                   {"A", "B", "C", "D", "E"},
                   {"AB,1", "BC,1", "CA,1", "CD,1", "DE,1", "EC,1"},
-                  "Ohne C zerf\xE4llt der Graph in 2 Teile: {A, B} und {D, E}; eine Rundreise m\xFCsste zweimal durch "
+                  "Ohne C zerfällt der Graph in 2 Teile: {A, B} und {D, E}; eine Rundreise müsste zweimal durch "
                   "C."},
         GrundFall{"Petersen",
                   {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
@@ -79,23 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
             {"A", "B", "C"},
             {"AB,1", "BC,1", "CA,0"},
             "A und C haben nur eine nutzbare Kante. " + Zwei +
-                " Ohne B zerf\xE4llt der Graph in 2 Teile: {A} und {C}; eine Rundreise m\xFCsste zweimal durch B."},
+                " Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise müsste zweimal durch B."},
         GrundFall{
             "DreieckUndEinzelner",
             {"A", "B", "C", "D"},
             {"AB,1", "BC,1", "CA,1"},
             "D hat keine nutzbare Kante. " + Zwei +
-                " Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B, C} und {D}."},
+                " Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B, C} und {D}."},
         GrundFall{
             "ZweiKomponenten",
             {"A", "B", "C", "D"},
             {"AB,1", "CD,1"},
             "A, B, C und D haben nur eine nutzbare Kante. " + Zwei +
-                " Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B} und {C, D}."},
+                " Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B} und {C, D}."},
         GrundFall{"ZweiKnotenOhneKante",
                   {"A", "B"},
                   {"AB,-1"},
-                  "Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A} und {B}."},
+                  "Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A} und {B}."},
         GrundFall{"EinKnoten", {"A"}, {"AA,0"}, "A ist der einzige Knoten und hat keine nutzbare Schleife."},
         GrundFall{"Leer", {}, {}, "Der Graph hat keine Knoten."}),
     [](const testing::TestParamInfo<GrundFall>& I) { return std::string(I.param.Name); });

@@ -17,8 +17,8 @@ namespace {
 std::string Wald(const std::string& Kanten, std::int64_t Gewicht, int Baeume = 1) {
   std::string Text = Kanten + "\nGesamtgewicht: " + std::to_string(Gewicht);
   if (Baeume > 1)
-    Text += "\nDer Graph ist nicht zusammenh\xE4ngend: ein minimaler aufspannender Wald aus " + std::to_string(Baeume) +
-            " B\xE4umen.";
+    Text += "\nDer Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald aus " + std::to_string(Baeume) +
+            " Bäumen.";
   return Text;
 }
 

@@ -75,7 +75,7 @@ qreal Gitter(QPainter& Maler, const QRectF& Platz, const TMatrixZellen& Zellen, 
       const QRectF R(Platz.left() + c * Zelle, Platz.top() + r * Zelle * 0.6, Zelle, Zelle * 0.6);
       Maler.drawRect(R);
       Maler.drawText(R, Qt::AlignCenter,
-                     BytesAlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]));
+                     Utf8AlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]));
     }
   return (n + 1) * Zelle * 0.6;
 }
@@ -204,7 +204,7 @@ QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZe
   Loesung.Zellen = E.Zellen;
   if (!E.Zellen) {
     Loesung.TextTitel = QStringLiteral("Ergebnis:");
-    Loesung.Text = BytesAlsText(E.Text);
+    Loesung.Text = Utf8AlsText(E.Text);
   }
   return {Aufgabe, Loesung};
 }

@@ -422,11 +422,11 @@ void TForm1::BefehlClick(const TBefehl& B) {
     Nachlauf_.stop();
     ui->PB_Zeichnung->Markiere(Graph, E);
     LetzterTitel_ = Utf8AlsText(B.Titel);
-    LetzterText_ = B.Zeigt == Ziel::Gitter ? QString() : BytesAlsText(E.Text);
+    LetzterText_ = B.Zeigt == Ziel::Gitter ? QString() : Utf8AlsText(E.Text);
     if (B.Zeigt == Ziel::Gitter)
       MatrixZeigen(*E.Zellen);
     else
-      Dialoge_.ShowMessage(*this, BytesAlsText(E.Text));
+      Dialoge_.ShowMessage(*this, Utf8AlsText(E.Text));
     if (B.Schritte != nullptr) SchritteAnbieten(B, Graph);
   });
   GitterPruefen();
@@ -529,7 +529,7 @@ void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
     for (int r = 0; r <= MaxKnoten; ++r) {
       if (c == 0 && r == 0) continue;
       QTableWidgetItem& Zelle = *ui->SG_Matrix->item(r, c);
-      const QString Text = BytesAlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
+      const QString Text = Utf8AlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
       Zelle.setText(Text);
       if (c > 0 && r > 0) Zelle.setToolTip(Text);
     }

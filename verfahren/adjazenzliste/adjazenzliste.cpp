@@ -1,6 +1,7 @@
 // "Adjazenzliste": each node with the nodes the matrix joins it to.
 #include "verfahren/adjazenzliste/adjazenzliste.h"
 
+#include "graph/ansicht.h"
 #include "graph/textform.h"
 
 namespace graphen {
@@ -11,7 +12,7 @@ Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
   Ergebnis E = MatrixErgebnis(G);
   for (int i = 1; i <= G.AnzahlKnoten; ++i) {
     if (i > 1) E.Text += '\n';
-    E.Text += G.Knoten[i];
+    E.Text += Name(G, i);
     E.Text += ':';
     bool Erster = true;
     for (int j = 1; j <= G.AnzahlKnoten; ++j) {
@@ -19,7 +20,7 @@ Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
       if (!Erster) E.Text += ',';
       Erster = false;
       E.Text += ' ';
-      E.Text += G.Knoten[j];
+      E.Text += Name(G, j);
       E.Text += '(' + IntToStr(M[i][j]) + ')';
     }
   }

@@ -149,17 +149,15 @@ std::string DijkstraText(const TGraph& G, const TKuerzesteWege& W) {
   std::string Text;
   for (int i = 1; i <= W.Knoten; ++i) {
     if (i > 1) Text += '\n';
-    Text += G.Knoten[i];
+    Text += Name(G, i);
     if (!W.Erreicht[i]) {
       Text += ": nicht erreichbar";
       continue;
     }
-    std::string Weg;  // backwards from i to node 1
-    for (int v = i; v != 0; v = W.Vorgaenger[v]) {
-      if (!Weg.empty()) Weg += '-';
-      Weg += G.Knoten[v];
-    }
-    std::reverse(Weg.begin(), Weg.end());
+    std::vector<std::string> Rueckwaerts;  // from i back to node 1
+    for (int v = i; v != 0; v = W.Vorgaenger[v]) Rueckwaerts.push_back(Name(G, v));
+    std::string Weg;
+    for (auto v = Rueckwaerts.rbegin(); v != Rueckwaerts.rend(); ++v) Weg += (Weg.empty() ? "" : "-") + *v;
     Text += ": " + std::to_string(W.Laenge[i]) + " (" + Weg + ")";
   }
   return Text;

@@ -217,8 +217,8 @@ std::string EulerwegText(const TEulerweg& W) {
   if (!W.Existiert) return "Nein, es gibt keinen Eulerweg!";
   std::string Text;
   for (int s = 1; s <= W.Liste.Anzahl; ++s) {
-    Text += W.Liste.Kanten[s].Von;
-    Text += W.Liste.Kanten[s].Nach;
+    Text += Zeichen(W.Liste.Kanten[s].Von);
+    Text += Zeichen(W.Liste.Kanten[s].Nach);
     Text += '-';
   }
   return Text;

@@ -3,7 +3,6 @@
 #include "verfahren/rundsuche/rundsuche.h"
 
 #include "graph/textform.h"
-#include "graph/zeichensatz.h"
 #include "verfahren/rundsuche/keinerundreise.h"
 
 namespace graphen {
@@ -21,7 +20,7 @@ Ergebnis RundreiseErgebnis(const TGraph& G, const TRundreise& R, const char* Kei
   E.HatSchritte = true;
   if (!R.Gefunden()) {
     E.Text = Keine;
-    E.Hinweise.insert(E.Hinweise.begin(), AlsUtf8(KeineRundreiseText(G, WarumKeineRundreise(G))));
+    E.Hinweise.insert(E.Hinweise.begin(), KeineRundreiseText(G, WarumKeineRundreise(G)));
     return E;
   }
   TAdjazenzmatrix M{};

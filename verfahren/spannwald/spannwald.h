@@ -49,7 +49,7 @@ struct TSpannwald {
 /// Three lines: the accepted edges, each as its two node characters
 /// followed by ", "; "Gesamtgewicht: W"; and, only for more than one tree,
 /// "Der Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald
-/// aus K Bäumen." (Windows-1252). No nodes: an empty first line and
+/// aus K Bäumen." (UTF-8). No nodes: an empty first line and
 /// "Gesamtgewicht: 0".
 [[nodiscard]] std::string SpannwaldText(const TGraph& G, const TSpannwald& W);
 
