@@ -191,7 +191,7 @@ QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZe
   const QString Titel = Utf8AlsText(Befehl.Titel);
   TSeite Aufgabe;
   Aufgabe.Titel = QStringLiteral("Arbeitsblatt: %1").arg(Titel);
-  Aufgabe.Aufgabe = QString::fromStdString(AufgabeText(Befehl, Graph));
+  Aufgabe.Aufgabe = Utf8AlsText(AufgabeText(Befehl, Graph));
   Aufgabe.Graph = Graph;
   Aufgabe.Vorbild = Vorbild;
   Aufgabe.Antwortzeilen = true;

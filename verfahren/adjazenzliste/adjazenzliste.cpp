@@ -4,6 +4,9 @@
 #include "graph/ansicht.h"
 #include "graph/textform.h"
 
+#include <algorithm>
+#include <string>
+
 namespace graphen {
 
 Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
@@ -25,6 +28,26 @@ Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
     }
   }
   return E;
+}
+
+void PruefeAdjazenzliste(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  std::size_t Anfang = 0;
+  for (int i = 1; i <= G.AnzahlKnoten; ++i) {
+    const std::size_t Ende = std::min(E.Text.find('\n', Anfang), E.Text.size());
+    const std::string Zeile = E.Text.substr(Anfang, Ende - Anfang);
+    if (!GRAPHEN_PRUEFE(P, Zeile.starts_with(Name(G, i) + ":"))) return;
+    for (int j = 1; j <= G.AnzahlKnoten; ++j)
+      if (j != i && M[i][j] != Unendlich)
+      {
+        std::string Nachbar(" ");
+        Nachbar.append(Name(G, j)).append("(").append(IntToStr(M[i][j])).append(")");
+        GRAPHEN_PRUEFE(P, Zeile.find(Nachbar) != std::string::npos);
+      }
+    Anfang = Ende + 1;
+  }
+  GRAPHEN_PRUEFE(P, Anfang >= E.Text.size());
 }
 
 }  // namespace graphen

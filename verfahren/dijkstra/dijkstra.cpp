@@ -258,4 +258,70 @@ void TDijkstraSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E)
   (void)Lauf(G, MitMelder<Schritt, Zustand>{E}).Laufe();
 }
 
+namespace {
+
+/// The shortest lengths between all nodes by Floyd and Warshall on the
+/// usable entries between two different nodes; -1 for no path.
+[[nodiscard]] std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> FloydWarshall(
+    const TAdjazenzmatrix& M, int n) {
+  std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> D{};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      D[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i == j ? 0 : IstNutzbar(M[i][j]) ? M[i][j] : -1;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(n); ++k)
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
+      for (std::size_t j = 1; j <= static_cast<std::size_t>(n); ++j)
+        if (D[i][k] >= 0 && D[k][j] >= 0 && (D[i][j] < 0 || D[i][k] + D[k][j] < D[i][j])) D[i][j] = D[i][k] + D[k][j];
+  return D;
+}
+
+}  // namespace
+
+void PruefeDijkstra(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  const int n = std::max(G.AnzahlKnoten, 0);
+  const auto D = FloydWarshall(M, n);
+  const auto Laenge = [&D](int j) { return D[1][static_cast<std::size_t>(j)]; };
+  if (!GRAPHEN_PRUEFE(P, static_cast<int>(E.KnotenWerte.size()) == n)) return;
+  std::array<int, MaxKnoten + 1> Vorgaenger{};
+  std::int64_t Zuletzt = 0;
+  for (const TSchritt& S : E.Schritte) {
+    if (!GRAPHEN_PRUEFE(P, S.NachKnoten >= 2 && S.NachKnoten <= n && S.VonKnoten >= 1 && S.VonKnoten <= n &&
+                               Vorgaenger[static_cast<std::size_t>(S.NachKnoten)] == 0))
+      return;
+    GRAPHEN_PRUEFE(P, S.VonKnoten == 1 || Vorgaenger[static_cast<std::size_t>(S.VonKnoten)] != 0);
+    GRAPHEN_PRUEFE(P, IstNutzbar(M[S.VonKnoten][S.NachKnoten]) && S.VonKnoten != S.NachKnoten);
+    GRAPHEN_PRUEFE(P, Laenge(S.NachKnoten) == Laenge(S.VonKnoten) + M[S.VonKnoten][S.NachKnoten]);
+    GRAPHEN_PRUEFE(P, S.Kante == LetzteKante(G, S.Von, S.Nach));
+    GRAPHEN_PRUEFE(P, Laenge(S.NachKnoten) >= Zuletzt);
+    Zuletzt = Laenge(S.NachKnoten);
+    Vorgaenger[static_cast<std::size_t>(S.NachKnoten)] = S.VonKnoten;
+  }
+  // Every node that a path reaches hangs in the tree, node 1 at its root.
+  int Erreicht = 0;
+  std::string Text;
+  for (int j = 1; j <= n; ++j) {
+    if (j > 1) Text += '\n';
+    Text += Name(G, j);
+    const std::string& Wert = E.KnotenWerte[static_cast<std::size_t>(j - 1)];
+    if (Laenge(j) < 0) {
+      GRAPHEN_PRUEFE(P, Wert == "\u221E");
+      Text += ": nicht erreichbar";
+      continue;
+    }
+    GRAPHEN_PRUEFE(P, Wert == std::to_string(Laenge(j)));
+    ++Erreicht;
+    std::string Weg = Name(G, j);
+    int Schritte = 0;
+    for (int v = Vorgaenger[static_cast<std::size_t>(j)]; v != 0 && Schritte < n;
+         v = Vorgaenger[static_cast<std::size_t>(v)], ++Schritte)
+      Weg = Name(G, v) + "-" + Weg;
+    GRAPHEN_PRUEFE(P, Weg.starts_with(Name(G, 1)));
+    Text += ": " + std::to_string(Laenge(j)) + " (" + Weg + ")";
+  }
+  GRAPHEN_PRUEFE(P, Erreicht == (n > 0 ? 1 + static_cast<int>(E.Schritte.size()) : 0));
+  GRAPHEN_PRUEFE(P, E.Text == Text);
+}
+
 }  // namespace graphen

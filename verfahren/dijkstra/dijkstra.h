@@ -11,6 +11,7 @@
 #include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/pruefung.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -59,6 +60,11 @@ struct TKuerzesteWege {
 /// predecessor to node, in the order the nodes were finished; each node's
 /// length beside it ("∞" where it cannot be reached).
 [[nodiscard]] Ergebnis DijkstraErgebnis(const TGraph& G, const TKuerzesteWege& W);
+
+/// The command's check: the lengths are those of Floyd and Warshall, the
+/// steps a tree of shortest paths in ascending length, and each line of the
+/// text names the node's length and its path in the tree.
+void PruefeDijkstra(const TGraph& G, const Ergebnis& E, TPruefung& P);
 
 /// A step of Dijkstra's method.
 struct TDijkstraSchritt {

@@ -1,6 +1,9 @@
 // What the three traversals share in their results and step protocols.
 #include "verfahren/durchlauf/durchlauf.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace graphen {
 
 void DurchlaufListe(const TGraph& G, const TDurchlauf& D, TKantenliste& Liste) {
@@ -23,6 +26,49 @@ Ergebnis DurchlaufErgebnis(const TGraph& G, const TDurchlauf& D) {
                       "Neu begonnen bei " + Knotennamen(G, Neu, ", ") + ": von den Knoten davor aus nicht erreichbar");
   }
   return E;
+}
+
+namespace {
+
+/// Number of pieces of the nodes 1..n joined by usable entries.
+[[nodiscard]] int Stueckzahl(const TAdjazenzmatrix& M, int n) {
+  std::array<int, MaxKnoten + 1> Stueck{};
+  std::iota(Stueck.begin(), Stueck.end(), 0);
+  for (bool Geaendert = true; Geaendert;) {
+    Geaendert = false;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        auto& a = Stueck[static_cast<std::size_t>(i)];
+        auto& b = Stueck[static_cast<std::size_t>(j)];
+        if (IstNutzbar(M[i][j]) && a != b) {
+          a = b = std::min(a, b);
+          Geaendert = true;
+        }
+      }
+  }
+  int Zahl = 0;
+  for (int i = 1; i <= n; ++i) Zahl += Stueck[static_cast<std::size_t>(i)] == i ? 1 : 0;
+  return Zahl;
+}
+
+}  // namespace
+
+void PruefeDurchlauf(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  const int n = std::max(G.AnzahlKnoten, 0);
+  const TKantenliste L = AlsKantenliste(E.Schritte);
+  GRAPHEN_PRUEFE(P, L.Anzahl >= 0 && L.Anzahl <= std::max(n - 1, 0));
+  GRAPHEN_PRUEFE(P, L.Anzahl == n - Stueckzahl(M, n));
+  for (const TSchritt& S : E.Schritte) {
+    if (!GRAPHEN_PRUEFE(P, S.VonKnoten >= 1 && S.VonKnoten <= n && S.NachKnoten >= 1 && S.NachKnoten <= n)) return;
+    GRAPHEN_PRUEFE(P, IstNutzbar(M[S.VonKnoten][S.NachKnoten]));
+    GRAPHEN_PRUEFE(P, S.Kante == LetzteKante(G, S.Von, S.Nach));
+  }
+  GRAPHEN_PRUEFE(P, E.Text == SchrittListenText(L, ", "));
+  // a new start for every piece after the first, before its steps
+  GRAPHEN_PRUEFE(P, static_cast<int>(E.Neuanfaenge.size()) == std::max(Stueckzahl(M, n) - 1, 0));
+  for (const TNeuanfang& A : E.Neuanfaenge) GRAPHEN_PRUEFE(P, A.Knoten >= 2 && A.Knoten <= n && A.Schritt >= 1);
 }
 
 std::string StartSatz(const TGraph& G, int Knoten, bool NeuesStueck, std::string_view Wohin) {

@@ -16,6 +16,7 @@
 #include "graph/graph.h"
 #include "adt/adt.h"
 #include "graph/knotenelement.h"
+#include "graph/pruefung.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -40,6 +41,11 @@ void DurchlaufListe(const TGraph& G, const TDurchlauf& D, TKantenliste& Liste);
 /// text with ", " after each step, the new starts and the line that names
 /// them below the drawing.
 [[nodiscard]] Ergebnis DurchlaufErgebnis(const TGraph& G, const TDurchlauf& D);
+
+/// What must hold of any traversal's result: one step per node reached but
+/// the starts, each along a usable entry and the edge the matrix holds; a
+/// new start for every piece after the first; the text.
+void PruefeDurchlauf(const TGraph& G, const Ergebnis& E, TPruefung& P);
 
 /// The state after a step that all three traversals have.
 struct TDurchlaufStand {

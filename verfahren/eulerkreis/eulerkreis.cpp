@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#include "verfahren/existenz/existenz.h"
 
 namespace graphen {
 
@@ -222,6 +225,27 @@ TAnsicht TEulerkreisSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, c
 
 void TEulerkreisSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
   (void)Eulerlauf<MitMelder<Schritt, Zustand>>(G, {E}).Laufe();
+}
+
+void PruefeEulerkreis(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  const TKantenliste L = AlsKantenliste(E.Schritte);
+  TKantenliste Entwurf;
+  G.FindeEulerkreis(Entwurf);
+  GRAPHEN_PRUEFE(P, SchrittListenText(L, "-") == SchrittListenText(Entwurf, "-"));
+  GRAPHEN_PRUEFE(P, L.Anzahl >= 0 && L.Anzahl <= std::max(G.AnzahlKanten, 0));
+  // Each step along an edge of its own, one between its two characters.
+  std::array<bool, MaxKanten + 1> Vergeben{};
+  for (const TSchritt& S : E.Schritte)
+    if (GRAPHEN_PRUEFE(P, S.Kante >= 1 && S.Kante <= G.AnzahlKanten))
+      GRAPHEN_PRUEFE(P, !std::exchange(Vergeben[static_cast<std::size_t>(S.Kante)], true));
+  const TEulerBefund B = BefundNachgezaehlt(G);
+  const bool Ja = B.Stuecke <= 1 && std::all_of(B.Enden.begin(), B.Enden.end(), [](int n) { return n % 2 == 0; });
+  if (G.AnzahlKanten > 0) {
+    GRAPHEN_PRUEFE(P, IstEulerkreis(G, L) == Ja && E.Gueltig == Ja);
+    GRAPHEN_PRUEFE(P, E.Text == (Ja ? SchrittListenText(L, "-") : "Nein, es gibt keinen Eulerkreis!"));
+  } else {
+    GRAPHEN_PRUEFE(P, L.Anzahl == 0 && E.Text.empty());
+  }
 }
 
 }  // namespace graphen

@@ -11,6 +11,7 @@
 #include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/pruefung.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -43,6 +44,11 @@ struct TEulerkreis {
 /// when it has a step for every edge, each step starting where the one
 /// before ended and the last ending where the first began.
 [[nodiscard]] bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste);
+
+/// The command's check: the walk is the design's list, each step along an
+/// edge of its own; it is a circuit exactly when the findings counted a
+/// second way allow one, and the text says so.
+void PruefeEulerkreis(const TGraph& G, const Ergebnis& E, TPruefung& P);
 
 /// A step of the construction.
 struct TEulerkreisSchritt {

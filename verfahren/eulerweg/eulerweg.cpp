@@ -1,8 +1,10 @@
 // "Finde Eulerweg": Hierholzer's method, and its step protocol.
 #include "verfahren/eulerweg/eulerweg.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <utility>
 #include <string_view>
 
 #include "graph/ergebnis.h"
@@ -299,6 +301,57 @@ TAnsicht TEulerwegSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, con
 
 void TEulerwegSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
   (void)Finde(G, MitMelder<Schritt, Zustand>{E});
+}
+
+namespace {
+
+/// The first odd character by the rule of the Euler path, read straight off
+/// the lists: the first odd node of the node list, else the first odd end
+/// in the edge list.
+[[nodiscard]] char UngeraderAnfang(const TGraph& G, const TEulerBefund& B) {
+  const auto Ungerade = [&B](char c) { return B.Enden[Code(c)] % 2 != 0; };
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (Ungerade(G.Knoten[i])) return G.Knoten[i];
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    if (Ungerade(G.Kanten[k].Von)) return G.Kanten[k].Von;
+    if (Ungerade(G.Kanten[k].Nach)) return G.Kanten[k].Nach;
+  }
+  return '\0';
+}
+
+}  // namespace
+
+void PruefeEulerweg(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  const TEulerBefund Erwartet = BefundNachgezaehlt(G);
+  const auto Ungerade =
+      std::count_if(Erwartet.Enden.begin(), Erwartet.Enden.end(), [](int Enden) { return Enden % 2 != 0; });
+  const bool Hat = Erwartet.Stuecke <= 1 && Ungerade <= 2;
+  GRAPHEN_PRUEFE(P, E.Gueltig == Hat);
+  if (!Hat) {
+    GRAPHEN_PRUEFE(P, E.Text == "Nein, es gibt keinen Eulerweg!");
+    if (!GRAPHEN_PRUEFE(P, E.Schritte.empty() && E.Befund)) return;
+    GRAPHEN_PRUEFE(P, E.Befund->Enden == Erwartet.Enden && E.Befund->Stueck == Erwartet.Stueck);
+    return;
+  }
+  GRAPHEN_PRUEFE(P, !E.Befund);
+  const int m = std::max(G.AnzahlKanten, 0);
+  if (!GRAPHEN_PRUEFE(P, static_cast<int>(E.Schritte.size()) == m)) return;
+  GRAPHEN_PRUEFE(P, E.Text == SchrittListenText(AlsKantenliste(E.Schritte), "-"));
+  if (m == 0) return;
+  std::array<bool, MaxKanten + 1> Gegangen{};
+  for (std::size_t s = 0; s < E.Schritte.size(); ++s) {
+    if (!GRAPHEN_PRUEFE(P, E.Schritte[s].Kante >= 1 && E.Schritte[s].Kante <= m)) return;
+    GRAPHEN_PRUEFE(P, !std::exchange(Gegangen[static_cast<std::size_t>(E.Schritte[s].Kante)], true));
+    if (s > 0) GRAPHEN_PRUEFE(P, E.Schritte[s - 1].Nach == E.Schritte[s].Von);
+  }
+  const char Anfang = E.Schritte.front().Von;
+  const char Ende = E.Schritte.back().Nach;
+  if (Ungerade == 0) {
+    GRAPHEN_PRUEFE(P, Anfang == EulerStartKnoten(G) && Ende == Anfang);
+  } else {
+    GRAPHEN_PRUEFE(P, Anfang == UngeraderAnfang(G, Erwartet));
+    GRAPHEN_PRUEFE(P, Ende != Anfang && Erwartet.Enden[Code(Ende)] % 2 != 0);
+  }
 }
 
 }  // namespace graphen

@@ -10,6 +10,7 @@
 #include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/pruefung.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -62,6 +63,12 @@ struct TEulerweg {
 /// from where to where it runs; without a path, the findings that the
 /// drawing marks as after "Prüfe Existenz".
 [[nodiscard]] Ergebnis EulerwegErgebnis(const TGraph& G, const TEulerweg& W);
+
+/// The command's check, against the findings counted a second way: there
+/// is a path exactly when the edges form at most one piece and at most two
+/// characters are odd; it is walked from its start, every edge once, to its
+/// end; without one the findings are those "Prüfe Existenz" marks.
+void PruefeEulerweg(const TGraph& G, const Ergebnis& E, TPruefung& P);
 
 /// A step of Hierholzer's method.
 struct TEulerwegSchritt {

@@ -4,6 +4,7 @@
 
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/pruefung.h"
 
 namespace graphen {
 
@@ -17,5 +18,14 @@ namespace graphen {
 /// The command's result: the answer, with the findings it rests on for the
 /// drawing.
 [[nodiscard]] Ergebnis ExistenzErgebnis(const TGraph& G, const TEulerBefund& B);
+
+/// The ends and pieces counted a second way, by a walk over the characters
+/// from each edge not yet reached, for the checks: the pieces numbered by
+/// the first edge that lies in them.
+[[nodiscard]] TEulerBefund BefundNachgezaehlt(const TGraph& G);
+
+/// The command's check: the findings are those counted a second way, and
+/// the answer is yes exactly when they allow an Euler circuit.
+void PruefeExistenz(const TGraph& G, const Ergebnis& E, TPruefung& P);
 
 }  // namespace graphen

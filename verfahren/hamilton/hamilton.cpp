@@ -73,6 +73,8 @@ Ergebnis HamiltonErgebnis(const TGraph& G, const TRundreise& R) {
   return RundreiseErgebnis(G, R, "Es gibt keinen Hamiltonkreis");
 }
 
+void PruefeHamilton(const TGraph& G, const Ergebnis& E, TPruefung& P) { PruefeRundreise(G, E, false, P); }
+
 std::span<const std::string_view> THamiltonSchritte::Pseudocode() { return Code; }
 
 int THamiltonSchritte::Zeile(const Schritt& S) {

@@ -17,6 +17,9 @@ namespace graphen {
 /// The command's result: the round trip, or "Es gibt keinen Hamiltonkreis".
 [[nodiscard]] Ergebnis HamiltonErgebnis(const TGraph& G, const TRundreise& R);
 
+/// The command's check (PruefeRundreise).
+void PruefeHamilton(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
 /// The steps of "Hamilton": the search to the end of every path, as taught.
 struct THamiltonSchritte {
   using Schritt = TRundreiseSchritt;

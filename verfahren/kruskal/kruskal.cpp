@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/kantenmatrix.h"
+#include "verfahren/prim/prim.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -193,6 +194,10 @@ std::string TKruskalSchritte::Satz(const TGraph& G, const Schritt& S, const Zust
 
 TAnsicht TKruskalSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
   return SpannwaldAnsicht(G, Z, Letzter != nullptr ? Letzter->Kante : 0, {});
+}
+
+void PruefeKruskal(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  GRAPHEN_PRUEFE(P, PruefeSpannwald(G, E, false, P) == Prim(G).Gesamtgewicht);
 }
 
 void TKruskalSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {

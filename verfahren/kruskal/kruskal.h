@@ -24,6 +24,10 @@ namespace graphen {
 /// they lie, so that no node is where they start.
 [[nodiscard]] Ergebnis KruskalErgebnis(const TGraph& G, const TSpannwald& W);
 
+/// The command's check: a minimum spanning forest (PruefeSpannwald), each
+/// edge lower node first, as heavy as Prim's.
+void PruefeKruskal(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
 /// A step of Kruskal's method.
 struct TKruskalSchritt {
   enum class Art : std::uint8_t {

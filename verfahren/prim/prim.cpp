@@ -194,6 +194,8 @@ TAnsicht TPrimSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Z
   return A;
 }
 
+void PruefePrim(const TGraph& G, const Ergebnis& E, TPruefung& P) { (void)PruefeSpannwald(G, E, true, P); }
+
 void TPrimSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
   (void)Lauf(G, MitMelder<Schritt, Zustand>{E}).Laufe();
 }

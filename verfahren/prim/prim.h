@@ -25,6 +25,10 @@ namespace graphen {
 /// new start at its root.
 [[nodiscard]] Ergebnis PrimErgebnis(const TGraph& G, const TSpannwald& W);
 
+/// The command's check: a minimum spanning forest (PruefeSpannwald), each
+/// new node from outside every tree.
+void PruefePrim(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
 /// A step of Prim's method.
 struct TPrimSchritt {
   enum class Art : std::uint8_t {

@@ -2,6 +2,10 @@
 // step and the sentences of the steps both take, and their view.
 #include "verfahren/rundsuche/rundsuche.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "graph/textform.h"
 #include "verfahren/rundsuche/keinerundreise.h"
 
@@ -37,6 +41,87 @@ Ergebnis RundreiseErgebnis(const TGraph& G, const TRundreise& R, const char* Kei
   RundreiseListe(G, R, Liste);
   E.Text = SchrittListenText(Liste, "-");
   return E;
+}
+
+namespace {
+
+/// The round trips of the exhaustive search from node 1, by trying every
+/// order of the other nodes: the last one in search order (Hamilton) and the
+/// first one of least length (TSP), as node numbers. Empty when there is none.
+struct Rundreisen {
+  std::vector<int> Letzte;
+  std::vector<int> Kuerzeste;
+};
+
+[[nodiscard]] Rundreisen AlleRundreisen(const TAdjazenzmatrix& M, int n) {
+  Rundreisen R;
+  std::vector<int> Weg(static_cast<std::size_t>(n));
+  std::iota(Weg.begin(), Weg.end(), 1);
+  std::int64_t Beste = 0;
+  do {
+    std::int64_t Laenge = 0;
+    bool Geht = true;
+    for (std::size_t s = 0; s < Weg.size() && Geht; ++s) {
+      const std::int32_t e = M[Weg[s]][s + 1 < Weg.size() ? Weg[s + 1] : 1];
+      Geht = IstNutzbar(e);
+      Laenge += e;
+    }
+    if (!Geht) continue;
+    R.Letzte = Weg;
+    if (R.Kuerzeste.empty() || Laenge < Beste) {
+      R.Kuerzeste = Weg;
+      Beste = Laenge;
+    }
+  } while (std::next_permutation(Weg.begin() + 1, Weg.end()));
+  return R;
+}
+
+}  // namespace
+
+void PruefeRundreise(const TGraph& G, const Ergebnis& E, bool Kuerzeste, TPruefung& P) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  const int Knoten = std::max(G.AnzahlKnoten, 0);
+  const int n = std::max(Knoten, 1);  // with no nodes node 1 is the only one
+  const TKantenliste L = AlsKantenliste(E.Schritte);
+  const char* Keine = Kuerzeste ? "Es gibt keine Rundreise" : "Es gibt keinen Hamiltonkreis";
+  GRAPHEN_PRUEFE(P, E.Text == (L.Anzahl == 0 ? Keine : SchrittListenText(L, "-")));
+  const TKeineRundreise Gruende = WarumKeineRundreise(G);
+  if (L.Anzahl == 0) {
+    GRAPHEN_PRUEFE(P, !E.Laenge);
+    GRAPHEN_PRUEFE(P, !E.Hinweise.empty() && E.Hinweise.front() == KeineRundreiseText(G, Gruende));
+  } else {
+    if (!GRAPHEN_PRUEFE(P, L.Anzahl == n)) return;
+    GRAPHEN_PRUEFE(P, L.Kanten[1].Von == G.Knoten[1]);
+    GRAPHEN_PRUEFE(P, L.Kanten[L.Anzahl].Nach == G.Knoten[1]);
+    for (int s = 1; s < L.Anzahl; ++s) GRAPHEN_PRUEFE(P, L.Kanten[s].Nach == L.Kanten[s + 1].Von);
+    std::string Besucht, Alle;
+    for (int s = 1; s <= L.Anzahl; ++s) Besucht += L.Kanten[s].Von;
+    for (int i = 1; i <= n; ++i) Alle += G.Knoten[i];
+    std::sort(Besucht.begin(), Besucht.end());
+    std::sort(Alle.begin(), Alle.end());
+    GRAPHEN_PRUEFE(P, Besucht == Alle);
+    std::int64_t Summe = 0;
+    for (const TSchritt& S : E.Schritte) {
+      if (!GRAPHEN_PRUEFE(P, S.VonKnoten >= 1 && S.VonKnoten <= n && S.NachKnoten >= 1 && S.NachKnoten <= n)) return;
+      Summe += M[S.VonKnoten][S.NachKnoten];
+    }
+    if (!GRAPHEN_PRUEFE(P, E.Laenge.has_value())) return;
+    GRAPHEN_PRUEFE(P, *E.Laenge == Summe);
+    // With a round trip no simple reason may fire (with no nodes the search
+    // still starts at the empty slot 1 and may close a loop of blanks there,
+    // while the reasons say that there are no nodes).
+    GRAPHEN_PRUEFE(P, Gruende.NurSuche || Knoten == 0);
+    GRAPHEN_PRUEFE(P, !E.Hinweise.empty() && E.Hinweise.front() == "Länge " + std::to_string(*E.Laenge));
+  }
+  if (Knoten > VollSucheBis) return;
+  const Rundreisen Alle = AlleRundreisen(M, n);
+  const std::vector<int>& Soll = Kuerzeste ? Alle.Kuerzeste : Alle.Letzte;
+  if (!GRAPHEN_PRUEFE(P, static_cast<std::size_t>(L.Anzahl) == Soll.size())) return;
+  for (std::size_t s = 0; s < Soll.size(); ++s) {
+    const TKante& K = L.Kanten[static_cast<int>(s) + 1];
+    GRAPHEN_PRUEFE(P, K.Von == G.Knoten[Soll[s]] && K.Nach == G.Knoten[s + 1 < Soll.size() ? Soll[s + 1] : 1]);
+  }
 }
 
 void RundreiseAnwenden(const TRundreiseSchritt& S, TRundreiseZustand& Z, bool Kuerzeste) {

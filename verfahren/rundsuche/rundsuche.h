@@ -16,6 +16,7 @@
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/protokoll.h"
+#include "graph/pruefung.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -41,6 +42,17 @@ void RundreiseListe(const TGraph& G, const TRundreise& R, TKantenliste& Liste);
 /// 64 bits) and the text with "-" after each step; or Keine when there is no round trip,
 /// with the reasons why below the drawing.
 [[nodiscard]] Ergebnis RundreiseErgebnis(const TGraph& G, const TRundreise& R, const char* Keine);
+
+/// Up to this many nodes a round trip is also checked against the search
+/// over every order of the nodes.
+inline constexpr int VollSucheBis = 8;
+
+/// What must hold of either search's result: a round trip from node 1
+/// through every node once and back, or none and the reasons first below
+/// the drawing; its text, its length the sum of its entries, and (up to
+/// VollSucheBis nodes) the round trip that trying every order of the nodes
+/// gives: the last (Hamilton) or the first of least length (Kuerzeste).
+void PruefeRundreise(const TGraph& G, const Ergebnis& E, bool Kuerzeste, TPruefung& P);
 
 struct Rundsuche {
   explicit Rundsuche(const TGraph& G_) : G(G_) {

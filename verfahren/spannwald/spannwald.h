@@ -9,6 +9,7 @@
 #include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/pruefung.h"
 
 namespace graphen {
 
@@ -57,6 +58,14 @@ struct TSpannwald {
 /// accepted, the text, and below the drawing the total weight and, for a
 /// forest, its trees: "Gesamtgewicht 19", "Wald aus 2 Bäumen: {A, B} und {C}".
 [[nodiscard]] Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W);
+
+/// What must hold of either forest: each step a usable entry between two
+/// nodes of different characters (a loop never counts), no cycle, one tree
+/// for each piece; minimal, because every entry left out weighs no less
+/// than each edge on the forest's path between its ends; and the text. With
+/// Prim each new node comes from outside every tree, with Kruskal each edge
+/// is written lower node first. Returns the forest's weight.
+std::int64_t PruefeSpannwald(const TGraph& G, const Ergebnis& E, bool Prim, TPruefung& P);
 
 /// The state of a spanning forest after a step, as Prim and Kruskal have it.
 struct TSpannwaldZustand {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "adt/adt.h"
+#include "verfahren/tiefensuche/tiefensuche.h"
 
 namespace graphen {
 
@@ -32,6 +33,12 @@ TDurchlauf TiefensucheMitStack(const TGraph& G) {
 
 void TGraph::TiefensucheMitStack(TKantenliste& Liste) const {
   DurchlaufListe(*this, graphen::TiefensucheMitStack(*this), Liste);
+}
+
+void PruefeTiefensucheMitStack(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  PruefeDurchlauf(G, E, P);
+  const Ergebnis Rekursiv = DurchlaufErgebnis(G, Tiefensuche(G));
+  GRAPHEN_PRUEFE(P, E.Schritte == Rekursiv.Schritte && E.Neuanfaenge == Rekursiv.Neuanfaenge);
 }
 
 std::span<const std::string_view> TStapelSchritte::Pseudocode() { return Code; }

@@ -15,6 +15,10 @@ namespace graphen {
 /// Tiefensuche.
 [[nodiscard]] TDurchlauf TiefensucheMitStack(const TGraph& G);
 
+/// The command's check: a traversal (PruefeDurchlauf) with the moves and
+/// new starts of Tiefensuche.
+void PruefeTiefensucheMitStack(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
 /// The steps of "Tiefensuche mit Stack": each push and pop, the stack after it.
 struct TStapelSchritte {
   using Schritt = TBehaelterSchritt;

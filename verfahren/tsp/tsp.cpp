@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "verfahren/hamilton/hamilton.h"
+
 namespace graphen {
 
 namespace {
@@ -69,6 +71,13 @@ void TGraph::KuerzesteRundreise(TKantenliste& Liste) const {
 }
 
 Ergebnis TspErgebnis(const TGraph& G, const TRundreise& R) { return RundreiseErgebnis(G, R, "Es gibt keine Rundreise"); }
+
+void PruefeTsp(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  PruefeRundreise(G, E, true, P);
+  const Ergebnis H = HamiltonErgebnis(G, Hamiltonkreis(G));
+  GRAPHEN_PRUEFE(P, H.Schritte.empty() == E.Schritte.empty());
+  if (E.Laenge && H.Laenge) GRAPHEN_PRUEFE(P, *E.Laenge <= *H.Laenge);
+}
 
 std::span<const std::string_view> TTspSchritte::Pseudocode() { return Code; }
 

@@ -17,6 +17,10 @@ namespace graphen {
 /// The command's result: the round trip, or "Es gibt keine Rundreise".
 [[nodiscard]] Ergebnis TspErgebnis(const TGraph& G, const TRundreise& R);
 
+/// The command's check (PruefeRundreise): a round trip exactly when
+/// Hamilton finds one, and no longer than Hamilton's.
+void PruefeTsp(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
 /// The steps of "TSP": the search to the end of every path, as taught, with
 /// each new best and the moments a bound could cut it short.
 struct TTspSchritte {

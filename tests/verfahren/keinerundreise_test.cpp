@@ -6,7 +6,7 @@
 
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
-#include "zufall.h"
+#include "tests/zufall.h"
 
 namespace graphen {
 namespace {

@@ -4,6 +4,14 @@
 #include "verfahren/existenz/existenz.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "graph/schritte.h"
+#include <random>
+#include <algorithm>
+#include <string>
+#include <vector>
+#include <optional>
 
 namespace graphen {
 namespace {
@@ -108,48 +116,28 @@ TEST(FindeEulerkreis, ZufaelligeGraphenStimmenMitExistenzUeberein) {
   EXPECT_GT(Kreise, 100);
 }
 
-struct BefundFall {
-  const char* Name;
-  friend void PrintTo(const BefundFall& F, std::ostream* os) { *os << F.Name; }
-  std::vector<std::string> Kanten;
-  /// The characters with an odd number of edge ends, ascending.
-  std::string Ungerade;
-  /// Per piece in its number's order, the characters it holds, ascending.
-  std::vector<std::string> Stuecke;
-};
 
-class EulerBefundTest : public testing::TestWithParam<BefundFall> {};
+using test::Folge;
+using test::Kanten;
+using test::MitGewicht;
+using test::Verfolgt;
 
-TEST_P(EulerBefundTest, EndenUndStuecke) {
-  const BefundFall& F = GetParam();
-  const TGraph G = GraphAusZeilen({}, F.Kanten);
-  const TEulerBefund B = EulerBefund(G);
-  std::string Ungerade;
-  std::vector<std::string> Stuecke(static_cast<std::size_t>(B.Stuecke));
-  for (int c = 0; c < 256; ++c) {
-    const auto i = static_cast<std::size_t>(c);
-    if (B.Enden[i] % 2 != 0) Ungerade += static_cast<char>(c);
-    EXPECT_EQ(B.Stueck[i] == 0, B.Enden[i] == 0) << c;
-    if (B.Stueck[i] > 0) Stuecke.at(static_cast<std::size_t>(B.Stueck[i] - 1)) += static_cast<char>(c);
-  }
-  EXPECT_EQ(Ungerade, F.Ungerade);
-  EXPECT_EQ(Stuecke, F.Stuecke);
-  EXPECT_EQ(G.ExistiertEulerkreis(), Ungerade.empty() && B.Stuecke <= 1);
+TEST(Protokoll, EulerMitDrehung) {
+  // The edges BD, BE, DE, AB, AC, BC: from A the walk closes A-C-B-A first,
+  // gets stuck and rotates until B, where the second triangle waits.
+  const TGraph G = GraphAusZeilen({"A", "B", "C", "D", "E"}, {"BD,1", "BE,1", "DE,1", "AB,1", "AC,1", "BC,1"});
+  const Folge M = Verfolgt("eulerkreis", G);
+  ASSERT_GE(M.Zeilen.size(), 6U);
+  EXPECT_EQ(M.Zeilen[0], "Der Weg beginnt bei A, dem ersten Knoten der Liste mit einer Kante.");
+  EXPECT_EQ(M.Zeilen[1], "Von A geht es über die Kante AC (Nummer 5) nach C: sie ist die unbenutzte Kante an A mit "
+                         "der höchsten Nummer.");
+  EXPECT_EQ(M.Zeilen[4], "An A ist keine Kante mehr frei: der Weg wird um einen Schritt gedreht und endet jetzt bei C.");
+  EXPECT_EQ(M.Zeilen.back(), "Alle Kanten sind benutzt: der Weg ist fertig.");
+  const TProtokoll<TEulerkreisSchritte> P = Protokollieren<TEulerkreisSchritte>(G);
+  const TEulerkreisZustand Ende = P.Zustand(P.Anzahl());
+  EXPECT_EQ(AlsKantenliste(Ende.Weg).Anzahl, 6);
+  EXPECT_EQ(Ende.Unbenutzt, std::vector<bool>(7, false));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, EulerBefundTest,
-    testing::Values(BefundFall{"OhneKanten", {}, "", {}},
-                    BefundFall{"Schleife", {"AA,1"}, "", {"A"}},
-                    BefundFall{"Weg", {"AB,1", "BC,1"}, "AC", {"ABC"}},
-                    // Numbered by first appearance; the later edge CG joins the second piece.
-                    BefundFall{"ZweiDreieckeUndAnhang",
-                               {"DE,1", "EF,1", "FD,1", "AB,1", "BC,1", "CA,1", "CG,1"},
-                               "CG",
-                               {"DEF", "ABCG"}},
-                    BefundFall{"StueckeWachsenZusammen", {"AB,1", "CD,1", "BC,1"}, "AD", {"ABCD"}},
-                    BefundFall{"Bytes", {"\xC4\x80,1", "\x80\xC4,1"}, "", {"\x80\xC4"}}),
-    [](const testing::TestParamInfo<BefundFall>& I) { return std::string(I.param.Name); });
 
 }  // namespace
 }  // namespace graphen

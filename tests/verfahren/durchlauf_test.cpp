@@ -1,56 +1,93 @@
-// The step protocols: their steps on the example worked out by hand, their
-// last state against the command's result, the containers against a plain
-// simulation, and the replayed states against the live ones.
 #include <gtest/gtest.h>
 
 #include <random>
-#include <string>
-#include <vector>
 
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
-#include "graph/schritte.h"
+#include "tests/zufall.h"
 #include "verfahren/breitensuche/breitensuche.h"
-#include "verfahren/eulerkreis/eulerkreis.h"
-#include "verfahren/hamilton/hamilton.h"
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
-#include "verfahren/tsp/tsp.h"
-#include "zufall.h"
+#include "tests/verfahren/mitschrift.h"
+#include "graph/schritte.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+#include <optional>
 
 namespace graphen {
 namespace {
 
-/// Keeps what a reader sees of every step (every Jeder-th of them) as it
-/// happens: the sentence with the container as graphen-cli writes it, the
-/// line, the view.
-class Folge final : public IMitschrift {
- public:
-  Folge(const TGraph& G, const TSchrittfolge& F, std::size_t Jeder = 1) : G_(G), F_(F), Jeder_(Jeder) {}
-  void Melde(const IMitschriftStelle& S) override {
-    if (++Anzahl % Jeder_ != 0) return;
-    TStelle Ort{S.Satz(), S.Zeile(), S.Ansicht()};
-    TKnotenfolge Inhalt;
-    for (const int k : Ort.Ansicht.Behaelter) Inhalt.Hinzu(k);
-    Zeilen.push_back(Ort.Satz + (F_.Behaelter.empty() ? "" : " [" + Knotennamen(G_, Inhalt) + "]"));
-    Stellen.push_back({Anzahl, std::move(Ort)});
-  }
-  std::size_t Anzahl = 0;
-  std::vector<std::string> Zeilen;
-  std::vector<std::pair<std::size_t, TStelle>> Stellen;
-
- private:
-  const TGraph& G_;
-  const TSchrittfolge& F_;
-  std::size_t Jeder_;
+struct DurchlaufFall {
+  const char* Name;
+  friend void PrintTo(const DurchlaufFall& F, std::ostream* os) { *os << F.Name; }
+  std::vector<std::string> Knoten;
+  std::vector<std::string> Kanten;
+  std::string Tief;   // both depth-first forms
+  std::string Breit;  // breadth-first
 };
 
-Folge Verfolgt(const char* Wort, const TGraph& G, std::size_t Jeder = 1) {
-  const TSchrittfolge& F = *Befehl(Wort).Schritte;
-  Folge M(G, F, Jeder);
-  F.Verfolgen(G, M);
-  return M;
+class DurchlaufTest : public testing::TestWithParam<DurchlaufFall> {};
+
+TEST_P(DurchlaufTest, SchritteInEntdeckungsfolge) {
+  const DurchlaufFall& F = GetParam();
+  const TGraph G = GraphAusZeilen(F.Knoten, F.Kanten);
+  EXPECT_EQ(Befehl("tiefensuche").Ausfuehren(G).Text, F.Tief);
+  EXPECT_EQ(Befehl("tiefensuche-stack").Ausfuehren(G).Text, F.Tief);
+  EXPECT_EQ(Befehl("breitensuche").Ausfuehren(G).Text, F.Breit);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DurchlaufTest,
+    testing::Values(
+        DurchlaufFall{"Beispiel",
+                      {"A", "B", "C", "D", "E", "F"},
+                      {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+                      "AB, BC, CE, EF, FD, ",
+                      "AB, AC, AD, AE, DF, "},
+        DurchlaufFall{"Quadrat", {"A", "B", "C", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"}, "AB, BD, DC, ", "AB, AC, BD, "},
+        DurchlaufFall{"ZweiKomponenten", {"A", "B", "C", "D"}, {"AB,1", "CD,1"}, "AB, CD, ", "AB, CD, "},
+        DurchlaufFall{"KnotenOhneKante", {"A", "B", "C"}, {"AC,1"}, "AC, ", "AC, "},
+        DurchlaufFall{"RichtungEgal", {"A", "B"}, {"BA,1"}, "AB, ", "AB, "},
+        DurchlaufFall{"GewichtNull", {"A", "B"}, {"AB,0"}, "", ""},
+        DurchlaufFall{"GewichtNegativ", {"A", "B"}, {"AB,-1"}, "", ""},
+        DurchlaufFall{"GewichtUnendlich", {"A", "B"}, {"AB,2147483647"}, "", ""},
+        DurchlaufFall{"SpaetereNullTrennt", {"A", "B"}, {"AB,5", "BA,0"}, "", ""},
+        DurchlaufFall{"Schleife", {"A"}, {"AA,3"}, "", ""},
+        DurchlaufFall{"LeereKnotenliste", {}, {"AB,1"}, "", ""},
+        DurchlaufFall{"TiefUndBreitVerschieden",
+                      {"A", "B", "C", "D", "E"},
+                      {"AB,1", "AC,1", "BD,1", "DE,1", "CE,1"},
+                      "AB, BD, DE, EC, ",
+                      "AB, AC, BD, CE, "}),
+    [](const testing::TestParamInfo<DurchlaufFall>& I) { return std::string(I.param.Name); });
+
+TEST(Durchlauf, RekursivUndMitStackGleichAufZufallsgraphen) {
+  std::mt19937 Zufall(7);
+  for (int Runde = 0; Runde < 2000; ++Runde) {
+    const TGraph G = test::ZufallsGraph(Zufall, MaxKnoten, 25, true);
+    TKantenliste Rekursiv, Stapel, Schlange;
+    G.Tiefensuche(Rekursiv);
+    G.TiefensucheMitStack(Stapel);
+    G.BreitensucheMitQueue(Schlange);
+    ASSERT_EQ(SchrittListenText(Rekursiv, "-"), SchrittListenText(Stapel, "-"));
+    // Both forms discover the same nodes, each once, along usable entries.
+    ASSERT_EQ(Rekursiv.Anzahl, Schlange.Anzahl);
+    ASSERT_LE(Rekursiv.Anzahl, G.AnzahlKnoten - 1);
+    TAdjazenzmatrix M{};
+    G.BildeAdjazenzmatrix(M);
+    for (int k = 1; k <= Schlange.Anzahl; ++k) {
+      const int a = Schlange.Kanten[k].Von - 'A' + 1;
+      const int j = Schlange.Kanten[k].Nach - 'A' + 1;
+      ASSERT_TRUE(IstNutzbar(M[a][j]));
+    }
+  }
+}
+
+using test::Folge;
+using test::Kanten;
+using test::MitGewicht;
+using test::Verfolgt;
 
 struct BehaelterFall {
   const char* Name;
@@ -122,68 +159,6 @@ TEST(Protokoll, RekursionUndNeuesStueck) {
   EXPECT_EQ(Protokollieren<TTiefensucheSchritte>(G).Zustand(4).Aufrufe.Liste(), (std::vector<int>{1, 2}));
 }
 
-TEST(Protokoll, EulerMitDrehung) {
-  // The edges BD, BE, DE, AB, AC, BC: from A the walk closes A-C-B-A first,
-  // gets stuck and rotates until B, where the second triangle waits.
-  const TGraph G = GraphAusZeilen({"A", "B", "C", "D", "E"}, {"BD,1", "BE,1", "DE,1", "AB,1", "AC,1", "BC,1"});
-  const Folge M = Verfolgt("eulerkreis", G);
-  ASSERT_GE(M.Zeilen.size(), 6U);
-  EXPECT_EQ(M.Zeilen[0], "Der Weg beginnt bei A, dem ersten Knoten der Liste mit einer Kante.");
-  EXPECT_EQ(M.Zeilen[1], "Von A geht es über die Kante AC (Nummer 5) nach C: sie ist die unbenutzte Kante an A mit "
-                         "der höchsten Nummer.");
-  EXPECT_EQ(M.Zeilen[4], "An A ist keine Kante mehr frei: der Weg wird um einen Schritt gedreht und endet jetzt bei C.");
-  EXPECT_EQ(M.Zeilen.back(), "Alle Kanten sind benutzt: der Weg ist fertig.");
-  const TProtokoll<TEulerkreisSchritte> P = Protokollieren<TEulerkreisSchritte>(G);
-  const TEulerkreisZustand Ende = P.Zustand(P.Anzahl());
-  EXPECT_EQ(AlsKantenliste(Ende.Weg).Anzahl, 6);
-  EXPECT_EQ(Ende.Unbenutzt, std::vector<bool>(7, false));
-}
-
-TEST(Protokoll, SackgasseUndSchranke) {
-  // A path A-B-C has no round trip: from A the search reaches B, then C,
-  // where every node is on the path but no edge leads back.
-  const Folge Weg = Verfolgt("hamilton", GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,1"}));
-  EXPECT_EQ(Weg.Zeilen.back(), "Von B aus ist jeder Weg versucht: zurück zu A.");
-  EXPECT_EQ(Weg.Zeilen[3], "C war der letzte Knoten, doch keine nutzbare Kante führt von C zurück zu A: zurück zu B.");
-  // In the square A-B-C-D with the diagonal AC, the second round trip's
-  // path grows no shorter than the first round trip.
-  const Folge T = Verfolgt("tsp", GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5"}));
-  std::size_t Schranken = 0;
-  for (const std::string& Z : T.Zeilen) Schranken += Z.find("eine Schranke könnte") != std::string::npos ? 1 : 0;
-  EXPECT_GT(Schranken, 0U);
-  // On the example, the path A B E C can go nowhere: C's neighbours are on it.
-  const Folge B = Verfolgt("tsp", BeispielGraph());
-  EXPECT_EQ(B.Zeilen[13], "Von E geht es über die Kante EC (Gewicht 8) nach C; C wird markiert, der Weg A B E C hat "
-                          "die Länge 16.");
-  EXPECT_EQ(B.Zeilen[14], "Sackgasse bei C: zurück zu E.");
-}
-
-TEST(Protokoll, HamiltonAufZehnVerbundenenKnoten) {
-  std::vector<std::string> Knoten, Kanten;
-  for (char a = 'A'; a <= 'J'; ++a) {
-    Knoten.emplace_back(1, a);
-    for (char b = static_cast<char>(a + 1); b <= 'J'; ++b) Kanten.push_back(std::string{a, b, ',', '1'});
-  }
-  const TGraph K10 = GraphAusZeilen(Knoten, Kanten);
-  const TProtokoll<THamiltonSchritte> P = Protokollieren<THamiltonSchritte>(K10);
-  std::size_t Gefunden = 0, Vor = 0;
-  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-    Gefunden += P.Schritt(k).Was == TRundreiseSchritt::Art::Gefunden ? 1 : 0;
-    Vor += P.Schritt(k).Was == TRundreiseSchritt::Art::Vor ? 1 : 0;
-  }
-  EXPECT_EQ(Gefunden, 362880U);
-  EXPECT_EQ(Vor, 986409U);
-  EXPECT_EQ(P.Anzahl(), 1 + 2 * Vor + Gefunden);
-  // Jumps between round trips found, and the last one is the result.
-  const std::size_t Erste = P.Naechster(0, RundreiseGefunden);
-  EXPECT_EQ(P.Satz(Erste), "Rundreise gefunden: A B C D E F G H I J A, Länge 10; sie ist die erste.");
-  EXPECT_EQ(P.Voriger(Erste, RundreiseGefunden), 0U);
-  EXPECT_EQ(P.Naechster(P.Voriger(P.Anzahl() + 1, RundreiseGefunden), RundreiseGefunden), 0U);
-  const TRundreiseZustand Ende = P.Zustand(P.Anzahl());
-  EXPECT_EQ(Ende.Rundreisen, 362880);
-  EXPECT_EQ(Ende.Bester.Liste(), (std::vector<int>{1, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
-}
-
 /// The plain containers, step by step: what each step puts in or takes
 /// out, and the container after it.
 std::vector<std::pair<bool, std::vector<int>>> Nachgespielt(const TGraph& G, bool Stapel) {
@@ -229,40 +204,10 @@ void PruefeBehaelter(const TGraph& G, bool Stapel) {
   }
 }
 
-TEST(Protokoll, ZufallsgraphenEndenImErgebnis) {
+TEST(Protokoll, BehaelterWieEinEinfacherStapelUndEineSchlange) {
   std::mt19937 Zufall(14);
   for (int Runde = 0; Runde < 3000; ++Runde) {
     const TGraph G = test::ZufallsGraph(Zufall, Runde % 3 == 0 ? 7 : 9, 16, true);
-    for (const TBefehl& B : Befehle()) {
-      if (B.Schritte == nullptr) continue;
-      // Round trips on the larger graphs are checked at a few hundred steps.
-      const bool Gross = (B.Inhalt & TraegtLaenge) != 0 && G.AnzahlKnoten > 7;
-      const Folge M = Verfolgt(B.Wort.data(), G, Gross ? 97 : 1);
-      const std::unique_ptr<IProtokoll> P = B.Schritte->Aufnehmen(G);
-      ASSERT_EQ(P->Anzahl(), M.Anzahl) << B.Wort;
-      // What the kept run works out for a step is what the run saw then.
-      for (const auto& [k, Ort] : M.Stellen) {
-        const TStelle Behalten = P->Stelle(k);
-        ASSERT_EQ(Behalten.Satz, Ort.Satz) << B.Wort << " " << k;
-        ASSERT_EQ(Behalten.Zeile, Ort.Zeile) << B.Wort << " " << k;
-        ASSERT_EQ(Behalten.Ansicht, Ort.Ansicht) << B.Wort << " nach Schritt " << k;
-        ASSERT_EQ(P->Satz(k), Ort.Satz) << B.Wort << " " << k;
-      }
-      const Ergebnis E = B.Ausfuehren(G);
-      const TAnsicht Ende = P->Stelle(P->Anzahl()).Ansicht;
-      if ((B.Inhalt & TraegtLaenge) != 0) {
-        ASSERT_EQ(Ende.Band != TBand::Keins, E.Laenge.has_value()) << B.Wort;
-        if (!E.Laenge) continue;
-        ASSERT_EQ(Ende.Rundreise, E.Schritte) << B.Wort;
-        const TRundreiseZustand Letzter = B.Wort == "tsp" ? Protokollieren<TTspSchritte>(G).Zustand(P->Anzahl())
-                                                          : Protokollieren<THamiltonSchritte>(G).Zustand(P->Anzahl());
-        ASSERT_EQ(Letzter.BesteLaenge, *E.Laenge) << B.Wort;
-        std::vector<int> Weg = Letzter.Bester.Liste();
-        for (std::size_t s = 0; s < Weg.size(); ++s) ASSERT_EQ(E.Schritte[s].VonKnoten, Weg[s]) << B.Wort;
-      } else {
-        ASSERT_EQ(Ende.Schritte, E.Schritte) << B.Wort;
-      }
-    }
     PruefeBehaelter<TStapelSchritte>(G, true);
     PruefeBehaelter<TSchlangeSchritte>(G, false);
   }
