@@ -33,6 +33,7 @@
 #include "graph/schritte.h"
 #include "ui/spieler/satzliste.h"
 #include "ui/spieler/spur.h"
+#include "ui/spieler/zustandsanzeige.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -146,6 +147,8 @@ struct TProbeZustand {
   std::vector<int> Stuecke;
   std::vector<TSchritt> Kandidaten;
   std::vector<TSchritt> Schritte;
+  std::vector<std::string> KantenWerte;
+  std::optional<TTafel> Tafel;
 };
 
 struct TProbeSchritte {
@@ -165,6 +168,8 @@ struct TProbeSchritte {
     A.Schritte = Z.Schritte;
     A.Kandidaten = Z.Kandidaten;
     A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
+    A.KantenWerte = Z.KantenWerte;
+    A.Tafel = Z.Tafel;
     A.Zeilen = {SchrittZeile(Z.Schritte, false), LaengenZeile(G, Z.Werte), StueckZeile(G, Z.Stuecke),
                 KandidatenZeile(G, Z.Kandidaten)};
     return A;
@@ -185,6 +190,8 @@ struct TProbeSchritte {
     Q.Z.Werte = {0, 3, std::nullopt};
     Q.Z.Stuecke = {1, 1, 3};
     Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
+    Q.Z.KantenWerte = {"3 von 5"};
+    Q.Z.Tafel = TTafel{"Abstände", {"A", "B", "C"}, {{"0", "3", "---"}, {"3", "0", "5"}, {"---", "5", "0"}}, {{0, 1}}};
     M.Melde({2, 3, 1}, Q);
   }
 };
@@ -579,7 +586,31 @@ class SpielerTest : public QObject {
     // Room for the marks of every step: the step taken later.
     QVERIFY(Bild.LegendenPlatz.contains(Marke::Schrittnummer));
 
+    const auto Hervorgehoben = [&F] {
+      auto& Anzeige = Teil<TZustandsanzeige>(F.Spieler, "Zustand");
+      Anzeige.resize(300, Anzeige.heightForWidth(300));
+      const QImage Bild = Anzeige.grab().toImage();
+      int Anzahl = 0;
+      for (int y = 0; y < Bild.height(); ++y)
+        for (int x = 0; x < Bild.width(); ++x)
+          Anzahl += Bild.pixelColor(x, y) == F.Spieler.palette().color(QPalette::Highlight) ? 1 : 0;
+      return Anzahl;
+    };
+    QCOMPARE(Hervorgehoben(), 0);
+
     QTest::keyClick(&F.Spieler, Qt::Key_End);
+    // The last step keeps a table between the nodes, one cell lit, and a
+    // value at an edge in place of its weight.
+    const TZustandsZeile& Tafel = F.Spieler.Zustandszeilen().back();
+    QCOMPARE(Tafel.Art, TZustandsZeile::Form::Tafel);
+    QCOMPARE(Tafel.Titel, QStringLiteral("Abstände"));
+    QCOMPARE(Tafel.Tafel, (QList<QStringList>{{"", "A", "B", "C"}, {"A", "0", "3", "---"}, {"B", "3", "0", "5"},
+                                             {"C", "---", "5", "0"}}));
+    QCOMPARE(Tafel.Hell, QList<QPoint>{QPoint(2, 1)});
+    QVERIFY(Hervorgehoben() > 20);
+    QStringList Beschriftungen;
+    for (const TBildKante& E : F.Zeichnung.Bild().Kanten) Beschriftungen << E.Gewicht;
+    QCOMPARE(Beschriftungen, (QStringList{"3 von 5", "4", "5"}));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Kandidaten")), QStringLiteral("keine"));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Längen")), QStringLiteral("A 0 · B 3 · C \u221E"));
     QCOMPARE(Pfeile(F.Zeichnung.Bild()), QStringList{"1>"});

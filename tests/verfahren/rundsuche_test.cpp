@@ -8,6 +8,7 @@
 #include "graph/listen.h"
 #include "tests/zufall.h"
 #include "verfahren/hamilton/hamilton.h"
+#include "verfahren/tsp/tsp.h"
 #include "tests/verfahren/mitschrift.h"
 #include "graph/schritte.h"
 #include <string>
@@ -209,6 +210,26 @@ TEST(Protokoll, HamiltonAufZehnVerbundenenKnoten) {
   const TRundreiseZustand Ende = P.Zustand(P.Anzahl());
   EXPECT_EQ(Ende.Rundreisen, 362880);
   EXPECT_EQ(Ende.Bester.Liste(), (std::vector<int>{1, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+}
+
+// The round trip a search keeps is named for its search, also before any
+// is found: TSP keeps the shortest, Hamilton the last found.
+TEST(RundreiseAnsicht, ZeileUndBandNachDerSuche) {
+  const TGraph Pfad = GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,1"});
+  const TGraph Dreieck = GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,2", "CA,3"});
+  const auto Titel = [](const TAnsicht& A) { return A.Zeilen.back().Titel; };
+  const auto T = Protokollieren<TTspSchritte>(Pfad);
+  const TAnsicht OhneRundreise = T.Stelle(T.Anzahl()).Ansicht;
+  EXPECT_EQ(Titel(OhneRundreise), "Beste Rundreise bisher");
+  EXPECT_EQ(OhneRundreise.Zeilen.back().Text, "noch keine; 0 Rundreisen gefunden");
+  EXPECT_EQ(OhneRundreise.Band, TBand::Keins);
+  const auto H = Protokollieren<THamiltonSchritte>(Dreieck);
+  const TAnsicht Gefunden = H.Stelle(H.Anzahl()).Ansicht;
+  EXPECT_EQ(Titel(Gefunden), "Zuletzt gefundene Rundreise");
+  EXPECT_EQ(Gefunden.Band, TBand::Letzte);
+  EXPECT_EQ(Gefunden.Zeilen.back().Text, "Länge 6; 2 Rundreisen gefunden");
+  const auto K = Protokollieren<TTspSchritte>(Dreieck);
+  EXPECT_EQ(K.Stelle(K.Anzahl()).Ansicht.Band, TBand::Beste);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/spieler/spur.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <string>
 
@@ -113,6 +114,17 @@ QList<TZustandsZeile> ZustandsZeilen(const TSpur& S, const TAnsicht& A) {
     R.Scheiben = Texte(Z.Scheiben);
     for (const int Ton : Z.Toene) R.Toene << Ton;
     R.Text = Utf8AlsText(Z.Text);
+    Zeilen << R;
+  }
+  if (A.Tafel) {
+    TZustandsZeile R;
+    R.Titel = Utf8AlsText(A.Tafel->Titel);
+    R.Art = TZustandsZeile::Form::Tafel;
+    R.Tafel << (QStringList{QString()} << Texte(A.Tafel->Koepfe));
+    for (std::size_t r = 0; r < A.Tafel->Zellen.size(); ++r)
+      R.Tafel << (QStringList{r < A.Tafel->Koepfe.size() ? Utf8AlsText(A.Tafel->Koepfe[r]) : QString()}
+                  << Texte(A.Tafel->Zellen[r]));
+    for (const auto& [Zeile, Spalte] : A.Tafel->Hell) R.Hell << QPoint(Spalte + 1, Zeile + 1);
     Zeilen << R;
   }
   return Zeilen;

@@ -43,9 +43,9 @@ struct TSpur {
 [[nodiscard]] TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A);
 
 /// One row of the state as the player shows it: a title, node discs in a
-/// column or a row, and a text beside them (or alone).
+/// column or a row, and a text beside them (or alone); or a table.
 struct TZustandsZeile {
-  enum class Form { Spalte, Reihe, Text };
+  enum class Form { Spalte, Reihe, Text, Tafel };
   QString Titel;
   Form Art = Form::Text;
   /// The node characters on the discs, in order.
@@ -54,9 +54,15 @@ struct TZustandsZeile {
   /// is tinted.
   QList<int> Toene;
   QString Text;
+  /// A table: its rows, the first the heads of the columns, each row's
+  /// first cell the head of the row; and its lit cells (x the column, y
+  /// the row, counted in Tafel).
+  QList<QStringList> Tafel;
+  QList<QPoint> Hell;
 };
 
-/// The rows of view A that the run has (S.Zeilen), in the view's order.
+/// The rows of view A that the run has (S.Zeilen), in the view's order, and
+/// its table last when it has one.
 [[nodiscard]] QList<TZustandsZeile> ZustandsZeilen(const TSpur& S, const TAnsicht& A);
 
 }  // namespace graphen
