@@ -45,9 +45,7 @@ inline void PruefeFehler(const Fehler& F) {
 /// True when a weight written by IntToStr comes back from an edge line:
 /// its text has at most ten characters. A longer one (-1000000000 and
 /// below) is refused when read, never cut.
-[[nodiscard]] inline bool GewichtZurueck(std::int32_t Gewicht) {
-  return IntToStr(Gewicht).size() <= GewichtZeichen;
-}
+[[nodiscard]] inline bool GewichtZurueck(std::int32_t Gewicht) { return IntToStr(Gewicht).size() <= GewichtZeichen; }
 
 /// The first edge whose weight does not come back, 0 when all do: the
 /// graph comes back unchanged from its own text forms exactly when there
@@ -94,8 +92,8 @@ inline void PruefeGelesen(const TGraph& G) {
   namespace fs = std::filesystem;
   const char* Vorgabe = std::getenv("GRAPHEN_FUZZ_ORDNER");
   const fs::path Basis = Vorgabe != nullptr && *Vorgabe != '\0' ? fs::path(Vorgabe)
-                         : fs::is_directory("/dev/shm")          ? fs::path("/dev/shm")
-                                                                 : fs::temp_directory_path();
+                         : fs::is_directory("/dev/shm")         ? fs::path("/dev/shm")
+                                                                : fs::temp_directory_path();
   fs::path Ordner = Basis / ("graphen-fuzz-" + std::to_string(::getpid()));
   fs::create_directories(Ordner);
   return Ordner;
@@ -142,8 +140,8 @@ inline void PruefeDateiRundgang(const TGraph& G) {
     std::fprintf(stderr, "Speichern und Laden: %s\n", F.what());
     PRUEFE(!"the saved graph loads");
   }
-  PRUEFE(std::filesystem::exists(Datei) && std::distance(std::filesystem::directory_iterator(Ordner),
-                                                          std::filesystem::directory_iterator()) == 1);
+  PRUEFE(std::filesystem::exists(Datei) &&
+         std::distance(std::filesystem::directory_iterator(Ordner), std::filesystem::directory_iterator()) == 1);
 }
 
 /// The fuzz targets end at the first broken check, with the input.

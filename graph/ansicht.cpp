@@ -80,8 +80,8 @@ std::vector<TSchritt> Entlang(const TGraph& G, const TKnotenfolge& F, bool Schli
 }
 
 TZustandszeile BehaelterZeile(const TGraph& G, std::string_view Titel, bool Spalte, const TKnotenfolge& Inhalt) {
-  TZustandszeile Z = Zeile(std::string(Titel), Spalte ? TZustandszeile::Form::Spalte : TZustandszeile::Form::Reihe,
-                           true);
+  TZustandszeile Z =
+      Zeile(std::string(Titel), Spalte ? TZustandszeile::Form::Spalte : TZustandszeile::Form::Reihe, true);
   Z.Scheiben = Namen(G, Inhalt);
   if (Z.Scheiben.empty()) Z.Text = "leer";
   return Z;

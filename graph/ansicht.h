@@ -55,8 +55,8 @@ struct TTafel {
 /// The band under the round trip a search keeps.
 enum class TBand : std::uint8_t {
   Keins,
-  Beste,    // the shortest round trip so far
-  Letzte,   // the round trip found last
+  Beste,   // the shortest round trip so far
+  Letzte,  // the round trip found last
 };
 
 struct TAnsicht {

@@ -99,7 +99,11 @@ class TGraph {
   /// weight of the last edge joining the two node characters.
   void BildeAdjazenzmatrix(TAdjazenzmatrix& M) const;
 
-  // --- Euler circuit (existenz.cpp, euler.cpp) ---
+  // The design's operations: each a thin call of its algorithm, a function
+  // of the graph that returns what it finds, in a home of its own under
+  // verfahren/ (existenz, eulerkreis, tiefensuche, ..., tsp).
+
+  // --- Euler circuit ---
 
   /// True when every character that ends an edge has an even number of edge
   /// ends (a loop counts two) and all edges form one connected piece.
@@ -109,7 +113,7 @@ class TGraph {
   /// Stops when every edge is used or when the walk can no longer grow.
   void FindeEulerkreis(TKantenliste& Liste) const;
 
-  // --- traversals (tiefensuche.cpp, tiefensuche_stack.cpp, breitensuche.cpp) ---
+  // --- traversals ---
 
   /// Depth-first by recursion: the steps by which each node is discovered,
   /// node numbers ascending as start order and neighbour order.
@@ -119,7 +123,7 @@ class TGraph {
   /// Breadth-first with a TQueue.
   void BreitensucheMitQueue(TKantenliste& Liste) const;
 
-  // --- round trips (hamilton.cpp, tsp.cpp) ---
+  // --- round trips ---
 
   /// Exhaustive search from node 1; delivers the last round trip it meets.
   void Hamiltonkreis(TKantenliste& Liste) const;

@@ -44,7 +44,8 @@ class TPruefung {
 
 /// Checks Bedingung and names it when it is violated; gives false then, so
 /// that a check can stop where going on would read outside the result.
-#define GRAPHEN_PRUEFE(Pruefung, Bedingung) (Pruefung).Gilt(static_cast<bool>(Bedingung), #Bedingung, __FILE__, __LINE__)
+#define GRAPHEN_PRUEFE(Pruefung, Bedingung) \
+  (Pruefung).Gilt(static_cast<bool>(Bedingung), #Bedingung, __FILE__, __LINE__)
 
 /// True for well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
 [[nodiscard]] bool IstUtf8(std::string_view Text);

@@ -222,7 +222,8 @@ void Verfolgen(const TGraph& G, IMitschrift& M) {
   using Z = typename V::Zustand;
   class Stelle final : public IMitschriftStelle {
    public:
-    Stelle(const TGraph& G_, const S& Schritt_, const TStandQuelle<Z>& Quelle_) : G(G_), Schritt(Schritt_), Quelle(Quelle_) {}
+    Stelle(const TGraph& G_, const S& Schritt_, const TStandQuelle<Z>& Quelle_)
+        : G(G_), Schritt(Schritt_), Quelle(Quelle_) {}
     [[nodiscard]] std::string Satz() const override { return V::Satz(G, Schritt, Stand()); }
     [[nodiscard]] int Zeile() const override { return V::Zeile(Schritt); }
     [[nodiscard]] TAnsicht Ansicht() const override { return V::Ansicht(G, &Schritt, Stand()); }
@@ -252,19 +253,18 @@ void Verfolgen(const TGraph& G, IMitschrift& M) {
 
 /// V's steps for readers that do not know it, as the catalogue names them.
 template <class V>
-inline const TSchrittfolge SchrittfolgeVon{
-    [](const TGraph& G) -> std::unique_ptr<IProtokoll> {
-      auto P = std::make_unique<TProtokoll<V>>(G);
-      V::Laufe(G, *P);
-      P->Abschliessen();
-      return P;
-    },
-    &Verfolgen<V>, V::Behaelter, V::Pseudocode(),
-    [] {
-      if constexpr (requires { V::Spruenge(); })
-        return V::Spruenge();
-      else
-        return std::span<const TSprungart* const>{};
-    }()};
+inline const TSchrittfolge SchrittfolgeVon{[](const TGraph& G) -> std::unique_ptr<IProtokoll> {
+                                             auto P = std::make_unique<TProtokoll<V>>(G);
+                                             V::Laufe(G, *P);
+                                             P->Abschliessen();
+                                             return P;
+                                           },
+                                           &Verfolgen<V>, V::Behaelter, V::Pseudocode(),
+                                           [] {
+                                             if constexpr (requires { V::Spruenge(); })
+                                               return V::Spruenge();
+                                             else
+                                               return std::span<const TSprungart* const>{};
+                                           }()};
 
 }  // namespace graphen

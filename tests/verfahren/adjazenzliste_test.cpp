@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"A", "B", "C", "D"},
                                {"AA,3", "AB,0", "BC,-2", "AC,2147483647", "DB,5"},
                                "A: B(0)\nB: A(0), C(-2), D(5)\nC: B(-2)\nD: B(5)"},
-                    ListenFall{"KnotenOhneNachbarn", {"A", "B"}, {}, "A:\nB:"},
-                    ListenFall{"Leer", {}, {"AB,1"}, ""}),
+                    ListenFall{"KnotenOhneNachbarn", {"A", "B"}, {}, "A:\nB:"}, ListenFall{"Leer", {}, {"AB,1"}, ""}),
     [](const testing::TestParamInfo<ListenFall>& I) { return std::string(I.param.Name); });
 
 }  // namespace

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "verfahren/katalog.h"
-#include "graph/listen.h"
-#include "tests/zufall.h"
-#include "tests/verfahren/mitschrift.h"
-#include "graph/schritte.h"
 #include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
-#include <optional>
+
+#include "graph/listen.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "verfahren/katalog.h"
 
 namespace graphen {
 namespace {
@@ -203,6 +203,7 @@ TEST(Dijkstra, ZufallsgraphenWieFloydWarshall) {
 using test::Folge;
 using test::Kanten;
 using test::MitGewicht;
+using test::PruefeSaetze;
 using test::Verfolgt;
 
 TEST(WeitereProtokolle, DijkstraVorlaeufigeLaengen) {
@@ -272,16 +273,6 @@ void PruefeDijkstra(const TGraph& G, const TProtokoll<TDijkstraSchritte>& P) {
       ASSERT_FALSE(Z.Fertig[static_cast<std::size_t>(S.NachKnoten)]);
       ASSERT_EQ(*Z.Laengen[S.NachKnoten - 1U], *Z.Laengen[S.VonKnoten - 1U] + M[S.VonKnoten][S.NachKnoten]);
     }
-  }
-}
-
-/// Every step has a sentence and a line of the pseudo-code.
-template <class V>
-void PruefeSaetze(const TProtokoll<V>& P) {
-  ASSERT_GE(P.Anzahl(), 1U);
-  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-    ASSERT_FALSE(P.Satz(k).empty());
-    ASSERT_LT(static_cast<std::size_t>(P.Zeile(k)), P.Pseudocode().size());
   }
 }
 

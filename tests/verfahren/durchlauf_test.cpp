@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "verfahren/katalog.h"
-#include "graph/listen.h"
-#include "tests/zufall.h"
-#include "verfahren/breitensuche/breitensuche.h"
-#include "verfahren/tiefensuche/tiefensuche.h"
-#include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
-#include "tests/verfahren/mitschrift.h"
-#include "graph/schritte.h"
 #include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
-#include <optional>
+
+#include "graph/listen.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/katalog.h"
+#include "verfahren/tiefensuche/tiefensuche.h"
+#include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
 
 namespace graphen {
 namespace {
@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
                       "AB, BC, CE, EF, FD, ",
                       "AB, AC, AD, AE, DF, "},
-        DurchlaufFall{"Quadrat", {"A", "B", "C", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"}, "AB, BD, DC, ", "AB, AC, BD, "},
+        DurchlaufFall{
+            "Quadrat", {"A", "B", "C", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"}, "AB, BD, DC, ", "AB, AC, BD, "},
         DurchlaufFall{"ZweiKomponenten", {"A", "B", "C", "D"}, {"AB,1", "CD,1"}, "AB, CD, ", "AB, CD, "},
         DurchlaufFall{"KnotenOhneKante", {"A", "B", "C"}, {"AC,1"}, "AC, ", "AC, "},
         DurchlaufFall{"RichtungEgal", {"A", "B"}, {"BA,1"}, "AB, ", "AB, "},
@@ -53,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         DurchlaufFall{"GewichtNegativ", {"A", "B"}, {"AB,-1"}, "", ""},
         DurchlaufFall{"GewichtUnendlich", {"A", "B"}, {"AB,2147483647"}, "", ""},
         DurchlaufFall{"SpaetereNullTrennt", {"A", "B"}, {"AB,5", "BA,0"}, "", ""},
-        DurchlaufFall{"Schleife", {"A"}, {"AA,3"}, "", ""},
-        DurchlaufFall{"LeereKnotenliste", {}, {"AB,1"}, "", ""},
+        DurchlaufFall{"Schleife", {"A"}, {"AA,3"}, "", ""}, DurchlaufFall{"LeereKnotenliste", {}, {"AB,1"}, "", ""},
         DurchlaufFall{"TiefUndBreitVerschieden",
                       {"A", "B", "C", "D", "E"},
                       {"AB,1", "AC,1", "BD,1", "DE,1", "CE,1"},
@@ -144,18 +144,19 @@ TEST(Protokoll, RekursionUndNeuesStueck) {
   // starts afresh at C.
   const TGraph G = GraphAusZeilen({"A", "B", "C"}, {"AB,2"});
   const Folge M = Verfolgt("tiefensuche", G);
-  EXPECT_EQ(M.Zeilen, (std::vector<std::string>{
-                          "A ist der erste Knoten: A wird markiert, die Tiefensuche beginnt bei A.",
-                          "Besuche(A): die Nachbarn von A werden der Reihe nach angesehen.",
-                          "B wird über die Kante AB (Gewicht 2) entdeckt und markiert.",
-                          "Besuche(B): die Nachbarn von B werden der Reihe nach angesehen.",
-                          "B hat keinen unmarkierten Nachbarn mehr: Besuche(B) endet, zurück zu A.",
-                          "A hat keinen unmarkierten Nachbarn mehr: Besuche(A) endet, die äußere Schleife geht weiter.",
-                          "C ist von den bisher markierten Knoten aus nicht erreichbar: ein neues Stück beginnt, C wird "
-                          "markiert, die Tiefensuche beginnt bei C.",
-                          "Besuche(C): die Nachbarn von C werden der Reihe nach angesehen.",
-                          "C hat keinen unmarkierten Nachbarn mehr: Besuche(C) endet, die äußere Schleife geht weiter.",
-                      }));
+  EXPECT_EQ(M.Zeilen,
+            (std::vector<std::string>{
+                "A ist der erste Knoten: A wird markiert, die Tiefensuche beginnt bei A.",
+                "Besuche(A): die Nachbarn von A werden der Reihe nach angesehen.",
+                "B wird über die Kante AB (Gewicht 2) entdeckt und markiert.",
+                "Besuche(B): die Nachbarn von B werden der Reihe nach angesehen.",
+                "B hat keinen unmarkierten Nachbarn mehr: Besuche(B) endet, zurück zu A.",
+                "A hat keinen unmarkierten Nachbarn mehr: Besuche(A) endet, die äußere Schleife geht weiter.",
+                "C ist von den bisher markierten Knoten aus nicht erreichbar: ein neues Stück beginnt, C wird "
+                "markiert, die Tiefensuche beginnt bei C.",
+                "Besuche(C): die Nachbarn von C werden der Reihe nach angesehen.",
+                "C hat keinen unmarkierten Nachbarn mehr: Besuche(C) endet, die äußere Schleife geht weiter.",
+            }));
   EXPECT_EQ(Protokollieren<TTiefensucheSchritte>(G).Zustand(4).Aufrufe.Liste(), (std::vector<int>{1, 2}));
 }
 

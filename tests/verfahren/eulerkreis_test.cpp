@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "graph/listen.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
 #include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/existenz/existenz.h"
 #include "verfahren/katalog.h"
-#include "graph/listen.h"
-#include "tests/verfahren/mitschrift.h"
-#include "tests/zufall.h"
-#include "graph/schritte.h"
-#include <random>
-#include <algorithm>
-#include <string>
-#include <vector>
-#include <optional>
 
 namespace graphen {
 namespace {
@@ -41,30 +42,29 @@ const std::vector<std::string> AbisF = {"A", "B", "C", "D", "E", "F"};
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, EulerTest,
-    testing::Values(
-        EulerFall{"Beispiel",
-                  AbisF,
-                  {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
-                  Ja,
-                  "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"},
-        EulerFall{"MitDrehungen",
-                  {"A", "B", "C", "D", "E"},
-                  {"BD,1", "BE,1", "DE,1", "AB,1", "AC,1", "BC,1"},
-                  Ja,
-                  "BA-AC-CB-BE-ED-DB-"},
-        EulerFall{"EineKante", {"A", "B"}, {"AB,1"}, Nein, Nein},
-        EulerFall{"SchleifeZaehltZwei", {"A"}, {"AA,1"}, Ja, "AA-"},
-        EulerFall{"KnotenOhneKanten", {"A", "B"}, {}, Ja, ""},
-        EulerFall{"AllesLeer", {}, {}, Ja, ""},
-        EulerFall{"EndenAusserhalbDerListe", {"A"}, {"AB,1", "BA,1"}, Ja, "AB-BA-"},
-        EulerFall{"UngeradeAusserhalbDerListe", {"A"}, {"AB,1", "BC,1", "CA,1", "CD,1"}, Nein, Nein},
-        EulerFall{"ZweiDreiecke", AbisF, {"AB,1", "BC,1", "CA,1", "DE,1", "EF,1", "FD,1"}, Nein, Nein},
-        EulerFall{"Stern", {"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"}, Nein, Nein},
-        EulerFall{"PfadVonDerMitte", {"B", "A", "C"}, {"AB,1", "BC,1"}, Nein, Nein},
-        EulerFall{"LeereKnotenliste", {}, {"AB,1", "BC,1", "CA,1"}, Ja, "AC-CB-BA-"},
-        EulerFall{"ErsterKnotenOhneKante", {"X", "A", "B", "C"}, {"AB,1", "BC,1", "CA,1"}, Ja, "AC-CB-BA-"},
-        EulerFall{"GewichteZaehlenNicht", {"A", "B", "C"}, {"AB,0", "BC,-4", "CA,2147483647"}, Ja, "AC-CB-BA-"},
-        EulerFall{"KleinUndGross", {"a", "A"}, {"aA,1", "Aa,1"}, Ja, "aA-Aa-"}),
+    testing::Values(EulerFall{"Beispiel",
+                              AbisF,
+                              {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+                              Ja,
+                              "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"},
+                    EulerFall{"MitDrehungen",
+                              {"A", "B", "C", "D", "E"},
+                              {"BD,1", "BE,1", "DE,1", "AB,1", "AC,1", "BC,1"},
+                              Ja,
+                              "BA-AC-CB-BE-ED-DB-"},
+                    EulerFall{"EineKante", {"A", "B"}, {"AB,1"}, Nein, Nein},
+                    EulerFall{"SchleifeZaehltZwei", {"A"}, {"AA,1"}, Ja, "AA-"},
+                    EulerFall{"KnotenOhneKanten", {"A", "B"}, {}, Ja, ""}, EulerFall{"AllesLeer", {}, {}, Ja, ""},
+                    EulerFall{"EndenAusserhalbDerListe", {"A"}, {"AB,1", "BA,1"}, Ja, "AB-BA-"},
+                    EulerFall{"UngeradeAusserhalbDerListe", {"A"}, {"AB,1", "BC,1", "CA,1", "CD,1"}, Nein, Nein},
+                    EulerFall{"ZweiDreiecke", AbisF, {"AB,1", "BC,1", "CA,1", "DE,1", "EF,1", "FD,1"}, Nein, Nein},
+                    EulerFall{"Stern", {"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"}, Nein, Nein},
+                    EulerFall{"PfadVonDerMitte", {"B", "A", "C"}, {"AB,1", "BC,1"}, Nein, Nein},
+                    EulerFall{"LeereKnotenliste", {}, {"AB,1", "BC,1", "CA,1"}, Ja, "AC-CB-BA-"},
+                    EulerFall{"ErsterKnotenOhneKante", {"X", "A", "B", "C"}, {"AB,1", "BC,1", "CA,1"}, Ja, "AC-CB-BA-"},
+                    EulerFall{
+                        "GewichteZaehlenNicht", {"A", "B", "C"}, {"AB,0", "BC,-4", "CA,2147483647"}, Ja, "AC-CB-BA-"},
+                    EulerFall{"KleinUndGross", {"a", "A"}, {"aA,1", "Aa,1"}, Ja, "aA-Aa-"}),
     [](const testing::TestParamInfo<EulerFall>& I) { return std::string(I.param.Name); });
 
 TEST(FindeEulerkreis, StecktFestUndEndet) {
@@ -116,7 +116,6 @@ TEST(FindeEulerkreis, ZufaelligeGraphenStimmenMitExistenzUeberein) {
   EXPECT_GT(Kreise, 100);
 }
 
-
 using test::Folge;
 using test::Kanten;
 using test::MitGewicht;
@@ -129,9 +128,11 @@ TEST(Protokoll, EulerMitDrehung) {
   const Folge M = Verfolgt("eulerkreis", G);
   ASSERT_GE(M.Zeilen.size(), 6U);
   EXPECT_EQ(M.Zeilen[0], "Der Weg beginnt bei A, dem ersten Knoten der Liste mit einer Kante.");
-  EXPECT_EQ(M.Zeilen[1], "Von A geht es über die Kante AC (Nummer 5) nach C: sie ist die unbenutzte Kante an A mit "
-                         "der höchsten Nummer.");
-  EXPECT_EQ(M.Zeilen[4], "An A ist keine Kante mehr frei: der Weg wird um einen Schritt gedreht und endet jetzt bei C.");
+  EXPECT_EQ(M.Zeilen[1],
+            "Von A geht es über die Kante AC (Nummer 5) nach C: sie ist die unbenutzte Kante an A mit "
+            "der höchsten Nummer.");
+  EXPECT_EQ(M.Zeilen[4],
+            "An A ist keine Kante mehr frei: der Weg wird um einen Schritt gedreht und endet jetzt bei C.");
   EXPECT_EQ(M.Zeilen.back(), "Alle Kanten sind benutzt: der Weg ist fertig.");
   const TProtokoll<TEulerkreisSchritte> P = Protokollieren<TEulerkreisSchritte>(G);
   const TEulerkreisZustand Ende = P.Zustand(P.Anzahl());

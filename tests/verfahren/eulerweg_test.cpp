@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <random>
-
-#include "verfahren/eulerkreis/eulerkreis.h"
-#include "verfahren/katalog.h"
-#include "graph/listen.h"
-#include "tests/verfahren/mitschrift.h"
-#include "tests/zufall.h"
-#include "graph/schritte.h"
 #include <string>
 #include <vector>
-#include <optional>
+
+#include "graph/listen.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
+#include "verfahren/katalog.h"
 
 namespace graphen {
 namespace {
@@ -243,6 +243,7 @@ TEST(Eulerweg, ZufallsgraphenGueltigGenauWennEinWegExistiert) {
 using test::Folge;
 using test::Kanten;
 using test::MitGewicht;
+using test::PruefeSaetze;
 using test::Verfolgt;
 
 const TGraph NikolausGraph =
@@ -320,16 +321,6 @@ void PruefeEulerweg(const TGraph& G, const TProtokoll<TEulerwegSchritte>& P, con
       for (int e = 1; e <= G.AnzahlKanten; ++e)
         ASSERT_EQ(Z.Unbenutzt[static_cast<std::size_t>(e)], !Genutzt[static_cast<std::size_t>(e)]) << k;
     }
-  }
-}
-
-/// Every step has a sentence and a line of the pseudo-code.
-template <class V>
-void PruefeSaetze(const TProtokoll<V>& P) {
-  ASSERT_GE(P.Anzahl(), 1U);
-  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-    ASSERT_FALSE(P.Satz(k).empty());
-    ASSERT_LT(static_cast<std::size_t>(P.Zeile(k)), P.Pseudocode().size());
   }
 }
 

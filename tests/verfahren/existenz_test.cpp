@@ -39,19 +39,18 @@ TEST_P(EulerBefundTest, EndenUndStuecke) {
   EXPECT_EQ(G.ExistiertEulerkreis(), Ungerade.empty() && B.Stuecke <= 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, EulerBefundTest,
-    testing::Values(BefundFall{"OhneKanten", {}, "", {}},
-                    BefundFall{"Schleife", {"AA,1"}, "", {"A"}},
-                    BefundFall{"Weg", {"AB,1", "BC,1"}, "AC", {"ABC"}},
-                    // Numbered by first appearance; the later edge CG joins the second piece.
-                    BefundFall{"ZweiDreieckeUndAnhang",
-                               {"DE,1", "EF,1", "FD,1", "AB,1", "BC,1", "CA,1", "CG,1"},
-                               "CG",
-                               {"DEF", "ABCG"}},
-                    BefundFall{"StueckeWachsenZusammen", {"AB,1", "CD,1", "BC,1"}, "AD", {"ABCD"}},
-                    BefundFall{"Bytes", {"\xC4\x80,1", "\x80\xC4,1"}, "", {"\x80\xC4"}}),
-    [](const testing::TestParamInfo<BefundFall>& I) { return std::string(I.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, EulerBefundTest,
+                         testing::Values(BefundFall{"OhneKanten", {}, "", {}},
+                                         BefundFall{"Schleife", {"AA,1"}, "", {"A"}},
+                                         BefundFall{"Weg", {"AB,1", "BC,1"}, "AC", {"ABC"}},
+                                         // Numbered by first appearance; the later edge CG joins the second piece.
+                                         BefundFall{"ZweiDreieckeUndAnhang",
+                                                    {"DE,1", "EF,1", "FD,1", "AB,1", "BC,1", "CA,1", "CG,1"},
+                                                    "CG",
+                                                    {"DEF", "ABCG"}},
+                                         BefundFall{"StueckeWachsenZusammen", {"AB,1", "CD,1", "BC,1"}, "AD", {"ABCD"}},
+                                         BefundFall{"Bytes", {"\xC4\x80,1", "\x80\xC4,1"}, "", {"\x80\xC4"}}),
+                         [](const testing::TestParamInfo<BefundFall>& I) { return std::string(I.param.Name); });
 
 }  // namespace
 }  // namespace graphen

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "tests/zufall.h"
+#include "verfahren/katalog.h"
 
 namespace graphen {
 namespace {
@@ -34,8 +34,8 @@ TEST_P(KeineRundreiseTest, Gruende) {
   ASSERT_EQ(Kreis.Anzahl, 0) << "the case must have no round trip";
   EXPECT_EQ(KeineRundreiseText(G, WarumKeineRundreise(G)), F.Text);
   // Both commands keep their box and say why below the drawing, first.
-  for (const auto& [Wort, Box] : {std::pair{"hamilton", "Es gibt keinen Hamiltonkreis"},
-                                  std::pair{"tsp", "Es gibt keine Rundreise"}}) {
+  for (const auto& [Wort, Box] :
+       {std::pair{"hamilton", "Es gibt keinen Hamiltonkreis"}, std::pair{"tsp", "Es gibt keine Rundreise"}}) {
     const Ergebnis E = Befehl(Wort).Ausfuehren(G);
     EXPECT_EQ(E.Text, Box);
     ASSERT_FALSE(E.Hinweise.empty()) << Wort;
@@ -47,12 +47,11 @@ TEST_P(KeineRundreiseTest, Gruende) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KeineRundreiseTest,
     testing::Values(
-        GrundFall{
-            "Pfad",
-            {"A", "B", "C"},
-            {"AB,1", "BC,1"},
-            "A und C haben nur eine nutzbare Kante. " + Zwei +
-                " Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise müsste zweimal durch B."},
+        GrundFall{"Pfad",
+                  {"A", "B", "C"},
+                  {"AB,1", "BC,1"},
+                  "A und C haben nur eine nutzbare Kante. " + Zwei +
+                      " Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise müsste zweimal durch B."},
         GrundFall{"Stern",
                   {"A", "B", "C", "D"},
                   {"AB,1", "AC,1", "AD,1"},
@@ -70,24 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "JG,1", "GI,1", "IF,1"},
                   NurSuche},
         // CA,0 is no edge for the search: the triangle is a path.
-        GrundFall{
-            "GewichtNull",
-            {"A", "B", "C"},
-            {"AB,1", "BC,1", "CA,0"},
-            "A und C haben nur eine nutzbare Kante. " + Zwei +
-                " Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise müsste zweimal durch B."},
-        GrundFall{
-            "DreieckUndEinzelner",
-            {"A", "B", "C", "D"},
-            {"AB,1", "BC,1", "CA,1"},
-            "D hat keine nutzbare Kante. " + Zwei +
-                " Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B, C} und {D}."},
-        GrundFall{
-            "ZweiKomponenten",
-            {"A", "B", "C", "D"},
-            {"AB,1", "CD,1"},
-            "A, B, C und D haben nur eine nutzbare Kante. " + Zwei +
-                " Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B} und {C, D}."},
+        GrundFall{"GewichtNull",
+                  {"A", "B", "C"},
+                  {"AB,1", "BC,1", "CA,0"},
+                  "A und C haben nur eine nutzbare Kante. " + Zwei +
+                      " Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise müsste zweimal durch B."},
+        GrundFall{"DreieckUndEinzelner",
+                  {"A", "B", "C", "D"},
+                  {"AB,1", "BC,1", "CA,1"},
+                  "D hat keine nutzbare Kante. " + Zwei +
+                      " Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B, C} und {D}."},
+        GrundFall{"ZweiKomponenten",
+                  {"A", "B", "C", "D"},
+                  {"AB,1", "CD,1"},
+                  "A, B, C und D haben nur eine nutzbare Kante. " + Zwei +
+                      " Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B} und {C, D}."},
         GrundFall{"ZweiKnotenOhneKante",
                   {"A", "B"},
                   {"AB,-1"},

@@ -2,6 +2,8 @@
 // while the run goes on, and steps written by their characters.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/protokoll.h"
+#include "graph/schritte.h"
 #include "verfahren/katalog.h"
 
 namespace graphen::test {
@@ -65,6 +68,16 @@ inline std::string MitGewicht(const TGraph& G, const std::vector<TSchritt>& Schr
     Text += std::to_string(G.Kanten[S.Kante].Gewicht);
   }
   return Text;
+}
+
+/// Every step of a kept run has a sentence and a line of the pseudo-code.
+template <class V>
+void PruefeSaetze(const TProtokoll<V>& P) {
+  ASSERT_GE(P.Anzahl(), 1U);
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
+    ASSERT_FALSE(P.Satz(k).empty());
+    ASSERT_LT(static_cast<std::size_t>(P.Zeile(k)), P.Pseudocode().size());
+  }
 }
 
 }  // namespace graphen::test

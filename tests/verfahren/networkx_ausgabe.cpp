@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "graph/listen.h"
 #include "verfahren/dijkstra/dijkstra.h"
 #include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/kruskal/kruskal.h"
-#include "graph/listen.h"
 #include "verfahren/prim/prim.h"
 
 namespace {
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= G.AnzahlKnoten; ++i) Json += G.Knoten[i];
     Json += "\",\"kanten\":[";
     for (int k = 1; k <= G.AnzahlKanten; ++k)
-      Json += std::string(k > 1 ? "," : "") + "[" + InAnfuehrung(G.Kanten[k].Von) + "," + InAnfuehrung(G.Kanten[k].Nach) + "," +
-              std::to_string(G.Kanten[k].Gewicht) + "]";
+      Json += std::string(k > 1 ? "," : "") + "[" + InAnfuehrung(G.Kanten[k].Von) + "," +
+              InAnfuehrung(G.Kanten[k].Nach) + "," + std::to_string(G.Kanten[k].Gewicht) + "]";
 
     const TKuerzesteWege D = Dijkstra(G);
     Json += "],\"dijkstra\":[";

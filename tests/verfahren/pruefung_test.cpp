@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verfaelscht,
                                          Verfaelschung{"LaengeFalsch", LaengeFalsch},
                                          Verfaelschung{"KnotenwertFalsch", KnotenwertFalsch},
                                          Verfaelschung{"ZelleFalsch", ZelleFalsch}),
-    [](const testing::TestParamInfo<Verfaelschung>& I) { return std::string(I.param.Name); });
+                         [](const testing::TestParamInfo<Verfaelschung>& I) { return std::string(I.param.Name); });
 
 }  // namespace
 }  // namespace graphen

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <random>
-
-#include "verfahren/katalog.h"
-#include "graph/listen.h"
-#include "tests/zufall.h"
-#include "verfahren/hamilton/hamilton.h"
-#include "verfahren/tsp/tsp.h"
-#include "tests/verfahren/mitschrift.h"
-#include "graph/schritte.h"
 #include <string>
 #include <vector>
-#include <optional>
+
+#include "graph/listen.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "verfahren/hamilton/hamilton.h"
+#include "verfahren/katalog.h"
+#include "verfahren/tsp/tsp.h"
 
 namespace graphen {
 namespace {
@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         RundFall{"GewichtUnendlich", {"A", "B", "C"}, {"AB,1", "BC,1", "CA,2147483647"}, KeinKreis, KeineReise},
         // 1 + 1 + 2147483645 = 2147483647: a round trip all the same.
         RundFall{"LaengeGenauUnendlich", {"A", "B", "C"}, {"AB,1", "BC,1", "CA,2147483645"}, "AC-CB-BA-", "AB-BC-CA-"},
-        RundFall{"LaengeGenauUnendlichAbgezogen", {"A", "B", "C"}, {"AB,1", "BC,1", "CA,2147483646"}, "AC-CB-BA-",
+        RundFall{"LaengeGenauUnendlichAbgezogen",
+                 {"A", "B", "C"},
+                 {"AB,1", "BC,1", "CA,2147483646"},
+                 "AC-CB-BA-",
                  "AB-BC-CA-"}),
     [](const testing::TestParamInfo<RundFall>& I) { return std::string(I.param.Name); });
 
@@ -122,8 +125,8 @@ std::string TourText(const TGraph& G, const std::vector<int>& Tour) {
 
 TEST(Rundreise, UeberlaufUndZehnKnoten) {
   // Checked apart from the table: the expected tours are computed here.
-  const TGraph U = GraphAusZeilen(
-      {"A", "B", "C", "D"}, {"AB,2147483646", "BC,2147483646", "CD,2147483646", "DA,2147483646", "AC,1", "BD,1"});
+  const TGraph U = GraphAusZeilen({"A", "B", "C", "D"},
+                                  {"AB,2147483646", "BC,2147483646", "CD,2147483646", "DA,2147483646", "AC,1", "BD,1"});
   EXPECT_EQ(Befehl("tsp").Ausfuehren(U).Text, "AB-BD-DC-CA-");
   const TGraph Z = GraphAusZeilen({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, Vollstaendig(10));
   const Aufzaehlung A = AlleTouren(Z);
@@ -175,14 +178,16 @@ TEST(Protokoll, SackgasseUndSchranke) {
   EXPECT_EQ(Weg.Zeilen[3], "C war der letzte Knoten, doch keine nutzbare Kante führt von C zurück zu A: zurück zu B.");
   // In the square A-B-C-D with the diagonal AC, the second round trip's
   // path grows no shorter than the first round trip.
-  const Folge T = Verfolgt("tsp", GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5"}));
+  const Folge T =
+      Verfolgt("tsp", GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5"}));
   std::size_t Schranken = 0;
   for (const std::string& Z : T.Zeilen) Schranken += Z.find("eine Schranke könnte") != std::string::npos ? 1 : 0;
   EXPECT_GT(Schranken, 0U);
   // On the example, the path A B E C can go nowhere: C's neighbours are on it.
   const Folge B = Verfolgt("tsp", BeispielGraph());
-  EXPECT_EQ(B.Zeilen[13], "Von E geht es über die Kante EC (Gewicht 8) nach C; C wird markiert, der Weg A B E C hat "
-                          "die Länge 16.");
+  EXPECT_EQ(B.Zeilen[13],
+            "Von E geht es über die Kante EC (Gewicht 8) nach C; C wird markiert, der Weg A B E C hat "
+            "die Länge 16.");
   EXPECT_EQ(B.Zeilen[14], "Sackgasse bei C: zurück zu E.");
 }
 

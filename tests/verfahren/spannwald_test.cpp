@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
-
-#include "verfahren/katalog.h"
-#include "verfahren/kruskal/kruskal.h"
-#include "graph/listen.h"
-#include "verfahren/prim/prim.h"
-#include "tests/zufall.h"
-#include "tests/verfahren/mitschrift.h"
-#include "graph/schritte.h"
-#include <algorithm>
 #include <string>
 #include <vector>
-#include <optional>
+
+#include "graph/listen.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "verfahren/katalog.h"
+#include "verfahren/kruskal/kruskal.h"
+#include "verfahren/prim/prim.h"
 
 namespace graphen {
 namespace {
@@ -262,6 +262,7 @@ TEST(Spannbaum, ZufallsgraphenPrimGleichKruskalGleichAufzaehlung) {
 using test::Folge;
 using test::Kanten;
 using test::MitGewicht;
+using test::PruefeSaetze;
 using test::Verfolgt;
 
 /// One step of Kruskal on the example as worked out by hand: its sentence,
@@ -412,16 +413,6 @@ void PruefeKruskal(const TProtokoll<TKruskalSchritte>& P) {
     ASSERT_EQ(S.Kante, Naechstes.Kante);
     const bool Getrennt = Z.Stuecke[S.VonKnoten - 1U] != Z.Stuecke[S.NachKnoten - 1U];
     ASSERT_EQ(Naechstes.Was, Getrennt ? Art::Angenommen : Art::Verworfen) << k;
-  }
-}
-
-/// Every step has a sentence and a line of the pseudo-code.
-template <class V>
-void PruefeSaetze(const TProtokoll<V>& P) {
-  ASSERT_GE(P.Anzahl(), 1U);
-  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
-    ASSERT_FALSE(P.Satz(k).empty());
-    ASSERT_LT(static_cast<std::size_t>(P.Zeile(k)), P.Pseudocode().size());
   }
 }
 

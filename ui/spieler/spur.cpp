@@ -108,9 +108,9 @@ QList<TZustandsZeile> ZustandsZeilen(const TSpur& S, const TAnsicht& A) {
     const TZustandszeile& Z = A.Zeilen[static_cast<std::size_t>(i)];
     TZustandsZeile R;
     R.Titel = Utf8AlsText(Z.Titel);
-    R.Art = Z.Art == TZustandszeile::Form::Spalte ? TZustandsZeile::Form::Spalte
+    R.Art = Z.Art == TZustandszeile::Form::Spalte  ? TZustandsZeile::Form::Spalte
             : Z.Art == TZustandszeile::Form::Reihe ? TZustandsZeile::Form::Reihe
-                                                    : TZustandsZeile::Form::Text;
+                                                   : TZustandsZeile::Form::Text;
     R.Scheiben = Texte(Z.Scheiben);
     for (const int Ton : Z.Toene) R.Toene << Ton;
     R.Text = Utf8AlsText(Z.Text);

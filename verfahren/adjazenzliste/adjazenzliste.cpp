@@ -39,8 +39,7 @@ void PruefeAdjazenzliste(const TGraph& G, const Ergebnis& E, TPruefung& P) {
     const std::string Zeile = E.Text.substr(Anfang, Ende - Anfang);
     if (!GRAPHEN_PRUEFE(P, Zeile.starts_with(Name(G, i) + ":"))) return;
     for (int j = 1; j <= G.AnzahlKnoten; ++j)
-      if (j != i && M[i][j] != Unendlich)
-      {
+      if (j != i && M[i][j] != Unendlich) {
         std::string Nachbar(" ");
         Nachbar.append(Name(G, j)).append("(").append(IntToStr(M[i][j])).append(")");
         GRAPHEN_PRUEFE(P, Zeile.find(Nachbar) != std::string::npos);

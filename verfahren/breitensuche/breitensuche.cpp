@@ -23,6 +23,9 @@ constexpr std::array<std::string_view, 7> Code{
     "    sonst: Dequeue",
 };
 
+constexpr TBehaelterWorte Worte{" und in die Schlange gestellt", " entdeckt und hinten in die Schlange gestellt.",
+                                " hat keinen unmarkierten Nachbarn mehr und verlässt die Schlange."};
+
 }  // namespace
 
 TDurchlauf BreitensucheMitQueue(const TGraph& G) {
@@ -37,28 +40,10 @@ void TGraph::BreitensucheMitQueue(TKantenliste& Liste) const {
 
 std::span<const std::string_view> TSchlangeSchritte::Pseudocode() { return Code; }
 
-int TSchlangeSchritte::Zeile(const Schritt& S) {
-  switch (S.Was) {
-    case Schritt::Art::Start:
-      return 1;
-    case Schritt::Art::Entdeckt:
-      return 5;
-    default:
-      return 6;
-  }
-}
+int TSchlangeSchritte::Zeile(const Schritt& S) { return BehaelterCodezeile(S); }
 
 std::string TSchlangeSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& /*Nachher*/) {
-  const std::string A = Name(G, S.Knoten);
-  switch (S.Was) {
-    case Schritt::Art::Heraus:
-      return A + " hat keinen unmarkierten Nachbarn mehr und verlässt die Schlange.";
-    case Schritt::Art::Start:
-      return StartSatz(G, S.Knoten, S.NeuesStueck, " und in die Schlange gestellt");
-    default:
-      return A + " wird über die Kante " + KanteMitGewicht(G, S.Von, S.Knoten, S.Kante) +
-             " entdeckt und hinten in die Schlange gestellt.";
-  }
+  return BehaelterSatz(G, S, Worte);
 }
 
 TAnsicht TSchlangeSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {

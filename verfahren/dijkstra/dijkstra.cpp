@@ -121,7 +121,6 @@ class Lauf final : public TStandQuelle<TDijkstraZustand> {
   return Text;
 }
 
-
 /// The nodes without a length, by their characters.
 [[nodiscard]] std::vector<std::string> OhneLaenge(const TGraph& G,
                                                   const std::vector<std::optional<std::int64_t>>& Werte) {
@@ -262,8 +261,8 @@ namespace {
 
 /// The shortest lengths between all nodes by Floyd and Warshall on the
 /// usable entries between two different nodes; -1 for no path.
-[[nodiscard]] std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> FloydWarshall(
-    const TAdjazenzmatrix& M, int n) {
+[[nodiscard]] std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> FloydWarshall(const TAdjazenzmatrix& M,
+                                                                                               int n) {
   std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> D{};
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)

@@ -8,7 +8,8 @@ namespace graphen {
 
 void DurchlaufListe(const TGraph& G, const TDurchlauf& D, TKantenliste& Liste) {
   Liste.Anzahl = D.Anzahl;
-  for (int s = 1; s <= D.Anzahl; ++s) Liste.Kanten[s] = TKante{G.Knoten[D.Wege[s].first], G.Knoten[D.Wege[s].second], 0};
+  for (int s = 1; s <= D.Anzahl; ++s)
+    Liste.Kanten[s] = TKante{G.Knoten[D.Wege[s].first], G.Knoten[D.Wege[s].second], 0};
 }
 
 Ergebnis DurchlaufErgebnis(const TGraph& G, const TDurchlauf& D) {
@@ -91,10 +92,35 @@ TAnsicht DurchlaufAnsicht(const TGraph& G, const TDurchlaufStand& Z, int Kante, 
   return A;
 }
 
+int BehaelterCodezeile(const TBehaelterSchritt& S) {
+  switch (S.Was) {
+    case TBehaelterSchritt::Art::Start:
+      return 1;
+    case TBehaelterSchritt::Art::Entdeckt:
+      return 5;
+    case TBehaelterSchritt::Art::Heraus:
+      break;
+  }
+  return 6;
+}
+
+std::string BehaelterSatz(const TGraph& G, const TBehaelterSchritt& S, const TBehaelterWorte& Worte) {
+  switch (S.Was) {
+    case TBehaelterSchritt::Art::Start:
+      return StartSatz(G, S.Knoten, S.NeuesStueck, Worte.Start);
+    case TBehaelterSchritt::Art::Entdeckt:
+      return Name(G, S.Knoten) + " wird über die Kante " + KanteMitGewicht(G, S.Von, S.Knoten, S.Kante) +
+             std::string(Worte.Entdeckt);
+    case TBehaelterSchritt::Art::Heraus:
+      break;
+  }
+  return Name(G, S.Knoten) + std::string(Worte.Heraus);
+}
+
 TAnsicht BehaelterAnsicht(const TGraph& G, const TBehaelterSchritt* Letzter, const TBehaelterZustand& Z,
                           std::string_view Titel, bool Spalte) {
-  TAnsicht A = DurchlaufAnsicht(G, Z, Letzter != nullptr ? Letzter->Kante : 0,
-                                {BehaelterZeile(G, Titel, Spalte, Z.Behaelter)});
+  TAnsicht A =
+      DurchlaufAnsicht(G, Z, Letzter != nullptr ? Letzter->Kante : 0, {BehaelterZeile(G, Titel, Spalte, Z.Behaelter)});
   A.Behaelter = Z.Behaelter.Liste();
   return A;
 }

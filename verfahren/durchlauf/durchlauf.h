@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "adt/adt.h"
 #include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
-#include "adt/adt.h"
 #include "graph/knotenelement.h"
 #include "graph/pruefung.h"
 #include "graph/schritte.h"
@@ -197,9 +197,24 @@ struct MitBehaelter final : Durchlauf<Melden>, TStandQuelle<TBehaelterZustand> {
 [[nodiscard]] TAnsicht DurchlaufAnsicht(const TGraph& G, const TDurchlaufStand& Z, int Kante,
                                         std::vector<TZustandszeile> Zeilen);
 
+/// What the two traversals with a container say of it: what a node does
+/// when it is put in, discovered, and taken out.
+struct TBehaelterWorte {
+  std::string_view Start;     // " und auf den Stapel gelegt"
+  std::string_view Entdeckt;  // " entdeckt und auf den Stapel gelegt."
+  std::string_view Heraus;    // " hat keinen unmarkierten Nachbarn mehr und wird vom Stapel genommen."
+};
+
+/// The line of a container traversal's step in its pseudo-code: a start 1,
+/// a discovery 5, a node taken out 6.
+[[nodiscard]] int BehaelterCodezeile(const TBehaelterSchritt& S);
+
+/// The sentence of a container traversal's step in its words.
+[[nodiscard]] std::string BehaelterSatz(const TGraph& G, const TBehaelterSchritt& S, const TBehaelterWorte& Worte);
+
 /// The view of a traversal with a container, the container as its first row
 /// ("Stapel (oben zuerst)" as a column, "Schlange (vorne zuerst)" as a row).
-[[nodiscard]] TAnsicht BehaelterAnsicht(const TGraph& G, const TBehaelterSchritt* Letzter,
-                                        const TBehaelterZustand& Z, std::string_view Titel, bool Spalte);
+[[nodiscard]] TAnsicht BehaelterAnsicht(const TGraph& G, const TBehaelterSchritt* Letzter, const TBehaelterZustand& Z,
+                                        std::string_view Titel, bool Spalte);
 
 }  // namespace graphen

@@ -38,7 +38,6 @@ class Eulerlauf final : public TStandQuelle<TEulerkreisZustand> {
     Aktuell_ = EulerStartKnoten(G_);
     Melden_(Art::Beginn, Aktuell_, ' ', 0, ErsterKnoten(G_, Aktuell_) != 0 ? Grund::AusDerListe : Grund::AusKanteEins);
     int Unbenutzt = G_.AnzahlKanten;
-    int DrehungenOhneSchritt = 0;
     while (Unbenutzt > 0) {
       int Gewaehlt = 0;
       for (int k = 1; k <= G_.AnzahlKanten; ++k)
@@ -54,13 +53,13 @@ class Eulerlauf final : public TStandQuelle<TEulerkreisZustand> {
         Benutzt_[static_cast<std::size_t>(Gewaehlt)] = true;
         --Unbenutzt;
         Aktuell_ = Ende;
-        DrehungenOhneSchritt = 0;
+        Drehungen_ = 0;
         Melden_(Art::Kante, Von, Ende, Gewaehlt, Grund::AusDerListe);
         continue;
       }
       // Stuck. After Anzahl rotations in a row the list is back as it was,
       // so no node of the walk has an unused edge: the walk cannot grow.
-      if (Anzahl_ == 0 || DrehungenOhneSchritt == Anzahl_) {
+      if (Anzahl_ == 0 || Drehungen_ == Anzahl_) {
         Melden_(Art::Halt, Aktuell_, ' ', 0, Anzahl_ == 0 ? Grund::Leer : Grund::Umgedreht, Unbenutzt);
         return Fertig();
       }
@@ -72,8 +71,8 @@ class Eulerlauf final : public TStandQuelle<TEulerkreisZustand> {
       Ring_[Platz(Anzahl_ - 1)] = Erster;
       Nummern_[Platz(Anzahl_ - 1)] = ErsteNummer;
       Aktuell_ = Erster.Nach;
-      ++DrehungenOhneSchritt;
-      Melden_(Art::Drehung, Stand, Aktuell_, 0, Grund::AusDerListe, DrehungenOhneSchritt);
+      ++Drehungen_;
+      Melden_(Art::Drehung, Stand, Aktuell_, 0, Grund::AusDerListe, Drehungen_);
     }
     Melden_(Art::Halt, Aktuell_, ' ', 0, Grund::AlleBenutzt);
     return Fertig();
@@ -88,6 +87,7 @@ class Eulerlauf final : public TStandQuelle<TEulerkreisZustand> {
     Z.Unbenutzt.assign(static_cast<std::size_t>(std::max(G_.AnzahlKanten, 0)) + 1, false);
     for (int k = 1; k <= G_.AnzahlKanten; ++k)
       Z.Unbenutzt[static_cast<std::size_t>(k)] = !Benutzt_[static_cast<std::size_t>(k)];
+    Z.Drehungen = Drehungen_;
     return Z;
   }
 
@@ -120,6 +120,7 @@ class Eulerlauf final : public TStandQuelle<TEulerkreisZustand> {
   std::array<int, MaxKanten> Nummern_{};
   int Anfang_ = 0;
   int Anzahl_ = 0;
+  int Drehungen_ = 0;
   char Aktuell_ = ' ';
 };
 

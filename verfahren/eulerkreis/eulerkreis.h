@@ -88,6 +88,9 @@ struct TEulerkreisZustand {
   std::vector<TSchritt> Weg;
   /// [k]: edge k (1..AnzahlKanten) is still unused.
   std::vector<bool> Unbenutzt;
+  /// The rotations in a row since the last new step: at the walk's length
+  /// it cannot grow any more.
+  int Drehungen = 0;
 
   friend bool operator==(const TEulerkreisZustand&, const TEulerkreisZustand&) = default;
 };

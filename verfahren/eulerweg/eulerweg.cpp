@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "graph/ergebnis.h"
-#include "verfahren/eulerkreis/eulerkreis.h"
-#include "verfahren/existenz/existenz.h"
 #include "graph/schritte.h"
 #include "graph/textform.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
+#include "verfahren/existenz/existenz.h"
 
 namespace graphen {
 
@@ -52,7 +52,8 @@ class Hierholzer final : public TStandQuelle<TEulerwegZustand> {
   void Pruefe() {
     if constexpr (Melden::An) {
       Befund Fund = Befund::Keiner;
-      if (W_.Existiert) Fund = G_.AnzahlKanten <= 0 ? Befund::OhneKanten : W_.Geschlossen ? Befund::Kreis : Befund::Offen;
+      if (W_.Existiert)
+        Fund = G_.AnzahlKanten <= 0 ? Befund::OhneKanten : W_.Geschlossen ? Befund::Kreis : Befund::Offen;
       TEulerwegSchritt S{Art::Pruefung};
       S.Von = W_.Ungerade.size() == 2 ? W_.Ungerade[0] : ' ';
       S.Nach = W_.Ungerade.size() == 2 ? W_.Ungerade[1] : ' ';
@@ -204,7 +205,8 @@ std::string PruefungsSatz(const TGraph& G, const TEulerwegSchritt& S) {
   const TEulerBefund Befund = EulerBefund(G);
   std::string Gruende;
   if (S.Stelle > 2)
-    Gruende = ZeichenAufzaehlung(UngeradeZeichen(G, Befund)) + " haben eine ungerade Anzahl von Kantenenden, mehr als zwei";
+    Gruende =
+        ZeichenAufzaehlung(UngeradeZeichen(G, Befund)) + " haben eine ungerade Anzahl von Kantenenden, mehr als zwei";
   if (Befund.Stuecke > 1)
     Gruende += (Gruende.empty() ? "Die" : ", und die") + std::string(" Kanten bilden ") +
                std::to_string(Befund.Stuecke) + " getrennte Stücke";

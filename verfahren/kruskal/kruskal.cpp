@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "graph/kantenmatrix.h"
-#include "verfahren/prim/prim.h"
 #include "graph/schritte.h"
+#include "verfahren/prim/prim.h"
 
 namespace graphen {
 
@@ -97,7 +97,6 @@ class Lauf final : public TStandQuelle<TSpannwaldZustand> {
   }
 
  private:
-
   void Melden_(const TKruskalSchritt& S) { Melde_(S, *this); }
   [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
 
@@ -173,8 +172,9 @@ std::string TKruskalSchritte::Satz(const TGraph& G, const Schritt& S, const Zust
       for (const TSchritt& K : Z.Kandidaten)
         Liste += (Liste.empty() ? "" : ", ") + Zeichen(K.Von) + Zeichen(K.Nach) + " " +
                  std::to_string(G.Kanten[K.Kante].Gewicht);
-      return "Die " + std::to_string(S.Anzahl) + " nutzbaren Einträge [i, j] mit i < j, nach Gewicht sortiert: " +
-             Liste + ". Jeder Knoten ist ein Stück für sich.";
+      return "Die " + std::to_string(S.Anzahl) +
+             " nutzbaren Einträge [i, j] mit i < j, nach Gewicht sortiert: " + Liste +
+             ". Jeder Knoten ist ein Stück für sich.";
     }
     case Art::Angenommen:
       return KanteMitGewicht(G, S.A, S.B, S.Kante) + ": " + Name(G, S.A) + " und " + Name(G, S.B) +

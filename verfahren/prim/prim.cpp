@@ -97,7 +97,6 @@ class Lauf final : public TStandQuelle<TSpannwaldZustand> {
     W_.Gesamtgewicht += K.Gewicht;
   }
 
-
   void Melden_(const TPrimSchritt& S) { Melde_(S, *this); }
   [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
 

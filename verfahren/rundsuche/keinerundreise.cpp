@@ -107,21 +107,18 @@ TKeineRundreise WarumKeineRundreise(const TGraph& G) {
 std::string KeineRundreiseText(const TGraph& G, const TKeineRundreise& R) {
   std::vector<std::string> Saetze;
   if (R.Knoten == 0) Saetze.emplace_back("Der Graph hat keine Knoten.");
-  if (R.OhneSchleife)
-    Saetze.push_back(Name(G, 1) + " ist der einzige Knoten und hat keine nutzbare Schleife.");
+  if (R.OhneSchleife) Saetze.push_back(Name(G, 1) + " ist der einzige Knoten und hat keine nutzbare Schleife.");
   for (const int Anzahl : {0, 1})
     if (std::string Satz = WenigSatz(G, R, Anzahl); !Satz.empty()) Saetze.push_back(std::move(Satz));
   if (std::any_of(R.ZuWenig.Werte.begin(), R.ZuWenig.Werte.end(), [](bool b) { return b; }))
-    Saetze.emplace_back(
-        "Eine Rundreise kommt über eine Kante in jeden Knoten und verlässt ihn über eine andere.");
+    Saetze.emplace_back("Eine Rundreise kommt über eine Kante in jeden Knoten und verlässt ihn über eine andere.");
   if (R.Teile > 1)
     Saetze.push_back("Der Graph zerfällt in " + std::to_string(R.Teile) +
                      " Teile, zwischen denen keine nutzbare Kante liegt: " + TeileText(G, R.Knoten, R.Teile, R.Teil) +
                      ".");
   for (int v = 1; v <= R.Knoten; ++v)
     if (R.Schnitt[v])
-      Saetze.push_back("Ohne " + Name(G, v) + " zerfällt der Graph in " +
-                       std::to_string(R.TeileOhne[v]) +
+      Saetze.push_back("Ohne " + Name(G, v) + " zerfällt der Graph in " + std::to_string(R.TeileOhne[v]) +
                        " Teile: " + TeileText(G, R.Knoten, R.TeileOhne[v], R.TeilOhne[v]) +
                        "; eine Rundreise müsste zweimal durch " + Name(G, v) + ".");
   if (R.NurSuche)

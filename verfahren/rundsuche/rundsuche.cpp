@@ -172,9 +172,8 @@ std::string RundreiseSatz(const TGraph& G, const TRundreiseSchritt& S, const TRu
     case TRundreiseSchritt::Art::Anfang:
       return "Die Suche beginnt bei " + A + ", dem ersten Knoten; " + A + " wird markiert.";
     case TRundreiseSchritt::Art::Vor:
-      return "Von " + A + " geht es über die Kante " + KanteMitGewicht(G, S.A, S.B, S.Kante) + " nach " + B + "; " +
-             B + " wird markiert, der Weg " + Knotennamen(G, Z.Pfad) + " hat die Länge " + std::to_string(S.Laenge) +
-             ".";
+      return "Von " + A + " geht es über die Kante " + KanteMitGewicht(G, S.A, S.B, S.Kante) + " nach " + B + "; " + B +
+             " wird markiert, der Weg " + Knotennamen(G, Z.Pfad) + " hat die Länge " + std::to_string(S.Laenge) + ".";
     case TRundreiseSchritt::Art::Zurueck:
       switch (S.Grund) {
         case TRueckweg::Sackgasse:

@@ -17,8 +17,8 @@ std::string SpannwaldText(const TGraph& G, const TSpannwald& W) {
   }
   Text += "\nGesamtgewicht: " + std::to_string(W.Gesamtgewicht);
   if (W.Baeume > 1)
-    Text += "\nDer Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald aus " +
-            std::to_string(W.Baeume) + " Bäumen.";
+    Text += "\nDer Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald aus " + std::to_string(W.Baeume) +
+            " Bäumen.";
   return Text;
 }
 

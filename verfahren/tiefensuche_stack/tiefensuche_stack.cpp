@@ -23,6 +23,9 @@ constexpr std::array<std::string_view, 7> Code{
     "    sonst: Pop",
 };
 
+constexpr TBehaelterWorte Worte{" und auf den Stapel gelegt", " entdeckt und auf den Stapel gelegt.",
+                                " hat keinen unmarkierten Nachbarn mehr und wird vom Stapel genommen."};
+
 }  // namespace
 
 TDurchlauf TiefensucheMitStack(const TGraph& G) {
@@ -43,28 +46,10 @@ void PruefeTiefensucheMitStack(const TGraph& G, const Ergebnis& E, TPruefung& P)
 
 std::span<const std::string_view> TStapelSchritte::Pseudocode() { return Code; }
 
-int TStapelSchritte::Zeile(const Schritt& S) {
-  switch (S.Was) {
-    case Schritt::Art::Start:
-      return 1;
-    case Schritt::Art::Entdeckt:
-      return 5;
-    default:
-      return 6;
-  }
-}
+int TStapelSchritte::Zeile(const Schritt& S) { return BehaelterCodezeile(S); }
 
 std::string TStapelSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& /*Nachher*/) {
-  const std::string A = Name(G, S.Knoten);
-  switch (S.Was) {
-    case Schritt::Art::Heraus:
-      return A + " hat keinen unmarkierten Nachbarn mehr und wird vom Stapel genommen.";
-    case Schritt::Art::Start:
-      return StartSatz(G, S.Knoten, S.NeuesStueck, " und auf den Stapel gelegt");
-    default:
-      return A + " wird über die Kante " + KanteMitGewicht(G, S.Von, S.Knoten, S.Kante) +
-             " entdeckt und auf den Stapel gelegt.";
-  }
+  return BehaelterSatz(G, S, Worte);
 }
 
 TAnsicht TStapelSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {

@@ -70,7 +70,9 @@ void TGraph::KuerzesteRundreise(TKantenliste& Liste) const {
   RundreiseListe(*this, graphen::KuerzesteRundreise(*this), Liste);
 }
 
-Ergebnis TspErgebnis(const TGraph& G, const TRundreise& R) { return RundreiseErgebnis(G, R, "Es gibt keine Rundreise"); }
+Ergebnis TspErgebnis(const TGraph& G, const TRundreise& R) {
+  return RundreiseErgebnis(G, R, "Es gibt keine Rundreise");
+}
 
 void PruefeTsp(const TGraph& G, const Ergebnis& E, TPruefung& P) {
   PruefeRundreise(G, E, true, P);
