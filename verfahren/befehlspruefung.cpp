@@ -32,8 +32,11 @@ void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruef
     if (!GRAPHEN_PRUEFE(P, S.Kante >= 1 && S.Kante <= G.AnzahlKanten)) continue;
     const TKante& K = G.Kanten[S.Kante];
     GRAPHEN_PRUEFE(P, (K.Von == S.Von && K.Nach == S.Nach) || (K.Von == S.Nach && K.Nach == S.Von));
-    GRAPHEN_PRUEFE(
-        P, S.VonKnoten >= 0 && S.VonKnoten <= G.AnzahlKnoten && S.NachKnoten >= 0 && S.NachKnoten <= G.AnzahlKnoten);
+    // A node number names a slot; with no nodes the round trips still start
+    // at slot 1.
+    if (!GRAPHEN_PRUEFE(P, S.VonKnoten >= 0 && S.VonKnoten <= MaxKnoten && S.NachKnoten >= 0 &&
+                               S.NachKnoten <= MaxKnoten))
+      continue;
     GRAPHEN_PRUEFE(P, S.VonKnoten == 0 || G.Knoten[S.VonKnoten] == S.Von);
     GRAPHEN_PRUEFE(P, S.NachKnoten == 0 || G.Knoten[S.NachKnoten] == S.Nach);
   }

@@ -37,6 +37,36 @@ TEST(Pruefung, HaeltAufZufallsgraphenFuerJedenBefehl) {
   }
 }
 
+struct SonderFall {
+  const char* Name;
+  friend void PrintTo(const SonderFall& F, std::ostream* os) { *os << F.Name; }
+  std::vector<std::string> Knoten;
+  std::vector<std::string> Kanten;
+};
+
+class Sonderfaelle : public testing::TestWithParam<SonderFall> {};
+
+TEST_P(Sonderfaelle, HaltenFuerJedenBefehl) {
+  const TGraph G = GraphAusZeilen(GetParam().Knoten, GetParam().Kanten);
+  for (const TBefehl& B : Befehle()) {
+    if (!B.LiestGraph) continue;
+    TPruefung P;
+    PruefeBefehl(B, G, P);
+    EXPECT_TRUE(P.Bestanden()) << B.Wort << "\n" << Verstoesse(P);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Sonderfaelle,
+    testing::Values(SonderFall{"Leer", {}, {}},
+                    // Without nodes the round trips start at the empty slot 1
+                    // and close the loop of blanks there.
+                    SonderFall{"OhneKnotenMitLeererSchleife", {}, {"  ,5", "AB,1"}},
+                    SonderFall{"EinKnotenMitSchleife", {"A"}, {"AA,4"}},
+                    SonderFall{"ZweiKnotenEinZeichen", {"A", "A", "B"}, {"AB,1", "AA,2", "BA,3"}},
+                    SonderFall{"KantenOhneKnoten", {"A"}, {"XY,1", "YX,2", "AX,3"}}),
+    [](const testing::TestParamInfo<SonderFall>& I) { return std::string(I.param.Name); });
+
 /// A way to spoil a result, so that it is no longer the command's.
 struct Verfaelschung {
   const char* Name;
