@@ -53,7 +53,12 @@ std::string KanteMitGewicht(const TGraph& G, int Von, int Nach, int Kante) {
 }
 
 std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view Trenner) {
-  return Verbunden(Namen(G, F), Trenner);
+  std::string Text;
+  for (int i = 0; i < F.Anzahl; ++i) {
+    if (i > 0) Text += Trenner;
+    Text += Name(G, F[i]);
+  }
+  return Text;
 }
 
 std::string Tausender(std::int64_t Zahl) {

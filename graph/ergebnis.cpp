@@ -47,8 +47,8 @@ std::vector<std::string> BefundHinweise(const TGraph& G, const TEulerBefund& Bef
 std::string SchrittListenText(const TKantenliste& Liste, std::string_view Trenner) {
   std::string Text;
   for (int k = 1; k <= Liste.Anzahl; ++k) {
-    Text += Zeichen(Liste.Kanten[k].Von);
-    Text += Zeichen(Liste.Kanten[k].Nach);
+    ZeichenAnhaengen(Text, Liste.Kanten[k].Von);
+    ZeichenAnhaengen(Text, Liste.Kanten[k].Nach);
     Text += Trenner;
   }
   return Text;

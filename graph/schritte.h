@@ -41,9 +41,10 @@ namespace graphen {
 //   static void Anwenden(const TGraph&, const Schritt&, Zustand&);
 //       the state after a step from the state before it: a run that can
 //       replay keeps a state only every LangerAbstand steps
-//   static std::span<const TSprungart* const> Spruenge();
-//   static const TSprungart* Sprung(const Schritt&);
-//       the kinds of step one may jump to, and the kind of a step
+//   static constexpr std::array<const TSprungart*, N> Spruenge;
+//   static constexpr int Sprung(const Schritt&);
+//       the kinds of step one may jump to, and the kind of a step (its
+//       place in Spruenge, -1 for none); inline, as it is asked of every step
 //
 // Laufe runs the same code as the algorithm's plain command, reporting
 // through MitMelder; the plain command reports through OhneMelder, which
@@ -97,6 +98,15 @@ struct MitMelder {
 /// any step then replays fewer than this many.
 inline constexpr std::size_t LangerAbstand = 1024;
 
+/// The kinds of step of V one may jump to.
+template <class V>
+[[nodiscard]] constexpr std::span<const TSprungart* const> SpruengeVon() {
+  if constexpr (requires { V::Spruenge.size(); })
+    return V::Spruenge;
+  else
+    return {};
+}
+
 /// A whole run of the algorithm V kept: every step, the states at intervals
 /// (every state when V cannot replay) and the steps one may jump to.
 template <class V>
@@ -104,11 +114,11 @@ class TProtokoll final : public IProtokoll, public TEmpfaenger<typename V::Schri
   using S = typename V::Schritt;
   using Z = typename V::Zustand;
   static constexpr bool Nachspielbar = requires(const TGraph& G, const S& s, Z& z) { V::Anwenden(G, s, z); };
-  static constexpr bool MitSpruengen = requires(const S& s) { V::Sprung(s); };
+  static constexpr bool MitSpruengen = !SpruengeVon<V>().empty();
 
  public:
   explicit TProtokoll(const TGraph& G) : Graph_(G), Abstand_(Nachspielbar ? LangerAbstand : 1) {
-    if constexpr (MitSpruengen) Ziele_.resize(V::Spruenge().size());
+    Ziele_.resize(SpruengeVon<V>().size());
   }
   TProtokoll(TProtokoll&&) noexcept = default;
 
@@ -117,7 +127,7 @@ class TProtokoll final : public IProtokoll, public TEmpfaenger<typename V::Schri
     const std::size_t k = Schritte_.size();
     if (k % Abstand_ == 0) Staende_.push_back(Quelle.Stand());
     if constexpr (MitSpruengen)
-      if (const TSprungart* Art = V::Sprung(Schritt)) Ziele_[Stelle(*Art)].push_back(k);
+      if (const int Art = V::Sprung(Schritt); Art >= 0) Ziele_[static_cast<std::size_t>(Art)].push_back(k);
   }
   /// The run is over: what was kept in reserve for further steps is given back.
   void Abschliessen() {
@@ -155,12 +165,7 @@ class TProtokoll final : public IProtokoll, public TEmpfaenger<typename V::Schri
   }
   [[nodiscard]] std::string Satz(std::size_t k) const override { return V::Satz(Graph_, Schritt(k), Zustand(k)); }
   [[nodiscard]] int Zeile(std::size_t k) const override { return V::Zeile(Schritt(k)); }
-  [[nodiscard]] std::span<const TSprungart* const> Spruenge() const override {
-    if constexpr (MitSpruengen)
-      return V::Spruenge();
-    else
-      return {};
-  }
+  [[nodiscard]] std::span<const TSprungart* const> Spruenge() const override { return SpruengeVon<V>(); }
   [[nodiscard]] std::size_t Naechster(std::size_t k, const TSprungart& Art) const override {
     const std::vector<std::size_t>* Z = Ziele(Art);
     if (Z == nullptr) return 0;
@@ -182,17 +187,10 @@ class TProtokoll final : public IProtokoll, public TEmpfaenger<typename V::Schri
   }
 
  private:
-  [[nodiscard]] std::size_t Stelle(const TSprungart& Art) const {
-    const auto Arten = V::Spruenge();
-    return static_cast<std::size_t>(std::find(Arten.begin(), Arten.end(), &Art) - Arten.begin());
-  }
   [[nodiscard]] const std::vector<std::size_t>* Ziele(const TSprungart& Art) const {
-    if constexpr (MitSpruengen) {
-      const std::size_t i = Stelle(Art);
-      return i < Ziele_.size() ? &Ziele_[i] : nullptr;
-    } else {
-      return nullptr;
-    }
+    const auto Arten = SpruengeVon<V>();
+    const auto i = static_cast<std::size_t>(std::find(Arten.begin(), Arten.end(), &Art) - Arten.begin());
+    return i < Ziele_.size() ? &Ziele_[i] : nullptr;
   }
 
   TGraph Graph_;
@@ -251,20 +249,18 @@ void Verfolgen(const TGraph& G, IMitschrift& M) {
   V::Laufe(G, W);
 }
 
+/// Runs V on G and keeps every step, for readers that do not know V.
+template <class V>
+[[nodiscard]] std::unique_ptr<IProtokoll> Aufnehmen(const TGraph& G) {
+  auto P = std::make_unique<TProtokoll<V>>(G);
+  V::Laufe(G, *P);
+  P->Abschliessen();
+  return P;
+}
+
 /// V's steps for readers that do not know it, as the catalogue names them.
 template <class V>
-inline const TSchrittfolge SchrittfolgeVon{[](const TGraph& G) -> std::unique_ptr<IProtokoll> {
-                                             auto P = std::make_unique<TProtokoll<V>>(G);
-                                             V::Laufe(G, *P);
-                                             P->Abschliessen();
-                                             return P;
-                                           },
-                                           &Verfolgen<V>, V::Behaelter, V::Pseudocode(),
-                                           [] {
-                                             if constexpr (requires { V::Spruenge(); })
-                                               return V::Spruenge();
-                                             else
-                                               return std::span<const TSprungart* const>{};
-                                           }()};
+inline const TSchrittfolge SchrittfolgeVon{&Aufnehmen<V>, &Verfolgen<V>, V::Behaelter, V::Pseudocode(),
+                                           SpruengeVon<V>()};
 
 }  // namespace graphen

@@ -51,6 +51,10 @@ std::string AlsUtf8(std::string_view Bytes) {
   return Text;
 }
 
-std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
+std::string Zeichen(char c) {
+  std::string Text;
+  ZeichenAnhaengen(Text, c);
+  return Text;
+}
 
 }  // namespace graphen

@@ -34,8 +34,8 @@ void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruef
     GRAPHEN_PRUEFE(P, (K.Von == S.Von && K.Nach == S.Nach) || (K.Von == S.Nach && K.Nach == S.Von));
     // A node number names a slot; with no nodes the round trips still start
     // at slot 1.
-    if (!GRAPHEN_PRUEFE(P, S.VonKnoten >= 0 && S.VonKnoten <= MaxKnoten && S.NachKnoten >= 0 &&
-                               S.NachKnoten <= MaxKnoten))
+    if (!GRAPHEN_PRUEFE(P,
+                        S.VonKnoten >= 0 && S.VonKnoten <= MaxKnoten && S.NachKnoten >= 0 && S.NachKnoten <= MaxKnoten))
       continue;
     GRAPHEN_PRUEFE(P, S.VonKnoten == 0 || G.Knoten[S.VonKnoten] == S.Von);
     GRAPHEN_PRUEFE(P, S.NachKnoten == 0 || G.Knoten[S.NachKnoten] == S.Nach);

@@ -15,7 +15,7 @@ Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
   Ergebnis E = MatrixErgebnis(G);
   for (int i = 1; i <= G.AnzahlKnoten; ++i) {
     if (i > 1) E.Text += '\n';
-    E.Text += Name(G, i);
+    ZeichenAnhaengen(E.Text, G.Knoten[i]);
     E.Text += ':';
     bool Erster = true;
     for (int j = 1; j <= G.AnzahlKnoten; ++j) {
@@ -23,7 +23,7 @@ Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
       if (!Erster) E.Text += ',';
       Erster = false;
       E.Text += ' ';
-      E.Text += Name(G, j);
+      ZeichenAnhaengen(E.Text, G.Knoten[j]);
       E.Text += '(' + IntToStr(M[i][j]) + ')';
     }
   }

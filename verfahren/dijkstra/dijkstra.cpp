@@ -148,16 +148,19 @@ std::string DijkstraText(const TGraph& G, const TKuerzesteWege& W) {
   std::string Text;
   for (int i = 1; i <= W.Knoten; ++i) {
     if (i > 1) Text += '\n';
-    Text += Name(G, i);
+    ZeichenAnhaengen(Text, G.Knoten[i]);
     if (!W.Erreicht[i]) {
       Text += ": nicht erreichbar";
       continue;
     }
-    std::vector<std::string> Rueckwaerts;  // from i back to node 1
-    for (int v = i; v != 0; v = W.Vorgaenger[v]) Rueckwaerts.push_back(Name(G, v));
-    std::string Weg;
-    for (auto v = Rueckwaerts.rbegin(); v != Rueckwaerts.rend(); ++v) Weg += (Weg.empty() ? "" : "-") + *v;
-    Text += ": " + std::to_string(W.Laenge[i]) + " (" + Weg + ")";
+    TKnotenfolge Rueckwaerts;  // from i back to node 1
+    for (int v = i; v != 0 && Rueckwaerts.Anzahl < W.Knoten; v = W.Vorgaenger[v]) Rueckwaerts.Hinzu(v);
+    Text += ": " + std::to_string(W.Laenge[i]) + " (";
+    for (int s = Rueckwaerts.Anzahl - 1; s >= 0; --s) {
+      ZeichenAnhaengen(Text, G.Knoten[Rueckwaerts[s]]);
+      if (s > 0) Text += '-';
+    }
+    Text += ')';
   }
   return Text;
 }

@@ -221,8 +221,8 @@ std::string EulerwegText(const TEulerweg& W) {
   if (!W.Existiert) return "Nein, es gibt keinen Eulerweg!";
   std::string Text;
   for (int s = 1; s <= W.Liste.Anzahl; ++s) {
-    Text += Zeichen(W.Liste.Kanten[s].Von);
-    Text += Zeichen(W.Liste.Kanten[s].Nach);
+    ZeichenAnhaengen(Text, W.Liste.Kanten[s].Von);
+    ZeichenAnhaengen(Text, W.Liste.Kanten[s].Nach);
     Text += '-';
   }
   return Text;

@@ -57,8 +57,6 @@ constexpr std::array<std::string_view, 9> Code{
     "  hebe die Markierung von a auf",
 };
 
-constexpr std::array<const TSprungart*, 1> Sprungarten{&RundreiseGefunden};
-
 }  // namespace
 
 TRundreise Hamiltonkreis(const TGraph& G) {
@@ -107,9 +105,5 @@ void THamiltonSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E)
 }
 
 void THamiltonSchritte::Anwenden(const TGraph& /*G*/, const Schritt& S, Zustand& Z) { RundreiseAnwenden(S, Z, false); }
-
-std::span<const TSprungart* const> THamiltonSchritte::Spruenge() { return Sprungarten; }
-
-const TSprungart* THamiltonSchritte::Sprung(const Schritt& S) { return RundreiseSprung(S, false); }
 
 }  // namespace graphen

@@ -2,6 +2,7 @@
 // it delivers the last round trip it meets.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,8 +32,9 @@ struct THamiltonSchritte {
   [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
   static void Anwenden(const TGraph& G, const Schritt& S, Zustand& Z);
-  [[nodiscard]] static std::span<const TSprungart* const> Spruenge();
-  [[nodiscard]] static const TSprungart* Sprung(const Schritt& S);
+  /// The jumps: to each round trip found.
+  static constexpr std::array<const TSprungart*, 1> Spruenge{&RundreiseGefunden};
+  [[nodiscard]] static constexpr int Sprung(const Schritt& S) { return S.Was == Schritt::Art::Gefunden ? 0 : -1; }
 };
 
 }  // namespace graphen

@@ -209,10 +209,4 @@ TAnsicht RundreiseAnsicht(const TGraph& G, const TRundreiseSchritt* Letzter, con
   return A;
 }
 
-const TSprungart* RundreiseSprung(const TRundreiseSchritt& S, bool Kuerzeste) {
-  if (S.Was == TRundreiseSchritt::Art::Gefunden) return &RundreiseGefunden;
-  if (Kuerzeste && S.Was == TRundreiseSchritt::Art::NeueBeste) return &NeueBesteRundreise;
-  return nullptr;
-}
-
 }  // namespace graphen

@@ -269,8 +269,5 @@ void RundreiseAnwenden(const TRundreiseSchritt& S, TRundreiseZustand& Z, bool Ku
 /// kept as a band, and the rows "Markiert", "Weg" and the round trip.
 [[nodiscard]] TAnsicht RundreiseAnsicht(const TGraph& G, const TRundreiseSchritt* Letzter, const TRundreiseZustand& Z,
                                         bool Kuerzeste);
-/// The kind of jump a step is: a round trip found, with Kuerzeste also a
-/// new best; nullptr for any other.
-[[nodiscard]] const TSprungart* RundreiseSprung(const TRundreiseSchritt& S, bool Kuerzeste);
 
 }  // namespace graphen

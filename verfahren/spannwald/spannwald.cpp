@@ -11,8 +11,8 @@ namespace graphen {
 std::string SpannwaldText(const TGraph& G, const TSpannwald& W) {
   std::string Text;
   for (int k = 1; k <= W.Anzahl; ++k) {
-    Text += Name(G, W.Kanten[k].Von);
-    Text += Name(G, W.Kanten[k].Nach);
+    ZeichenAnhaengen(Text, G.Knoten[W.Kanten[k].Von]);
+    ZeichenAnhaengen(Text, G.Knoten[W.Kanten[k].Nach]);
     Text += ", ";
   }
   Text += "\nGesamtgewicht: " + std::to_string(W.Gesamtgewicht);

@@ -56,8 +56,6 @@ constexpr std::array<std::string_view, 11> Code{
     "  hebe die Markierung von a auf",
 };
 
-constexpr std::array<const TSprungart*, 2> Sprungarten{&RundreiseGefunden, &NeueBesteRundreise};
-
 }  // namespace
 
 TRundreise KuerzesteRundreise(const TGraph& G) {
@@ -131,9 +129,5 @@ void TTspSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
 }
 
 void TTspSchritte::Anwenden(const TGraph& /*G*/, const Schritt& S, Zustand& Z) { RundreiseAnwenden(S, Z, true); }
-
-std::span<const TSprungart* const> TTspSchritte::Spruenge() { return Sprungarten; }
-
-const TSprungart* TTspSchritte::Sprung(const Schritt& S) { return RundreiseSprung(S, true); }
 
 }  // namespace graphen

@@ -2,6 +2,7 @@
 // delivers the first round trip of least length.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +34,11 @@ struct TTspSchritte {
   [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
   static void Anwenden(const TGraph& G, const Schritt& S, Zustand& Z);
-  [[nodiscard]] static std::span<const TSprungart* const> Spruenge();
-  [[nodiscard]] static const TSprungart* Sprung(const Schritt& S);
+  /// The jumps: to each round trip found, and to each new best.
+  static constexpr std::array<const TSprungart*, 2> Spruenge{&RundreiseGefunden, &NeueBesteRundreise};
+  [[nodiscard]] static constexpr int Sprung(const Schritt& S) {
+    return S.Was == Schritt::Art::Gefunden ? 0 : S.Was == Schritt::Art::NeueBeste ? 1 : -1;
+  }
 };
 
 }  // namespace graphen
