@@ -204,7 +204,7 @@ void TForm1::Verbinden() {
   for (const TBefehl& B : Befehle()) {
     if (B.Menue.empty()) continue;
     QAction& Eintrag = Menueeintrag(B);
-    Eintrag.setProperty("Handler", QString::fromStdString(Handlername(B)));
+    Eintrag.setProperty("Handler", Utf8AlsText(Handlername(B)));
     connect(&Eintrag, &QAction::triggered, this, [this, &B] { BefehlClick(B); });
   }
   AustauschUndDruckVerbinden();
