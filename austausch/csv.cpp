@@ -28,7 +28,7 @@ std::string CsvSchreiben(const TGraph& G, const TOrte& /*Orte*/) {
   for (int r = 0; r <= n; ++r) {
     for (int c = 0; c <= n; ++c) {
       if (c > 0) Text += ',';
-      Text += CsvFeld(AlsUtf8(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]));
+      Text += CsvFeld(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
     }
     Text += "\r\n";
   }

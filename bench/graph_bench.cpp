@@ -8,6 +8,7 @@
 #include "verfahren/eulerweg/eulerweg.h"
 #include "graph/graph.h"
 #include "verfahren/katalog.h"
+#include "verfahren/hamilton/hamilton.h"
 #include "verfahren/rundsuche/rundsuche.h"
 #include "graph/schritte.h"
 #include "verfahren/rundsuche/keinerundreise.h"
@@ -118,7 +119,7 @@ void Protokoll_Hamilton_K10(benchmark::State& State) {
   const TGraph G = Vollstaendig();
   std::size_t Schritte = 0, Bytes = 0;
   for (auto _ : State) {
-    const graphen::TProtokoll P = graphen::Protokollieren(graphen::Befehl("hamilton"), G);
+    const auto P = graphen::Protokollieren<graphen::THamiltonSchritte>(G);
     Schritte = P.Anzahl();
     Bytes = P.Speicherbedarf();
   }
@@ -129,7 +130,7 @@ void Protokoll_Hamilton_K10(benchmark::State& State) {
 /// Showing one step of it: its state, replayed from the nearest one kept,
 /// and its sentence; the steps spread over the whole run.
 void Protokoll_Schritt_K10(benchmark::State& State) {
-  const graphen::TProtokoll P = graphen::Protokollieren(graphen::Befehl("hamilton"), Vollstaendig());
+  const auto P = graphen::Protokollieren<graphen::THamiltonSchritte>(Vollstaendig());
   std::size_t k = 1;
   for (auto _ : State) {
     k = (k * 7919 + 104729) % P.Anzahl() + 1;
@@ -161,7 +162,7 @@ void Befehl(benchmark::State& State, const char* Wort, const TGraph& G) {
 void Protokoll(benchmark::State& State, const char* Wort, const TGraph& G) {
   const graphen::TBefehl& B = graphen::Befehl(Wort);
   std::size_t Schritte = 0;
-  for (auto _ : State) Schritte = graphen::Protokollieren(B, G).Anzahl();
+  for (auto _ : State) Schritte = B.Schritte->Aufnehmen(G)->Anzahl();
   State.counters["Schritte"] = static_cast<double>(Schritte);
 }
 

@@ -148,10 +148,10 @@ void Fenster_Vor_K10(benchmark::State& State) {
 void Fenster_Rundreise_K10(benchmark::State& State) {
   Fenster& F = Eines();
   F.Spieler->ZumAnfang();
+  const graphen::TSprungart& Rundreise = *graphen::SprungNamens(*F.Spieler->Protokoll(), "Rundreise");
   for (auto _ : State) {
-    if (F.Spieler->Protokoll()->Naechster(F.Spieler->Position(), graphen::Ereignis::Gefunden) == 0)
-      F.Spieler->ZumAnfang();
-    F.Spieler->Springe(graphen::Ereignis::Gefunden, true);
+    if (F.Spieler->Protokoll()->Naechster(F.Spieler->Position(), Rundreise) == 0) F.Spieler->ZumAnfang();
+    F.Spieler->Springe(Rundreise, true);
     F.Malen();
   }
 }

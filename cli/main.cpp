@@ -13,9 +13,8 @@
 #include "graph/ausgabe.h"
 #include "graph/fehler.h"
 #include "graph/graph.h"
+#include "graph/protokoll.h"
 #include "verfahren/katalog.h"
-#include "graph/schritte.h"
-#include "graph/zeichensatz.h"
 
 #ifndef GRAPHEN_VERSION
 #define GRAPHEN_VERSION "0"
@@ -84,27 +83,44 @@ int Falsch(const std::string& Grund) {
 
 /// Prints each step as it happens: its number, its sentence and, for a
 /// command that keeps its nodes in a container, the container's contents.
-class Drucker final : public graphen::TMelder {
+class Drucker final : public graphen::IMitschrift {
  public:
-  Drucker(const graphen::TGraph& G, const graphen::TVerfahren& V) : G_(G), V_(V) {}
-  void Melde(const graphen::TEreignis& E, const graphen::TStandQuelle& Quelle) override {
-    const graphen::TZustand Z = Quelle.Stand();
-    std::cout << ++Nummer_ << ". " << V_.Satz(G_, E, Z);
-    if (!V_.Behaelter.empty()) std::cout << " [" << V_.Behaelter << ": " << graphen::Knotennamen(G_, Z.Behaelter) << ']';
+  Drucker(const graphen::TGraph& G, std::string_view Behaelter) : G_(G), Behaelter_(Behaelter) {}
+  void Melde(const graphen::IMitschriftStelle& Stelle) override {
+    std::cout << ++Nummer_ << ". " << Stelle.Satz();
+    if (!Behaelter_.empty()) {
+      graphen::TKnotenfolge Inhalt;
+      for (const int Knoten : Stelle.Ansicht().Behaelter) Inhalt.Hinzu(Knoten);
+      std::cout << " [" << Behaelter_ << ": " << graphen::Knotennamen(G_, Inhalt) << ']';
+    }
     std::cout << '\n';
   }
 
  private:
   const graphen::TGraph& G_;
-  const graphen::TVerfahren& V_;
+  std::string_view Behaelter_;
   std::size_t Nummer_ = 0;
 };
 
 int Schritte(const TBefehl& B, std::string_view Datei) {
   const graphen::TGraph G = graphen::cli::GraphEinlesen(Datei);
-  Drucker D(G, B.Verfahren());
-  B.Schritte(G, D);
-  std::cout << "Ergebnis: " << graphen::AlsUtf8(B.Ausfuehren(G).Text) << '\n' << std::flush;
+  Drucker D(G, B.Schritte->Behaelter);
+  B.Schritte->Verfolgen(G, D);
+  std::cout << "Ergebnis: " << B.Ausfuehren(G).Text << '\n' << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+/// The commands one a line, for scripts: the word, then after a tab each
+/// of "datei" (it reads a graph file) and "schritte" (it shows its steps)
+/// that applies.
+int Befehlsliste() {
+  for (const TBefehl& B : graphen::Befehle()) {
+    std::cout << B.Wort;
+    if (B.LiestGraph) std::cout << "\tdatei";
+    if (B.Schritte != nullptr) std::cout << "\tschritte";
+    std::cout << '\n';
+  }
+  std::cout << std::flush;
   return std::cout ? 0 : 1;
 }
 
@@ -114,7 +130,7 @@ int Ausfuehren(const TBefehl& B, std::string_view Datei) {
   if (B.Zeigt == graphen::Ziel::Graphdatei)
     std::cout << E.Text;
   else
-    std::cout << graphen::AlsUtf8(E.Text) << '\n';
+    std::cout << E.Text << '\n';
   std::cout << std::flush;
   return std::cout ? 0 : 1;
 }
@@ -131,6 +147,7 @@ int main(int argc, char** argv) {
     std::cout << Hilfe();
     return 0;
   }
+  if (Name == "--befehle" && argc == 2) return Befehlsliste();
   if (Name == "--version") {
     std::cout << "graphen-cli " << GRAPHEN_VERSION << '\n';
     return 0;

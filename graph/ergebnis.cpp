@@ -7,12 +7,6 @@
 
 namespace graphen {
 
-namespace {
-
-[[nodiscard]] std::string Zeichen(char c) { return AlsUtf8(std::string_view(&c, 1)); }
-
-}  // namespace
-
 int ErsterKnoten(const TGraph& G, char Zeichen) {
   for (int i = 1; i <= G.AnzahlKnoten; ++i)
     if (G.Knoten[i] == Zeichen) return i;
@@ -53,8 +47,8 @@ std::vector<std::string> BefundHinweise(const TGraph& G, const TEulerBefund& Bef
 std::string SchrittListenText(const TKantenliste& Liste, std::string_view Trenner) {
   std::string Text;
   for (int k = 1; k <= Liste.Anzahl; ++k) {
-    Text += Liste.Kanten[k].Von;
-    Text += Liste.Kanten[k].Nach;
+    ZeichenAnhaengen(Text, Liste.Kanten[k].Von);
+    ZeichenAnhaengen(Text, Liste.Kanten[k].Nach);
     Text += Trenner;
   }
   return Text;

@@ -14,6 +14,17 @@
 
 namespace graphen {
 
+/// What "Prüfe Existenz" decides on, per character (indexed by its byte
+/// value as unsigned char): the number of edge ends there (a loop counts
+/// two) and the piece of joined edges the character lies in, numbered
+/// 1..Stuecke in the order of the edges' first appearance, 0 where no edge
+/// ends. A graph without edges has no piece.
+struct TEulerBefund {
+  std::array<int, 256> Enden{};
+  std::array<int, 256> Stueck{};
+  int Stuecke = 0;
+};
+
 /// One step of a walk, a traversal or a round trip.
 struct TSchritt {
   /// The node characters as the text writes them, in walking direction.
@@ -39,16 +50,16 @@ struct TNeuanfang {
   friend bool operator==(const TNeuanfang&, const TNeuanfang&) = default;
 };
 
-/// The cells of the matrix grid, [Spalte][Zeile], 0..MaxKnoten each: the
-/// headers hold the node characters of all ten slots, the inner cells the
-/// weights ("---" for Unendlich), empty beyond the node count. [0][0] is
-/// never written and stays empty.
+/// The cells of the matrix grid, [Spalte][Zeile], 0..MaxKnoten each, in
+/// UTF-8: the headers hold the node characters of all ten slots, the inner
+/// cells the weights ("---" for Unendlich), empty beyond the node count.
+/// [0][0] is never written and stays empty.
 using TMatrixZellen = std::array<std::array<std::string, MaxKnoten + 1>, MaxKnoten + 1>;
 [[nodiscard]] TMatrixZellen MatrixZellen(const TGraph& G);
 
 struct Ergebnis {
-  /// The text of the message box (or the file text of the example), in the
-  /// graph's 8-bit characters.
+  /// The text of the message box, in UTF-8; the example's graph file as its
+  /// bytes.
   std::string Text;
 
   /// True for a command whose result is a walk: Schritte holds it, also
@@ -95,7 +106,7 @@ struct Ergebnis {
 [[nodiscard]] std::vector<std::string> BefundHinweise(const TGraph& G, const TEulerBefund& Befund);
 
 /// For each step Von, Nach and the separator, the separator also after the
-/// last step; the empty text for an empty list.
+/// last step; the empty text for an empty list. UTF-8.
 [[nodiscard]] std::string SchrittListenText(const TKantenliste& Liste, std::string_view Trenner);
 
 /// The steps of a walk given by node characters, each along its own edge as

@@ -99,7 +99,11 @@ class TGraph {
   /// weight of the last edge joining the two node characters.
   void BildeAdjazenzmatrix(TAdjazenzmatrix& M) const;
 
-  // --- Euler circuit (existenz.cpp, euler.cpp) ---
+  // The design's operations: each a thin call of its algorithm, a function
+  // of the graph that returns what it finds, in a home of its own under
+  // verfahren/ (existenz, eulerkreis, tiefensuche, ..., tsp).
+
+  // --- Euler circuit ---
 
   /// True when every character that ends an edge has an even number of edge
   /// ends (a loop counts two) and all edges form one connected piece.
@@ -109,7 +113,7 @@ class TGraph {
   /// Stops when every edge is used or when the walk can no longer grow.
   void FindeEulerkreis(TKantenliste& Liste) const;
 
-  // --- traversals (tiefensuche.cpp, tiefensuche_stack.cpp, breitensuche.cpp) ---
+  // --- traversals ---
 
   /// Depth-first by recursion: the steps by which each node is discovered,
   /// node numbers ascending as start order and neighbour order.
@@ -119,7 +123,7 @@ class TGraph {
   /// Breadth-first with a TQueue.
   void BreitensucheMitQueue(TKantenliste& Liste) const;
 
-  // --- round trips (hamilton.cpp, tsp.cpp) ---
+  // --- round trips ---
 
   /// Exhaustive search from node 1; delivers the last round trip it meets.
   void Hamiltonkreis(TKantenliste& Liste) const;
@@ -127,29 +131,6 @@ class TGraph {
   /// length (lengths summed in 64 bits).
   void KuerzesteRundreise(TKantenliste& Liste) const;
 };
-
-/// What ExistiertEulerkreis decides on, per character (indexed by its byte
-/// value as unsigned char): the number of edge ends there (a loop counts
-/// two) and the piece of joined edges the character lies in, numbered
-/// 1..Stuecke in the order of the edges' first appearance, 0 where no edge
-/// ends. A graph without edges has no piece.
-struct TEulerBefund {
-  std::array<int, 256> Enden{};
-  std::array<int, 256> Stueck{};
-  int Stuecke = 0;
-};
-
-/// The ends and pieces of the graph's edges (existenz.cpp).
-[[nodiscard]] TEulerBefund EulerBefund(const TGraph& G);
-
-/// Where FindeEulerkreis starts: the first listed node that an edge meets,
-/// else the first end of edge 1 (euler.cpp).
-[[nodiscard]] char EulerStartKnoten(const TGraph& G);
-
-/// For a list built by FindeEulerkreis (each step a different edge): true
-/// when it has a step for every edge, each step starting where the one
-/// before ended and the last ending where the first began (euler.cpp).
-[[nodiscard]] bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste);
 
 /// The number of the first node of the character, 0 when no node has it
 /// (ergebnis.cpp).

@@ -3,6 +3,7 @@
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/textform.h"
+#include "graph/zeichensatz.h"
 
 namespace graphen {
 
@@ -40,7 +41,7 @@ TMatrixZellen MatrixZellen(const TGraph& G) {
   TMatrixZellen Z;  // no {}: clang 14 crashes on value-initialising this array of strings
   for (int c = 1; c <= MaxKnoten; ++c) {
     const auto C = static_cast<std::size_t>(c);
-    Z[C][0] = std::string(1, G.Knoten[c]);
+    Z[C][0] = Zeichen(G.Knoten[c]);
     Z[0][C] = Z[C][0];
     for (int r = 1; r <= MaxKnoten; ++r) {
       auto& Zelle = Z[C][static_cast<std::size_t>(r)];

@@ -51,4 +51,10 @@ std::string AlsUtf8(std::string_view Bytes) {
   return Text;
 }
 
+std::string Zeichen(char c) {
+  std::string Text;
+  ZeichenAnhaengen(Text, c);
+  return Text;
+}
+
 }  // namespace graphen

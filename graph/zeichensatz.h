@@ -18,4 +18,14 @@ namespace graphen {
 /// The bytes as UTF-8 text.
 [[nodiscard]] std::string AlsUtf8(std::string_view Bytes);
 
+/// A node or edge character as a text names it, in UTF-8.
+[[nodiscard]] std::string Zeichen(char c);
+/// The same appended to Text.
+inline void ZeichenAnhaengen(std::string& Text, char c) {
+  if (static_cast<unsigned char>(c) < 0x80)
+    Text += c;
+  else
+    Text += AlsUtf8(std::string_view(&c, 1));
+}
+
 }  // namespace graphen

@@ -27,9 +27,9 @@ namespace graphen {
   return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
 }
 
-/// The text of a command's result (Ergebnis::Text), in the graph's
-/// Windows-1252 bytes.
-[[nodiscard]] inline QString ErgebnisAlsText(std::string_view Text) { return BytesAlsText(Text); }
+/// The text of a command's result (Ergebnis::Text) and its grid cells,
+/// which the core writes in UTF-8.
+[[nodiscard]] inline QString ErgebnisAlsText(std::string_view Text) { return Utf8AlsText(Text); }
 
 /// What an error says where A shows it: the error box (with its closing
 /// period) or the line under the drawing (the place first, and for a

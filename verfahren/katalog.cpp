@@ -1,50 +1,27 @@
 #include "verfahren/katalog.h"
 
-#include "graph/zeichensatz.h"
-
 #include <array>
 #include <stdexcept>
 #include <string>
 
+#include "graph/schritte.h"
+#include "graph/zeichensatz.h"
+#include "verfahren/adjazenzliste/adjazenzliste.h"
+#include "verfahren/adjazenzmatrix/adjazenzmatrix.h"
+#include "verfahren/beispiel/beispiel.h"
+#include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/dijkstra/dijkstra.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
+#include "verfahren/eulerweg/eulerweg.h"
+#include "verfahren/existenz/existenz.h"
+#include "verfahren/hamilton/hamilton.h"
+#include "verfahren/kruskal/kruskal.h"
+#include "verfahren/prim/prim.h"
+#include "verfahren/tiefensuche/tiefensuche.h"
+#include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
+#include "verfahren/tsp/tsp.h"
+
 namespace graphen {
-
-// The run functions, each defined beside its algorithm.
-Ergebnis ExistenzBefehl(const TGraph& G);
-Ergebnis EulerkreisBefehl(const TGraph& G);
-Ergebnis AdjazenzmatrixBefehl(const TGraph& G);
-Ergebnis AdjazenzlisteBefehl(const TGraph& G);
-Ergebnis TiefensucheBefehl(const TGraph& G);
-Ergebnis TiefensucheMitStackBefehl(const TGraph& G);
-Ergebnis BreitensucheBefehl(const TGraph& G);
-Ergebnis HamiltonBefehl(const TGraph& G);
-Ergebnis TspBefehl(const TGraph& G);
-Ergebnis EulerwegBefehl(const TGraph& G);
-Ergebnis DijkstraBefehl(const TGraph& G);
-Ergebnis PrimBefehl(const TGraph& G);
-Ergebnis KruskalBefehl(const TGraph& G);
-Ergebnis BeispielBefehl(const TGraph& G);
-
-// The step protocols, each defined beside its algorithm.
-void EulerkreisProtokoll(const TGraph& G, TMelder& M);
-void TiefensucheProtokoll(const TGraph& G, TMelder& M);
-void TiefensucheMitStackProtokoll(const TGraph& G, TMelder& M);
-void BreitensucheProtokoll(const TGraph& G, TMelder& M);
-void HamiltonProtokoll(const TGraph& G, TMelder& M);
-void TspProtokoll(const TGraph& G, TMelder& M);
-void EulerwegProtokoll(const TGraph& G, TMelder& M);
-void DijkstraProtokoll(const TGraph& G, TMelder& M);
-void PrimProtokoll(const TGraph& G, TMelder& M);
-void KruskalProtokoll(const TGraph& G, TMelder& M);
-const TVerfahren& EulerkreisVerfahren();
-const TVerfahren& TiefensucheVerfahren();
-const TVerfahren& TiefensucheMitStackVerfahren();
-const TVerfahren& BreitensucheVerfahren();
-const TVerfahren& HamiltonVerfahren();
-const TVerfahren& TspVerfahren();
-const TVerfahren& EulerwegVerfahren();
-const TVerfahren& DijkstraVerfahren();
-const TVerfahren& PrimVerfahren();
-const TVerfahren& KruskalVerfahren();
 
 namespace {
 
@@ -54,55 +31,141 @@ constexpr unsigned Durchlauf = TraegtSchritte | TraegtNeuanfaenge;
 constexpr std::string_view Weitere = "Weitere Verfahren";
 
 constexpr std::array Katalog{
-    TBefehl{"existenz", "Eulerkreis", "MI_ExistenzEulerkreis", "Prüfe Existenz", "MI_ExistenzEulerkreisClick",
-            "Prüfe Existenz (Eulerkreis)", ExistenzBefehl, Ziel::Meldung, TraegtBefund, nullptr, nullptr, true,
-            "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort."},
-    TBefehl{"eulerkreis", "Eulerkreis", "MI_FindeEulerkreis", "Finde Eulerkreis", "MI_FindeEulerkreisClick",
-            "Finde Eulerkreis", EulerkreisBefehl, Ziel::Meldung, Pfad, EulerkreisProtokoll, EulerkreisVerfahren, true,
-            "Bestimme einen Eulerkreis: einen geschlossenen Weg, der jede Kante genau einmal benutzt."},
-    TBefehl{"adjazenzmatrix", "Darstellung als...", "MI_Adjazenzmatrix", "Adjazenzmatrix",
-            "MI_AdjazenzmatrixClick", "Adjazenzmatrix, Zellen durch Tabulatoren getrennt", AdjazenzmatrixBefehl,
-            Ziel::Gitter, TraegtZellen, nullptr, nullptr, true,
-            "Stelle die Adjazenzmatrix des Graphen auf (--- für keine Kante)."},
-    TBefehl{"adjazenzliste", "Darstellung als...", "MI_Adjanzenzliste", "Adjazenzliste", "MI_AdjanzenzlisteClick",
-            "Adjazenzliste", AdjazenzlisteBefehl, Ziel::Meldung, TraegtNichts, nullptr, nullptr, true,
-            "Schreibe die Adjazenzliste des Graphen auf: zu jedem Knoten seine Nachbarn mit den Gewichten."},
-    TBefehl{"tiefensuche", "Traversierung", "MI_Tiefensuche", "Tiefensuche", "MI_TiefensucheClick", "Tiefensuche",
-            TiefensucheBefehl, Ziel::Meldung, Durchlauf, TiefensucheProtokoll, TiefensucheVerfahren, true,
-            "Durchlaufe den Graphen ab %1 in der Tiefe (Nachbarn in der Reihenfolge der Knotenliste) und notiere die "
-            "Kanten, über die jeder Knoten zuerst erreicht wird."},
-    TBefehl{"tiefensuche-stack", "Traversierung", "MI_Tiefensuche_mit_Stack", "Tiefensuche mit Stack",
-            "MI_Tiefensuche_mit_StackClick", "Tiefensuche mit Stack", TiefensucheMitStackBefehl, Ziel::Meldung,
-            Durchlauf, TiefensucheMitStackProtokoll, TiefensucheMitStackVerfahren, true,
-            "Durchlaufe den Graphen ab %1 in der Tiefe mit einem Stapel und notiere nach jedem Schritt den Inhalt "
-            "des Stapels und die Kante, über die ein Knoten entdeckt wird."},
-    TBefehl{"breitensuche", "Traversierung", "MI_Breitensuche_mit_Queue", "Breitensuche mit Queue",
-            "MI_Breitensuche_mit_QueueClick", "Breitensuche mit Queue", BreitensucheBefehl, Ziel::Meldung,
-            Durchlauf, BreitensucheProtokoll, BreitensucheVerfahren, true,
-            "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt den Inhalt "
-            "der Schlange und die Kante, über die ein Knoten entdeckt wird."},
-    TBefehl{"hamilton", "Rundreiseproblem", "MI_Hamilton", "Hamilton", "MI_HamiltonClick", "Hamilton",
-            HamiltonBefehl, Ziel::Meldung, Rundreise, HamiltonProtokoll, HamiltonVerfahren, true,
-            "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht."},
-    TBefehl{"tsp", "Rundreiseproblem", "MI_TSP", "TSP", "MI_TSPClick", "TSP (kürzeste Rundreise)", TspBefehl,
-            Ziel::Meldung, Rundreise, TspProtokoll, TspVerfahren, true,
-            "Bestimme eine Rundreise minimaler Länge ab %1."},
-    TBefehl{"eulerweg", Weitere, "MI_FindeEulerweg", "Finde Eulerweg", "MI_FindeEulerwegClick",
-            "Finde Eulerweg (jede Kante genau einmal)", EulerwegBefehl, Ziel::Meldung, Pfad | TraegtBefund,
-            EulerwegProtokoll, EulerwegVerfahren, true,
-            "Bestimme einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt."},
-    TBefehl{"dijkstra", Weitere, "MI_Dijkstra", "Kürzeste Wege (Dijkstra)", "MI_DijkstraClick",
-            "Kürzeste Wege vom ersten Knoten aus (Dijkstra)", DijkstraBefehl, Ziel::Meldung, Pfad | TraegtWerte,
-            DijkstraProtokoll, DijkstraVerfahren, true,
-            "Bestimme die kürzesten Wege von %1 zu allen Knoten und ihre Längen."},
-    TBefehl{"prim", Weitere, "MI_Prim", "Minimaler Spannbaum (Prim)", "MI_PrimClick", "Minimaler Spannbaum (Prim)",
-            PrimBefehl, Ziel::Meldung, Durchlauf, PrimProtokoll, PrimVerfahren, true,
-            "Bestimme mit dem Verfahren von Prim ab %1 einen minimalen Spannbaum und sein Gesamtgewicht."},
-    TBefehl{"kruskal", Weitere, "MI_Kruskal", "Minimaler Spannbaum (Kruskal)", "MI_KruskalClick",
-            "Minimaler Spannbaum (Kruskal)", KruskalBefehl, Ziel::Meldung, Pfad, KruskalProtokoll, KruskalVerfahren, true,
-            "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht."},
-    TBefehl{"beispiel", "", "", "", "", "schreibt den Beispielgraphen als Graphdatei", BeispielBefehl,
-            Ziel::Graphdatei, TraegtNichts, nullptr, nullptr, false},
+    TBefehl{.Wort = "existenz",
+            .Menue = "Eulerkreis",
+            .Eintrag = "MI_ExistenzEulerkreis",
+            .Titel = "Prüfe Existenz",
+            .Hilfe = "Prüfe Existenz (Eulerkreis)",
+            .Ausfuehren = Befehlsergebnis<&EulerBefund, &ExistenzErgebnis>,
+            .Inhalt = TraegtBefund,
+            .Aufgabe = "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort.",
+            .Pruefen = PruefeExistenz},
+    TBefehl{.Wort = "eulerkreis",
+            .Menue = "Eulerkreis",
+            .Eintrag = "MI_FindeEulerkreis",
+            .Titel = "Finde Eulerkreis",
+            .Hilfe = "Finde Eulerkreis",
+            .Ausfuehren = Befehlsergebnis<&FindeEulerkreis, &EulerkreisErgebnis>,
+            .Inhalt = Pfad,
+            .Schritte = &SchrittfolgeVon<TEulerkreisSchritte>,
+            .Aufgabe = "Bestimme einen Eulerkreis: einen geschlossenen Weg, der jede Kante genau einmal benutzt.",
+            .Pruefen = PruefeEulerkreis},
+    TBefehl{.Wort = "adjazenzmatrix",
+            .Menue = "Darstellung als...",
+            .Eintrag = "MI_Adjazenzmatrix",
+            .Titel = "Adjazenzmatrix",
+            .Hilfe = "Adjazenzmatrix, Zellen durch Tabulatoren getrennt",
+            .Ausfuehren = Befehlsergebnis<&MatrixZellen, &AdjazenzmatrixErgebnis>,
+            .Zeigt = Ziel::Gitter,
+            .Inhalt = TraegtZellen,
+            .Aufgabe = "Stelle die Adjazenzmatrix des Graphen auf (--- für keine Kante).",
+            .Pruefen = PruefeAdjazenzmatrix},
+    TBefehl{.Wort = "adjazenzliste",
+            .Menue = "Darstellung als...",
+            .Eintrag = "MI_Adjanzenzliste",
+            .Titel = "Adjazenzliste",
+            .Hilfe = "Adjazenzliste",
+            .Ausfuehren = AdjazenzlisteBefehl,
+            .Aufgabe = "Schreibe die Adjazenzliste des Graphen auf: zu jedem Knoten seine Nachbarn mit den Gewichten.",
+            .Pruefen = PruefeAdjazenzliste},
+    TBefehl{.Wort = "tiefensuche",
+            .Menue = "Traversierung",
+            .Eintrag = "MI_Tiefensuche",
+            .Titel = "Tiefensuche",
+            .Hilfe = "Tiefensuche",
+            .Ausfuehren = Befehlsergebnis<&Tiefensuche, &DurchlaufErgebnis>,
+            .Inhalt = Durchlauf,
+            .Schritte = &SchrittfolgeVon<TTiefensucheSchritte>,
+            .Aufgabe = "Durchlaufe den Graphen ab %1 in der Tiefe (Nachbarn in der Reihenfolge der Knotenliste) und "
+                       "notiere die Kanten, über die jeder Knoten zuerst erreicht wird.",
+            .Pruefen = PruefeDurchlauf},
+    TBefehl{.Wort = "tiefensuche-stack",
+            .Menue = "Traversierung",
+            .Eintrag = "MI_Tiefensuche_mit_Stack",
+            .Titel = "Tiefensuche mit Stack",
+            .Hilfe = "Tiefensuche mit Stack",
+            .Ausfuehren = Befehlsergebnis<&TiefensucheMitStack, &DurchlaufErgebnis>,
+            .Inhalt = Durchlauf,
+            .Schritte = &SchrittfolgeVon<TStapelSchritte>,
+            .Aufgabe = "Durchlaufe den Graphen ab %1 in der Tiefe mit einem Stapel und notiere nach jedem Schritt den "
+                       "Inhalt des Stapels und die Kante, über die ein Knoten entdeckt wird.",
+            .Pruefen = PruefeTiefensucheMitStack},
+    TBefehl{.Wort = "breitensuche",
+            .Menue = "Traversierung",
+            .Eintrag = "MI_Breitensuche_mit_Queue",
+            .Titel = "Breitensuche mit Queue",
+            .Hilfe = "Breitensuche mit Queue",
+            .Ausfuehren = Befehlsergebnis<&BreitensucheMitQueue, &DurchlaufErgebnis>,
+            .Inhalt = Durchlauf,
+            .Schritte = &SchrittfolgeVon<TSchlangeSchritte>,
+            .Aufgabe = "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt "
+                       "den Inhalt der Schlange und die Kante, über die ein Knoten entdeckt wird.",
+            .Pruefen = PruefeDurchlauf},
+    TBefehl{.Wort = "hamilton",
+            .Menue = "Rundreiseproblem",
+            .Eintrag = "MI_Hamilton",
+            .Titel = "Hamilton",
+            .Hilfe = "Hamilton",
+            .Ausfuehren = Befehlsergebnis<&Hamiltonkreis, &HamiltonErgebnis>,
+            .Inhalt = Rundreise,
+            .Schritte = &SchrittfolgeVon<THamiltonSchritte>,
+            .Aufgabe = "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht.",
+            .Pruefen = PruefeHamilton},
+    TBefehl{.Wort = "tsp",
+            .Menue = "Rundreiseproblem",
+            .Eintrag = "MI_TSP",
+            .Titel = "TSP",
+            .Hilfe = "TSP (kürzeste Rundreise)",
+            .Ausfuehren = Befehlsergebnis<&KuerzesteRundreise, &TspErgebnis>,
+            .Inhalt = Rundreise,
+            .Schritte = &SchrittfolgeVon<TTspSchritte>,
+            .Aufgabe = "Bestimme eine Rundreise minimaler Länge ab %1.",
+            .Pruefen = PruefeTsp},
+    TBefehl{.Wort = "eulerweg",
+            .Menue = Weitere,
+            .Eintrag = "MI_FindeEulerweg",
+            .Titel = "Finde Eulerweg",
+            .Hilfe = "Finde Eulerweg (jede Kante genau einmal)",
+            .Ausfuehren = Befehlsergebnis<&Eulerweg, &EulerwegErgebnis>,
+            .Inhalt = Pfad | TraegtBefund,
+            .Schritte = &SchrittfolgeVon<TEulerwegSchritte>,
+            .Aufgabe = "Bestimme einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt.",
+            .Pruefen = PruefeEulerweg},
+    TBefehl{.Wort = "dijkstra",
+            .Menue = Weitere,
+            .Eintrag = "MI_Dijkstra",
+            .Titel = "Kürzeste Wege (Dijkstra)",
+            .Hilfe = "Kürzeste Wege vom ersten Knoten aus (Dijkstra)",
+            .Ausfuehren = Befehlsergebnis<&Dijkstra, &DijkstraErgebnis>,
+            .Inhalt = Pfad | TraegtWerte,
+            .Schritte = &SchrittfolgeVon<TDijkstraSchritte>,
+            .Aufgabe = "Bestimme die kürzesten Wege von %1 zu allen Knoten und ihre Längen.",
+            .Pruefen = PruefeDijkstra},
+    TBefehl{.Wort = "prim",
+            .Menue = Weitere,
+            .Eintrag = "MI_Prim",
+            .Titel = "Minimaler Spannbaum (Prim)",
+            .Hilfe = "Minimaler Spannbaum (Prim)",
+            .Ausfuehren = Befehlsergebnis<&Prim, &PrimErgebnis>,
+            .Inhalt = Durchlauf,
+            .Schritte = &SchrittfolgeVon<TPrimSchritte>,
+            .Aufgabe = "Bestimme mit dem Verfahren von Prim ab %1 einen minimalen Spannbaum und sein Gesamtgewicht.",
+            .Pruefen = PruefePrim},
+    TBefehl{.Wort = "kruskal",
+            .Menue = Weitere,
+            .Eintrag = "MI_Kruskal",
+            .Titel = "Minimaler Spannbaum (Kruskal)",
+            .Hilfe = "Minimaler Spannbaum (Kruskal)",
+            .Ausfuehren = Befehlsergebnis<&Kruskal, &KruskalErgebnis>,
+            .Inhalt = Pfad,
+            .Schritte = &SchrittfolgeVon<TKruskalSchritte>,
+            .Aufgabe = "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht.",
+            .Pruefen = PruefeKruskal},
+    TBefehl{.Wort = "beispiel",
+            .Hilfe = "schreibt den Beispielgraphen als Graphdatei",
+            .Ausfuehren = BeispielBefehl,
+            .Zeigt = Ziel::Graphdatei,
+            .LiestGraph = false},
 };
 
 }  // namespace
@@ -115,24 +178,19 @@ const TBefehl* BefehlZumWort(std::string_view Wort) {
   return nullptr;
 }
 
-TProtokoll Protokollieren(const TBefehl& B, const TGraph& G) {
-  TProtokoll P(G, B.Verfahren());
-  B.Schritte(G, P);
-  P.Abschliessen();
-  return P;
-}
-
-std::string AufgabeText(const TBefehl& B, const TGraph& G) {
-  std::string Text(B.Aufgabe);
-  const std::string Erster = G.AnzahlKnoten >= 1 ? AlsUtf8(std::string_view(&G.Knoten[1], 1)) : "dem ersten Knoten";
-  for (auto Stelle = Text.find("%1"); Stelle != std::string::npos; Stelle = Text.find("%1", Stelle + Erster.size()))
-    Text.replace(Stelle, 2, Erster);
-  return Text;
-}
-
 const TBefehl& Befehl(std::string_view Wort) {
   if (const TBefehl* B = BefehlZumWort(Wort)) return *B;
   throw std::out_of_range("kein Befehl " + std::string(Wort));
+}
+
+std::string Handlername(const TBefehl& B) { return std::string(B.Eintrag) + "Click"; }
+
+std::string AufgabeText(const TBefehl& B, const TGraph& G) {
+  std::string Text(B.Aufgabe);
+  const std::string Erster = G.AnzahlKnoten >= 1 ? Zeichen(G.Knoten[1]) : "dem ersten Knoten";
+  for (auto Stelle = Text.find("%1"); Stelle != std::string::npos; Stelle = Text.find("%1", Stelle + Erster.size()))
+    Text.replace(Stelle, 2, Erster);
+  return Text;
 }
 
 }  // namespace graphen

@@ -1,24 +1,24 @@
 // The command catalogue: one row per command, holding all that the front
 // ends need. graphen-cli parses and explains its commands from it, the
-// window builds its menu wiring from it, and the fuzz checks and the test
-// of the manual page walk it.
+// window builds its menu wiring from it, the player offers its steps, and
+// the fuzz checks, the tests and the manual pages' test walk it.
 //
-// Adding a command: write its algorithm and a run function
-// `Ergebnis NameBefehl(const TGraph&)` in a file of its own under graph/
-// (add it to graph/CMakeLists.txt), declare the run function and add one
-// row in katalog.cpp, then its tests and its lines in README.md and the
-// manual page. A command with a step protocol also has, in its file,
-// `void NameProtokoll(const TGraph&, TMelder&)` and the description of its
-// steps `const TVerfahren& NameVerfahren()` (pseudo-code, sentences). A row with a menu caption that the form does not have gets
-// its menu entry, in a menu of its own after the design's menus.
+// Adding a command: a home of its own under verfahren/ (a folder with its
+// algorithm, its header and, with steps, their description; graph/
+// schritte.h says what that holds), one row in katalog.cpp, and its lines
+// in README.md and the manual pages. A row with a menu caption that the
+// form does not have gets its menu entry, in a menu of its own after the
+// design's menus.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
-#include "graph/schritte.h"
+#include "graph/protokoll.h"
+#include "graph/pruefung.h"
 
 namespace graphen {
 
@@ -42,30 +42,42 @@ enum Traegt : unsigned {
 
 struct TBefehl {
   /// The command's word for graphen-cli: "tiefensuche-stack".
-  std::string_view Wort;
+  std::string_view Wort = {};
   /// The caption of the menu that holds it ("Traversierung"); empty for a
   /// command of graphen-cli only.
-  std::string_view Menue;
-  /// The menu entry's object name and caption, and the name of its handler.
-  std::string_view Eintrag;
-  std::string_view Titel;
-  std::string_view Handler;
+  std::string_view Menue = {};
+  /// The menu entry's object name and caption; its handler is named after
+  /// the entry (Handlername).
+  std::string_view Eintrag = {};
+  std::string_view Titel = {};
   /// The line of graphen-cli --help after the word.
-  std::string_view Hilfe;
-  /// Runs the command on a graph read afresh for it.
-  Ergebnis (*Ausfuehren)(const TGraph&);
+  std::string_view Hilfe = {};
+  /// Runs the command on a graph read afresh for it: a function of the
+  /// graph that returns its result.
+  Ergebnis (*Ausfuehren)(const TGraph&) = nullptr;
   Ziel Zeigt = Ziel::Meldung;
   unsigned Inhalt = TraegtNichts;
-  /// The step protocol: runs the algorithm reporting every step, and what
-  /// the protocol needs to know of it; nullptr for a command without one.
-  void (*Schritte)(const TGraph&, TMelder&) = nullptr;
-  const TVerfahren& (*Verfahren)() = nullptr;
   /// False for a command that reads no graph (the example).
   bool LiestGraph = true;
+  /// The steps of its algorithm for the player and graphen-cli schritte;
+  /// nullptr for a command without.
+  const TSchrittfolge* Schritte = nullptr;
   /// The task of a worksheet on this command, in German (UTF-8); "%1"
   /// stands for the first node. Empty for a command without one.
   std::string_view Aufgabe = {};
+  /// What must hold of its result on any graph, beyond what every result
+  /// holds (PruefeBefehl); nullptr for a command without more.
+  void (*Pruefen)(const TGraph& G, const Ergebnis& E, TPruefung& P) = nullptr;
+  // The next parts of a lesson (judging a learner's steps, exercises for
+  // a class) join here as fields of their own.
 };
+
+/// A command from an algorithm that gives its own record (Lauf), and the
+/// function that says what the record means (Deutung).
+template <auto Lauf, auto Deutung>
+[[nodiscard]] Ergebnis Befehlsergebnis(const TGraph& G) {
+  return Deutung(G, Lauf(G));
+}
 
 /// Every command, in the order of the menus and of graphen-cli --help.
 [[nodiscard]] std::span<const TBefehl> Befehle();
@@ -76,11 +88,21 @@ struct TBefehl {
 /// The command with this word, which must exist (std::out_of_range).
 [[nodiscard]] const TBefehl& Befehl(std::string_view Wort);
 
-/// The whole step protocol of a command that has one, kept for the player.
-[[nodiscard]] TProtokoll Protokollieren(const TBefehl& B, const TGraph& G);
+/// The handler of the command's menu entry, named as the design names them:
+/// the entry's object name and "Click" ("MI_TSPClick").
+[[nodiscard]] std::string Handlername(const TBefehl& B);
 
 /// A worksheet's task on the graph: "Bestimme eine Rundreise minimaler
 /// Länge ab A." (UTF-8).
 [[nodiscard]] std::string AufgabeText(const TBefehl& B, const TGraph& G);
+
+/// Runs the command on G as the window and graphen-cli do and checks what
+/// must hold of its result: what every result holds (it carries what its
+/// row says, its texts are UTF-8, each step runs along an edge between its
+/// two characters and nodes), what its row's own check says, and for a
+/// command with steps (but the round-trip searches, which run to millions
+/// of steps) that each step has a sentence and a line and the last one
+/// shows the result.
+void PruefeBefehl(const TBefehl& B, const TGraph& G, TPruefung& P);
 
 }  // namespace graphen

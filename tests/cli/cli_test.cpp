@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/cli/starte.h"
+#include "verfahren/katalog.h"
 
 namespace {
 
@@ -188,8 +189,9 @@ TEST(CliSchritte, JederBefehlEndetMitSeinemErgebnis) {
   // After the numbered steps "Ergebnis: " and exactly what the command
   // prints alone, which for Dijkstra, Prim and Kruskal spans several lines.
   for (const std::string& Graph : {Beispiel, Nikolaus, Wald})
-    for (const char* Befehl : {"eulerkreis", "tiefensuche", "tiefensuche-stack", "breitensuche", "hamilton", "tsp",
-                               "eulerweg", "dijkstra", "prim", "kruskal"}) {
+    for (const graphen::TBefehl& B : graphen::Befehle()) {
+      if (B.Schritte == nullptr) continue;
+      const std::string Befehl(B.Wort);
       const Lauf L = Starte({"schritte", Befehl}, Graph);
       ASSERT_EQ(L.Code, 0) << Befehl << L.Fehler;
       const Lauf Ohne = Starte({Befehl}, Graph);
@@ -202,6 +204,21 @@ TEST(CliSchritte, JederBefehlEndetMitSeinemErgebnis) {
       for (std::size_t i = 0; i < Z.size(); ++i)
         EXPECT_TRUE(Z[i].starts_with(std::to_string(i + 1) + ". ")) << Befehl << ": " << Z[i];
     }
+}
+
+TEST(CliBefehle, ListeFuerSkripteAusDemKatalog) {
+  // One line per command: its word, and whether it reads a file and shows
+  // its steps; --help says nothing of it.
+  std::string Soll;
+  for (const graphen::TBefehl& B : graphen::Befehle())
+    Soll += std::string(B.Wort) + (B.LiestGraph ? "\tdatei" : "") + (B.Schritte != nullptr ? "\tschritte" : "") + "\n";
+  const Lauf L = Starte({"--befehle"});
+  EXPECT_EQ(L.Code, 0);
+  EXPECT_EQ(L.Aus, Soll);
+  EXPECT_NE(L.Aus.find("tiefensuche-stack\tdatei\tschritte\n"), std::string::npos);
+  EXPECT_NE(L.Aus.find("beispiel\n"), std::string::npos);
+  EXPECT_EQ(Starte({"--help"}).Aus.find("--befehle"), std::string::npos);
+  EXPECT_EQ(Starte({"--befehle", "x"}).Code, 2);
 }
 
 TEST(CliSchritte, KruskalNenntJedeEntscheidung) {

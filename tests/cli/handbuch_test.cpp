@@ -1,8 +1,11 @@
-// The manual page of graphen-cli lists every command of the catalogue, in
-// its order, and no command that does not exist.
+// The manual pages and the README name every command of the catalogue: the
+// manual page of graphen-cli lists the words in the catalogue's order, the
+// window's manual page names each menu entry under its menu, the README's
+// table of graphen-cli has a row for each word with its menu and entry.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,14 +13,19 @@
 
 namespace {
 
+std::vector<std::string> Zeilen(const char* Datei) {
+  std::ifstream Ein(Datei);
+  std::vector<std::string> Liste;
+  for (std::string Zeile; std::getline(Ein, Zeile);) Liste.push_back(Zeile);
+  return Liste;
+}
+
 /// The words of the entries (".TP" then ".B word") of the section BEFEHLE.
 std::vector<std::string> HandbuchBefehle() {
-  std::ifstream Seite(GRAPHEN_HANDBUCH);
   std::vector<std::string> Woerter;
-  std::string Zeile;
   bool ImAbschnitt = false;
   bool NachTp = false;
-  while (std::getline(Seite, Zeile)) {
+  for (const std::string& Zeile : Zeilen(GRAPHEN_HANDBUCH)) {
     if (Zeile.starts_with(".SH")) ImAbschnitt = Zeile == ".SH BEFEHLE";
     if (ImAbschnitt && NachTp && Zeile.starts_with(".B ")) {
       std::string Wort = Zeile.substr(3);
@@ -33,6 +41,43 @@ TEST(Handbuch, NenntJedenBefehlDesKatalogs) {
   std::vector<std::string> Katalog;
   for (const graphen::TBefehl& B : graphen::Befehle()) Katalog.emplace_back(B.Wort);
   EXPECT_EQ(HandbuchBefehle(), Katalog);
+}
+
+/// The lines of the window's manual page under ".B Menue" (after a ".TP"),
+/// up to the next ".TP".
+std::string Menueabsatz(const std::vector<std::string>& Seite, std::string_view Menue) {
+  std::string Absatz;
+  bool Drin = false;
+  for (std::size_t i = 1; i < Seite.size(); ++i) {
+    if (Seite[i] == ".TP") Drin = false;
+    if (Drin) Absatz += Seite[i] + '\n';
+    if (Seite[i - 1] == ".TP" && Seite[i] == ".B " + std::string(Menue)) Drin = true;
+  }
+  return Absatz;
+}
+
+TEST(Handbuch, FensterNenntJedenMenueeintragUnterSeinemMenue) {
+  const std::vector<std::string> Seite = Zeilen(GRAPHEN_FENSTER_HANDBUCH);
+  for (const graphen::TBefehl& B : graphen::Befehle()) {
+    if (B.Menue.empty()) continue;
+    const std::string Absatz = Menueabsatz(Seite, B.Menue);
+    const std::string Titel(B.Titel);
+    const bool Genannt = Absatz.find(".RB \\(Bq \"" + Titel + "\" \\(lq") != std::string::npos ||
+                         Absatz.find(".RB \\(Bq " + Titel + " \\(lq") != std::string::npos;
+    EXPECT_TRUE(Genannt) << B.Menue << " \u203A " << B.Titel << " in:\n" << Absatz;
+  }
+}
+
+TEST(Readme, TabelleNenntJedenBefehlMitSeinemMenue) {
+  std::ifstream Ein(GRAPHEN_README);
+  std::stringstream Text;
+  Text << Ein.rdbuf();
+  const std::string Readme = Text.str();
+  for (const graphen::TBefehl& B : graphen::Befehle()) {
+    std::string Zeile = "\n| `" + std::string(B.Wort) + "` | ";
+    if (!B.Menue.empty()) Zeile += std::string(B.Menue) + " \u203A " + std::string(B.Titel);
+    EXPECT_NE(Readme.find(Zeile), std::string::npos) << Zeile;
+  }
 }
 
 }  // namespace

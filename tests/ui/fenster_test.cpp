@@ -48,12 +48,14 @@ QByteArray Verbunden(const std::vector<std::string>& Zeilen) {
   return Teile.join('|');
 }
 
-/// Every command that reads the lists, with what it needs to run.
-const char* const ListenBefehle[] = {
-    "MI_Speichern",       "MI_ExistenzEulerkreis",    "MI_FindeEulerkreis",        "MI_Adjazenzmatrix",
-    "MI_Adjanzenzliste",  "MI_Tiefensuche",           "MI_Tiefensuche_mit_Stack",  "MI_Breitensuche_mit_Queue",
-    "MI_Hamilton",        "MI_TSP",
-};
+/// The menu entries that read the lists: "Speichern..." and every command
+/// of the catalogue in a menu.
+QStringList ListenBefehle() {
+  QStringList Eintraege{QStringLiteral("MI_Speichern")};
+  for (const TBefehl& B : Befehle())
+    if (B.LiestGraph && !B.Menue.empty()) Eintraege << Utf8AlsText(B.Eintrag);
+  return Eintraege;
+}
 
 }  // namespace
 
@@ -171,11 +173,16 @@ class FensterTest : public QObject {
     QTest::newRow("Rundreise") << 4 << "MI_Rundreise" << "Rundreiseproblem" << QStringList{"MI_Hamilton", "MI_TSP"}
                                << QStringList{"Hamilton", "TSP"};
     // The menu of the commands after the design's, made from the catalogue
-    // (it has no name of its own in the form).
-    QTest::newRow("Weitere") << 5 << "" << "Weitere Verfahren"
-                             << QStringList{"MI_FindeEulerweg", "MI_Dijkstra", "MI_Prim", "MI_Kruskal"}
-                             << QStringList{"Finde Eulerweg", "Kürzeste Wege (Dijkstra)", "Minimaler Spannbaum (Prim)",
-                                            "Minimaler Spannbaum (Kruskal)"};
+    // (it has no name of its own in the form): its rows in their order.
+    QStringList Weitere;
+    QStringList WeitereTexte;
+    for (const TBefehl& B : Befehle())
+      if (B.Menue == "Weitere Verfahren") {
+        Weitere << Utf8AlsText(B.Eintrag);
+        WeitereTexte << Utf8AlsText(B.Titel);
+      }
+    QVERIFY(Weitere.contains(QStringLiteral("MI_Dijkstra")));
+    QTest::newRow("Weitere") << 5 << "" << "Weitere Verfahren" << Weitere << WeitereTexte;
   }
 
   void menue() {
@@ -214,8 +221,7 @@ class FensterTest : public QObject {
       const QString Name = Utf8AlsText(B.Eintrag);
       QAction& Eintrag = Teil<QAction>(F.Form, Name.toLatin1().constData());
       QCOMPARE(Eintrag.text(), Utf8AlsText(B.Titel));
-      QCOMPARE(Eintrag.property("Handler").toString(),
-               Utf8AlsText(B.Handler));
+      QCOMPARE(Eintrag.property("Handler").toString(), Name + QStringLiteral("Click"));
       bool ImMenue = false;
       for (QObject* Ort : Eintrag.associatedObjects())
         if (const auto* M = qobject_cast<const QMenu*>(Ort))
@@ -227,7 +233,7 @@ class FensterTest : public QObject {
       const Ergebnis E = B.Ausfuehren(Graph);
       if (B.Zeigt == Ziel::Gitter) {
         QCOMPARE(F.Dialoge.Meldungen, QStringList());
-        QCOMPARE(F.Matrix.item(1, 2)->text(), BytesAlsText((*E.Zellen)[2][1]));
+        QCOMPARE(F.Matrix.item(1, 2)->text(), ErgebnisAlsText((*E.Zellen)[2][1]));
       } else {
         QCOMPARE(F.Dialoge.Meldungen, QStringList{ErgebnisAlsText(E.Text)});
       }
@@ -380,17 +386,16 @@ class FensterTest : public QObject {
     QTemporaryDir Ordner;
     QVERIFY(Ordner.isValid());
     const QString Datei = Ordner.filePath(QStringLiteral("graph.txt"));
-    for (const char* Eintrag : ListenBefehle) {
+    for (const QString& Eintrag : ListenBefehle()) {
       Fenster F;
       F.Klick("MI_Adjazenzmatrix");
       F.Setze(knoten, kanten);
       const QStringList Listen = F.Listen();
       const QStringList Gitter = F.Gitter();
       F.Dialoge.Antworten.push_back(Waehle(Datei));
-      F.Klick(Eintrag);
-      QVERIFY2(F.Dialoge.Fehler == QStringList{fehler},
-               qPrintable(QString::fromLatin1(Eintrag) + u' ' + F.Dialoge.Fehler.join(u'/')));
-      QVERIFY2(F.Dialoge.Meldungen.isEmpty(), Eintrag);
+      F.Klick(Eintrag.toLatin1().constData());
+      QVERIFY2(F.Dialoge.Fehler == QStringList{fehler}, qPrintable(Eintrag + u' ' + F.Dialoge.Fehler.join(u'/')));
+      QVERIFY2(F.Dialoge.Meldungen.isEmpty(), qPrintable(Eintrag));
       QCOMPARE(F.Listen(), Listen);
       QCOMPARE(F.Gitter(), Gitter);
       QVERIFY(!QFile::exists(Datei));

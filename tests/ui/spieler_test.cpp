@@ -31,8 +31,10 @@
 #include "fenster.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
+#include "graph/schritte.h"
 #include "ui/spieler/satzliste.h"
 #include "ui/spieler/spur.h"
+#include "ui/spieler/zustandsanzeige.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -126,41 +128,81 @@ QString K10Kanten() {
   return Text;
 }
 
-/// A command of a kind still to come: its steps are of kinds the player has
-/// never heard of, and its states carry lengths, pieces and candidates.
+/// A command of a kind still to come: its steps and states are its own,
+/// and its view carries lengths, pieces and candidates.
 namespace Probe {
 
 constexpr std::array<std::string_view, 3> Code{"d[1] := 0", "wähle die kürzeste Kandidatenkante", "übernimm sie"};
-int Zeile(const TEreignis& E) { return E.Merkmal; }
-std::string Satz(const TGraph& /*G*/, const TEreignis& E, const TZustand& /*Z*/) {
-  return "Probe " + std::to_string(E.Wert);
-}
-const TVerfahren& Verfahren() {
-  static const TVerfahren V{Code, Zeile, Satz, ""};
-  return V;
-}
-struct Quelle final : TStandQuelle {
-  TZustand Z;
-  [[nodiscard]] TZustand Stand() const override { return Z; }
+
+/// A step: the line it runs, the number its sentence names, the edge it
+/// looks at.
+struct TProbeSchritt {
+  int Zeile = 0;
+  int Zahl = 0;
+  int Kante = 0;
 };
-void Schritte(const TGraph& G, TMelder& M) {
-  Quelle Q;
-  Q.Z.Aktuell = 1;
-  Q.Z.Werte = {0, std::nullopt, std::nullopt};
-  M.Melde(TEreignis{static_cast<Ereignis>(100), 1, 0, 0, 0, 1}, Q);
-  Q.Z.Kandidaten = {MatrixSchritt(G, 1, 2), MatrixSchritt(G, 1, 3)};
-  Q.Z.Stuecke = {1, 2, 3};
-  M.Melde(TEreignis{static_cast<Ereignis>(101), 1, 2, 1, 1, 2}, Q);
-  Q.Z.Aktuell = 2;
-  Q.Z.Kandidaten.clear();
-  Q.Z.Werte = {0, 3, std::nullopt};
-  Q.Z.Stuecke = {1, 1, 3};
-  Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
-  M.Melde(TEreignis{static_cast<Ereignis>(102), 1, 2, 1, 2, 3}, Q);
-}
+
+struct TProbeZustand {
+  int Aktuell = 0;
+  std::vector<std::optional<std::int64_t>> Werte;
+  std::vector<int> Stuecke;
+  std::vector<TSchritt> Kandidaten;
+  std::vector<TSchritt> Schritte;
+  std::vector<std::string> KantenWerte;
+  std::optional<TTafel> Tafel;
+};
+
+struct TProbeSchritte {
+  using Schritt = TProbeSchritt;
+  using Zustand = TProbeZustand;
+  static constexpr std::string_view Behaelter = "";
+  static std::span<const std::string_view> Pseudocode() { return Code; }
+  static int Zeile(const Schritt& S) { return S.Zeile; }
+  static std::string Satz(const TGraph& /*G*/, const Schritt& S, const Zustand& /*Z*/) {
+    return "Probe " + std::to_string(S.Zahl);
+  }
+  static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+    TAnsicht A;
+    A.Aktuell = Z.Aktuell;
+    if (!Z.Werte.empty()) A.Werte = LaengenWerte(Z.Werte);
+    A.Klassen = Z.Stuecke;
+    A.Schritte = Z.Schritte;
+    A.Kandidaten = Z.Kandidaten;
+    A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
+    A.KantenWerte = Z.KantenWerte;
+    A.Tafel = Z.Tafel;
+    A.Zeilen = {SchrittZeile(Z.Schritte, false), LaengenZeile(G, Z.Werte), StueckZeile(G, Z.Stuecke),
+                KandidatenZeile(G, Z.Kandidaten)};
+    return A;
+  }
+  static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& M) {
+    struct Quelle final : TStandQuelle<Zustand> {
+      Zustand Z;
+      [[nodiscard]] Zustand Stand() const override { return Z; }
+    } Q;
+    Q.Z.Aktuell = 1;
+    Q.Z.Werte = {0, std::nullopt, std::nullopt};
+    M.Melde({0, 1, 0}, Q);
+    Q.Z.Kandidaten = {MatrixSchritt(G, 1, 2), MatrixSchritt(G, 1, 3)};
+    Q.Z.Stuecke = {1, 2, 3};
+    M.Melde({1, 2, 1}, Q);
+    Q.Z.Aktuell = 2;
+    Q.Z.Kandidaten.clear();
+    Q.Z.Werte = {0, 3, std::nullopt};
+    Q.Z.Stuecke = {1, 1, 3};
+    Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
+    Q.Z.KantenWerte = {"3 von 5"};
+    Q.Z.Tafel = TTafel{"Abstände", {"A", "B", "C"}, {{"0", "3", "---"}, {"3", "0", "5"}, {"---", "5", "0"}}, {{0, 1}}};
+    M.Melde({2, 3, 1}, Q);
+  }
+};
+
 Ergebnis Ausfuehren(const TGraph& /*G*/) { return {}; }
-constexpr TBefehl Befehl{"probe",        "",       "",       "Probe", "", "", Ausfuehren, Ziel::Meldung,
-                         TraegtSchritte, Schritte, Verfahren};
+constexpr TBefehl Befehl{.Wort = "probe",
+                         .Titel = "Probe",
+                         .Ausfuehren = Ausfuehren,
+                         .Inhalt = TraegtSchritte,
+                         .Schritte = &SchrittfolgeVon<TProbeSchritte>};
 
 }  // namespace Probe
 
@@ -551,7 +593,31 @@ class SpielerTest : public QObject {
     // Room for the marks of every step: the step taken later.
     QVERIFY(Bild.LegendenPlatz.contains(Marke::Schrittnummer));
 
+    const auto Hervorgehoben = [&F] {
+      auto& Anzeige = Teil<TZustandsanzeige>(F.Spieler, "Zustand");
+      Anzeige.resize(300, Anzeige.heightForWidth(300));
+      const QImage Bild = Anzeige.grab().toImage();
+      int Anzahl = 0;
+      for (int y = 0; y < Bild.height(); ++y)
+        for (int x = 0; x < Bild.width(); ++x)
+          Anzahl += Bild.pixelColor(x, y) == F.Spieler.palette().color(QPalette::Highlight) ? 1 : 0;
+      return Anzahl;
+    };
+    QCOMPARE(Hervorgehoben(), 0);
+
     QTest::keyClick(&F.Spieler, Qt::Key_End);
+    // The last step keeps a table between the nodes, one cell lit, and a
+    // value at an edge in place of its weight.
+    const TZustandsZeile& Tafel = F.Spieler.Zustandszeilen().back();
+    QCOMPARE(Tafel.Art, TZustandsZeile::Form::Tafel);
+    QCOMPARE(Tafel.Titel, QStringLiteral("Abstände"));
+    QCOMPARE(Tafel.Tafel, (QList<QStringList>{{"", "A", "B", "C"}, {"A", "0", "3", "---"}, {"B", "3", "0", "5"},
+                                             {"C", "---", "5", "0"}}));
+    QCOMPARE(Tafel.Hell, QList<QPoint>{QPoint(2, 1)});
+    QVERIFY(Hervorgehoben() > 20);
+    QStringList Beschriftungen;
+    for (const TBildKante& E : F.Zeichnung.Bild().Kanten) Beschriftungen << E.Gewicht;
+    QCOMPARE(Beschriftungen, (QStringList{"3 von 5", "4", "5"}));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Kandidaten")), QStringLiteral("keine"));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Längen")), QStringLiteral("A 0 · B 3 · C \u221E"));
     QCOMPARE(Pfeile(F.Zeichnung.Bild()), QStringList{"1>"});

@@ -74,7 +74,7 @@ qreal Gitter(QPainter& Maler, const QRectF& Platz, const TMatrixZellen& Zellen, 
       const QRectF R(Platz.left() + c * Zelle, Platz.top() + r * Zelle * 0.6, Zelle, Zelle * 0.6);
       Maler.drawRect(R);
       Maler.drawText(R, Qt::AlignCenter,
-                     BytesAlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]));
+                     Utf8AlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]));
     }
   return (n + 1) * Zelle * 0.6;
 }

@@ -27,7 +27,7 @@ void TForm1::BefehlsMenues() {
   for (const TBefehl& B : Befehle()) {
     if (B.Menue.empty()) continue;
     QAction& Eintrag = Menueeintrag(B);
-    Eintrag.setProperty("Handler", Utf8AlsText(B.Handler));
+    Eintrag.setProperty("Handler", Utf8AlsText(Handlername(B)));
     connect(&Eintrag, &QAction::triggered, this, [this, &B] { BefehlClick(B); });
   }
 }
@@ -68,7 +68,7 @@ void TForm1::MatrixZeigen(const TMatrixZellen& Zellen) {
     for (int r = 0; r <= MaxKnoten; ++r) {
       if (c == 0 && r == 0) continue;
       QTableWidgetItem& Zelle = *ui->SG_Matrix->item(r, c);
-      const QString Text = BytesAlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
+      const QString Text = ErgebnisAlsText(Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
       Zelle.setText(Text);
       if (c > 0 && r > 0) Zelle.setToolTip(Text);
     }

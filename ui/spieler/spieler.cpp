@@ -63,9 +63,9 @@ QToolButton* Knopf(QWidget* Eltern, const char* Name, QStyle::StandardPixmap Bil
   return K;
 }
 
-QPushButton* Sprungknopf(QWidget* Eltern, const char* Name, const QString& Text) {
+QPushButton* Sprungknopf(QWidget* Eltern, const QString& Name, const QString& Text) {
   auto* K = new QPushButton(Text, Eltern);
-  K->setObjectName(QString::fromLatin1(Name));
+  K->setObjectName(Name);
   K->setFocusPolicy(Qt::TabFocus);
   return K;
 }
@@ -88,7 +88,7 @@ TSpieler::~TSpieler() = default;
 std::vector<const TBefehl*> TSpieler::Angebot() {
   std::vector<const TBefehl*> Liste;
   for (const TBefehl& B : Befehle())
-    if (B.Schritte != nullptr && B.Verfahren != nullptr) Liste.push_back(&B);
+    if (B.Schritte != nullptr) Liste.push_back(&B);
   return Liste;
 }
 
@@ -151,20 +151,11 @@ void TSpieler::Aufbauen() {
   connect(ZumEnde_, &QToolButton::clicked, this, &TSpieler::ZumEnde);
   for (QToolButton* K : {ZumAnfang_, Zurueck_, Abspielen_, Vor_, ZumEnde_}) Mitte->addWidget(K);
   Mitte->addSpacing(12);
-  VorigeRundreise_ = Sprungknopf(this, "VorigeRundreise", QStringLiteral("\u25C2 Rundreise"));
-  NaechsteRundreise_ = Sprungknopf(this, "NaechsteRundreise", QStringLiteral("Rundreise \u25B8"));
-  VorigeBeste_ = Sprungknopf(this, "VorigeBeste", QStringLiteral("\u25C2 Neue Beste"));
-  NaechsteBeste_ = Sprungknopf(this, "NaechsteBeste", QStringLiteral("Neue Beste \u25B8"));
-  VorigeRundreise_->setToolTip(QStringLiteral("Zur vorigen gefundenen Rundreise"));
-  NaechsteRundreise_->setToolTip(QStringLiteral("Zur nächsten gefundenen Rundreise"));
-  VorigeBeste_->setToolTip(QStringLiteral("Zur vorigen neuen besten Rundreise"));
-  NaechsteBeste_->setToolTip(QStringLiteral("Zur nächsten neuen besten Rundreise"));
-  connect(VorigeRundreise_, &QPushButton::clicked, this, [this] { Springe(Ereignis::Gefunden, false); });
-  connect(NaechsteRundreise_, &QPushButton::clicked, this, [this] { Springe(Ereignis::Gefunden, true); });
-  connect(VorigeBeste_, &QPushButton::clicked, this, [this] { Springe(Ereignis::NeueBeste, false); });
-  connect(NaechsteBeste_, &QPushButton::clicked, this, [this] { Springe(Ereignis::NeueBeste, true); });
-  for (QPushButton* K : {VorigeRundreise_, NaechsteRundreise_, VorigeBeste_, NaechsteBeste_}) Mitte->addWidget(K);
   Mitte->addStretch(1);
+  Mitte_ = Mitte;
+  // The jumps that the commands on offer declare, in their order.
+  for (const TBefehl* B : Angebot())
+    for (const TSprungart* Art : B->Schritte->Spruenge) Sprungknoepfe(*Art);
   Zaehler_ = new QLabel(this);
   Zaehler_->setObjectName(QStringLiteral("Zaehler"));
   Mitte->addWidget(Zaehler_);
@@ -247,6 +238,30 @@ void TSpieler::Aufbauen() {
     if (!Kind->isWindow()) Kind->installEventFilter(this);
 }
 
+void TSpieler::Sprungknoepfe(const TSprungart& Art) {
+  for (const TSprung& Da : Spruenge_)
+    if (Da.Art == &Art || Da.Art->Name == Art.Name) return;
+  const QString Name = Utf8AlsText(Art.Name);
+  const QString Text = Utf8AlsText(Art.Text);
+  auto* Zurueck = Sprungknopf(this, QStringLiteral("Vorige") + Name, QStringLiteral("\u25C2 ") + Text);
+  auto* Vor = Sprungknopf(this, QStringLiteral("Naechste") + Name, Text + QStringLiteral(" \u25B8"));
+  Zurueck->setToolTip(Utf8AlsText(Art.Zurueck));
+  Vor->setToolTip(Utf8AlsText(Art.Vor));
+  connect(Zurueck, &QPushButton::clicked, this, [this, &Art] { Springe(Art, false); });
+  connect(Vor, &QPushButton::clicked, this, [this, &Art] { Springe(Art, true); });
+  // After the buttons of the steps and the jumps made before, in the
+  // layout and in the order of the Tab key.
+  const int Stelle = Mitte_->indexOf(ZumEnde_) + 2 + 2 * static_cast<int>(Spruenge_.size());
+  QWidget* Davor = Spruenge_.isEmpty() ? static_cast<QWidget*>(ZumEnde_) : Spruenge_.back().Vor;
+  Mitte_->insertWidget(Stelle, Zurueck);
+  Mitte_->insertWidget(Stelle + 1, Vor);
+  setTabOrder(Davor, Zurueck);
+  setTabOrder(Zurueck, Vor);
+  Zurueck->installEventFilter(this);
+  Vor->installEventFilter(this);
+  Spruenge_.push_back({&Art, Zurueck, Vor});
+}
+
 void TSpieler::Lade(const TBefehl& B, const TGraph& G) {
   Anhalten();
   {
@@ -261,22 +276,24 @@ void TSpieler::Lade(const TBefehl& B, const TGraph& G) {
     Protokoll_.reset();
     Befehl_ = nullptr;
     Position_ = 0;
-    Protokoll_.emplace(Protokollieren(B, G));
-    Lauf_ = LaufAus(*Protokoll_, B.Ausfuehren(G));
+    Protokoll_ = B.Schritte->Aufnehmen(G);
+    Spur_ = SpurAus(*Protokoll_, B.Ausfuehren(G));
     Befehl_ = &B;
   }
   Waehle(B);
   Hinweis_->hide();
 
-  const TVerfahren& V = Protokoll_->Verfahren();
   Pseudocode_->clear();
-  for (const std::string_view Zeile : V.Pseudocode) Pseudocode_->addItem(Utf8AlsText(Zeile));
-  const bool Rundreisen = Protokoll_->Naechster(0, Ereignis::Gefunden) != 0;
-  const bool Beste = Protokoll_->Naechster(0, Ereignis::NeueBeste) != 0;
-  VorigeRundreise_->setVisible(Rundreisen);
-  NaechsteRundreise_->setVisible(Rundreisen);
-  VorigeBeste_->setVisible(Beste);
-  NaechsteBeste_->setVisible(Beste);
+  for (const std::string_view Zeile : Protokoll_->Pseudocode()) Pseudocode_->addItem(Utf8AlsText(Zeile));
+  for (const TSprungart* Art : Protokoll_->Spruenge()) Sprungknoepfe(*Art);
+  // The jumps of the kinds this run has steps of.
+  for (const TSprung& S : Spruenge_) {
+    const auto Eigene = Protokoll_->Spruenge();
+    const bool Hat = std::find(Eigene.begin(), Eigene.end(), S.Art) != Eigene.end() &&
+                     Protokoll_->Naechster(0, *S.Art) != 0;
+    S.Zurueck->setVisible(Hat);
+    S.Vor->setVisible(Hat);
+  }
   {
     const QSignalBlocker Still(Regler_);
     Regler_->setRange(0, static_cast<int>(Protokoll_->Anzahl()));
@@ -305,7 +322,7 @@ void TSpieler::ZumAnfang() { Gehe(0); }
 
 void TSpieler::ZumEnde() { Gehe(Anzahl()); }
 
-void TSpieler::Springe(Ereignis Art, bool Vorwaerts) {
+void TSpieler::Springe(const TSprungart& Art, bool Vorwaerts) {
   if (!Protokoll_) return;
   const std::size_t Ziel = Vorwaerts ? Protokoll_->Naechster(Position_, Art) : Protokoll_->Voriger(Position_, Art);
   if (Ziel != 0) Gehe(Ziel);
@@ -391,27 +408,26 @@ void TSpieler::Anzeigen() {
     Knoepfe();
     return;
   }
-  const TProtokoll& P = *Protokoll_;
+  const IProtokoll& P = *Protokoll_;
   const std::size_t k = Position_;
-  const TZustand Z = P.Zustand(k);
+  const TStelle Stelle = P.Stelle(k);
   Zaehler_->setText(QStringLiteral("Schritt %1 von %2").arg(Zahl(k), Zahl(P.Anzahl())));
   {
     const QSignalBlocker Still(Regler_);
     Regler_->setValue(static_cast<int>(k));
   }
-  Hervorheben(k > 0 ? P.Zeile(k) : -1);
-  Zustand_->Setze(ZustandsZeilen(P, Lauf_, Z));
-  Satz_->setText(k > 0 ? QStringLiteral("Schritt %1: ").arg(Zahl(k)) +
-                             QString::fromStdString(P.Verfahren().Satz(P.Graph(), P.Schritt(k), Z))
+  Hervorheben(Stelle.Zeile);
+  Zustand_->Setze(ZustandsZeilen(Spur_, Stelle.Ansicht));
+  Satz_->setText(k > 0 ? QStringLiteral("Schritt %1: ").arg(Zahl(k)) + Utf8AlsText(Stelle.Satz)
                        : QStringLiteral("Vor dem ersten Schritt. Weiter mit der Pfeiltaste nach rechts, "
                                         "abspielen mit der Leertaste."));
-  Saetze_->Setze([&P](std::size_t s) { return QString::fromStdString(P.Satz(s)); }, k);
-  Zeichnung_.ZeigeBild(P.Graph(), SchrittBild(P, Lauf_, k, Z));
+  Saetze_->Setze([&P](std::size_t s) { return Utf8AlsText(P.Satz(s)); }, k);
+  Zeichnung_.ZeigeBild(P.Graph(), SchrittBild(P, Spur_, Stelle.Ansicht));
   Knoepfe();
 }
 
 void TSpieler::Knoepfe() {
-  const bool Da = Protokoll_.has_value();
+  const bool Da = Protokoll_ != nullptr;
   const std::size_t k = Position_;
   ZumAnfang_->setEnabled(Da && k > 0);
   Zurueck_->setEnabled(Da && k > 0);
@@ -425,10 +441,10 @@ void TSpieler::Knoepfe() {
   Abspielen_->setToolTip(Text);
   Abspielen_->setAccessibleName(Text);
   if (!Da) return;
-  VorigeRundreise_->setEnabled(Protokoll_->Voriger(k, Ereignis::Gefunden) != 0);
-  NaechsteRundreise_->setEnabled(Protokoll_->Naechster(k, Ereignis::Gefunden) != 0);
-  VorigeBeste_->setEnabled(Protokoll_->Voriger(k, Ereignis::NeueBeste) != 0);
-  NaechsteBeste_->setEnabled(Protokoll_->Naechster(k, Ereignis::NeueBeste) != 0);
+  for (const TSprung& S : Spruenge_) {
+    S.Zurueck->setEnabled(Protokoll_->Voriger(k, *S.Art) != 0);
+    S.Vor->setEnabled(Protokoll_->Naechster(k, *S.Art) != 0);
+  }
 }
 
 void TSpieler::Hervorheben(int Zeile) {

@@ -1,4 +1,4 @@
-// The player: a command's run kept step by step (graph/schritte.h) and
+// The player: a command's run kept step by step (graph/protokoll.h) and
 // shown forward and back at the learner's speed. The panel holds the
 // controls, the algorithm's pseudo-code with the current line, the state,
 // the sentence of the step and those before it; the drawing shows the
@@ -10,14 +10,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <vector>
 
-#include "verfahren/katalog.h"
-#include "graph/schritte.h"
+#include "graph/protokoll.h"
 #include "ui/spieler/spur.h"
+#include "verfahren/katalog.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
@@ -54,9 +55,9 @@ class TSpieler : public QWidget {
   void Zurueck();
   void ZumAnfang();
   void ZumEnde();
-  /// Goes to the next (Vorwaerts) or the previous step of kind Art
-  /// (Gefunden, NeueBeste); stays where there is none.
-  void Springe(Ereignis Art, bool Vorwaerts);
+  /// Goes to the next (Vorwaerts) or the previous step of kind Art (a
+  /// round trip found, a new best); stays where there is none.
+  void Springe(const TSprungart& Art, bool Vorwaerts);
 
   /// Plays the steps one after another at the chosen speed, from the start
   /// again when it stands at the end; stops at the end.
@@ -78,7 +79,7 @@ class TSpieler : public QWidget {
 
   [[nodiscard]] std::size_t Position() const { return Position_; }
   [[nodiscard]] std::size_t Anzahl() const { return Protokoll_ ? Protokoll_->Anzahl() : 0; }
-  [[nodiscard]] const TProtokoll* Protokoll() const { return Protokoll_ ? &*Protokoll_ : nullptr; }
+  [[nodiscard]] const IProtokoll* Protokoll() const { return Protokoll_.get(); }
   [[nodiscard]] const TBefehl* Befehl() const { return Befehl_; }
 
   // What the panel shows now.
@@ -109,11 +110,21 @@ class TSpieler : public QWidget {
   void Knoepfe();
   void Hervorheben(int Zeile);
   void Takt();
+  /// The two buttons that jump to the steps of kind Art, made the first
+  /// time a run declares it.
+  void Sprungknoepfe(const TSprungart& Art);
+
+  /// The buttons of one kind of jump.
+  struct TSprung {
+    const TSprungart* Art;
+    QPushButton* Zurueck;
+    QPushButton* Vor;
+  };
 
   TZeichnung& Zeichnung_;
-  std::optional<TProtokoll> Protokoll_;
+  std::unique_ptr<IProtokoll> Protokoll_;
   const TBefehl* Befehl_ = nullptr;
-  TLauf Lauf_;
+  TSpur Spur_;
   std::size_t Position_ = 0;
   QTimer Takt_;
   std::size_t SchritteJeTakt_ = 1;
@@ -127,10 +138,8 @@ class TSpieler : public QWidget {
   QToolButton* Abspielen_ = nullptr;
   QToolButton* Vor_ = nullptr;
   QToolButton* ZumEnde_ = nullptr;
-  QPushButton* VorigeRundreise_ = nullptr;
-  QPushButton* NaechsteRundreise_ = nullptr;
-  QPushButton* VorigeBeste_ = nullptr;
-  QPushButton* NaechsteBeste_ = nullptr;
+  QHBoxLayout* Mitte_ = nullptr;
+  QList<TSprung> Spruenge_;
   QLabel* Zaehler_ = nullptr;
   QSlider* Regler_ = nullptr;
   QLabel* Hinweis_ = nullptr;

@@ -44,6 +44,35 @@ void TZustandsanzeige::paintEvent(QPaintEvent* /*Ereignis*/) {
   (void)Setzen(width(), &Maler);
 }
 
+qreal TZustandsanzeige::Tafel(const TZustandsZeile& Z, qreal Links, qreal Oben, QPainter* Maler) const {
+  QFont Fett = font();
+  Fett.setBold(true);
+  const QFontMetricsF Masse(Fett);
+  const qreal Hoehe = Masse.height() + 4;
+  qreal Breite = Masse.height() + 4;
+  for (const QStringList& Reihe : Z.Tafel)
+    for (const QString& Zelle : Reihe) Breite = std::max(Breite, Masse.horizontalAdvance(Zelle) + 8);
+  if (Maler == nullptr) return Hoehe * static_cast<qreal>(Z.Tafel.size());
+  const QPalette& P = palette();
+  for (qsizetype r = 0; r < Z.Tafel.size(); ++r)
+    for (qsizetype c = 0; c < Z.Tafel[r].size(); ++c) {
+      const QRectF Ort(Links + Breite * static_cast<qreal>(c), Oben + Hoehe * static_cast<qreal>(r), Breite, Hoehe);
+      const bool Kopf = r == 0 || c == 0;
+      // A lit cell is filled and framed in the highlight colour and its
+      // text is bold: not told apart by colour alone.
+      const bool Hell = Z.Hell.contains(QPoint(static_cast<int>(c), static_cast<int>(r)));
+      Maler->setPen(QPen(Hell ? P.color(QPalette::Highlight) : P.color(QPalette::Mid), Hell ? 2 : 1));
+      Maler->setBrush(Hell ? P.brush(QPalette::Highlight) : Kopf ? P.brush(QPalette::Button) : P.brush(QPalette::Base));
+      Maler->drawRect(Ort);
+      QFont Schrift = font();
+      Schrift.setBold(Kopf || Hell);
+      Maler->setFont(Schrift);
+      Maler->setPen(P.color(Hell ? QPalette::HighlightedText : QPalette::Text));
+      Maler->drawText(Ort, Qt::AlignCenter, Z.Tafel[r][c]);
+    }
+  return Hoehe * static_cast<qreal>(Z.Tafel.size());
+}
+
 int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
   const QFontMetricsF Masse(font());
   QFont Fett = font();
@@ -104,6 +133,10 @@ int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
     if (Z.Art == TZustandsZeile::Form::Spalte) continue;
     Titel(Z.Titel, Links, y, Rest);
     y += h + 1;
+    if (Z.Art == TZustandsZeile::Form::Tafel) {
+      y += Tafel(Z, Links, y, Maler) + Zeilenabstand;
+      continue;
+    }
     if (!Z.Scheiben.isEmpty()) {
       qreal x = Links;
       for (qsizetype i = 0; i < Z.Scheiben.size(); ++i) {

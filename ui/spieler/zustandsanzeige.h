@@ -1,6 +1,7 @@
 // The state of the player's step, painted from its rows (ui/spieler/spur.h): a
 // stack as a column of node discs beside the other rows, a queue and the
-// other node sequences as rows of discs, the rest as text.
+// other node sequences as rows of discs, a table between the nodes as a
+// grid with its lit cells, the rest as text.
 #pragma once
 
 #include <QList>
@@ -32,6 +33,9 @@ class TZustandsanzeige : public QWidget {
   /// Lays the rows out at width Breite; paints them when Maler is given.
   /// Returns the height they take.
   int Setzen(int Breite, QPainter* Maler) const;
+  /// Lays out a table row's table at (Links, Oben), painting it when Maler
+  /// is given; returns its height.
+  qreal Tafel(const TZustandsZeile& Z, qreal Links, qreal Oben, QPainter* Maler) const;
 
   QList<TZustandsZeile> Zeilen_;
 };

@@ -123,8 +123,8 @@ TBild BildAus(const TGraph& G, const Ergebnis& E) {
     if (N.Knoten >= 1 && N.Knoten <= Bild.Knoten.size()) Bild.Knoten[N.Knoten - 1].Neuanfang = true;
   for (TBildKante& K : Bild.Kanten) K.Verdeckt = std::find(E.Verdeckt.begin(), E.Verdeckt.end(), K.Nummer) != E.Verdeckt.end();
   for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(E.KnotenWerte.size()); ++i)
-    Bild.Knoten[i].Wert = QString::fromStdString(E.KnotenWerte[static_cast<std::size_t>(i)]);
-  for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << QString::fromStdString(Zeile);
+    Bild.Knoten[i].Wert = Utf8AlsText(E.KnotenWerte[static_cast<std::size_t>(i)]);
+  for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << Utf8AlsText(Zeile);
   return Bild;
 }
 

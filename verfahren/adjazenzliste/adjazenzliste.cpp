@@ -1,19 +1,21 @@
 // "Adjazenzliste": each node with the nodes the matrix joins it to.
-#include "graph/ergebnis.h"
-#include "graph/graph.h"
+#include "verfahren/adjazenzliste/adjazenzliste.h"
+
+#include "graph/ansicht.h"
 #include "graph/textform.h"
+
+#include <algorithm>
+#include <string>
 
 namespace graphen {
 
-/// One line per node: "D: A(3), F(9)", the entries that are not Unendlich,
-/// in node order, the node itself left out.
 Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
   TAdjazenzmatrix M{};
   G.BildeAdjazenzmatrix(M);
   Ergebnis E = MatrixErgebnis(G);
   for (int i = 1; i <= G.AnzahlKnoten; ++i) {
     if (i > 1) E.Text += '\n';
-    E.Text += G.Knoten[i];
+    ZeichenAnhaengen(E.Text, G.Knoten[i]);
     E.Text += ':';
     bool Erster = true;
     for (int j = 1; j <= G.AnzahlKnoten; ++j) {
@@ -21,11 +23,30 @@ Ergebnis AdjazenzlisteBefehl(const TGraph& G) {
       if (!Erster) E.Text += ',';
       Erster = false;
       E.Text += ' ';
-      E.Text += G.Knoten[j];
+      ZeichenAnhaengen(E.Text, G.Knoten[j]);
       E.Text += '(' + IntToStr(M[i][j]) + ')';
     }
   }
   return E;
+}
+
+void PruefeAdjazenzliste(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  std::size_t Anfang = 0;
+  for (int i = 1; i <= G.AnzahlKnoten; ++i) {
+    const std::size_t Ende = std::min(E.Text.find('\n', Anfang), E.Text.size());
+    const std::string Zeile = E.Text.substr(Anfang, Ende - Anfang);
+    if (!GRAPHEN_PRUEFE(P, Zeile.starts_with(Name(G, i) + ":"))) return;
+    for (int j = 1; j <= G.AnzahlKnoten; ++j)
+      if (j != i && M[i][j] != Unendlich) {
+        std::string Nachbar(" ");
+        Nachbar.append(Name(G, j)).append("(").append(IntToStr(M[i][j])).append(")");
+        GRAPHEN_PRUEFE(P, Zeile.find(Nachbar) != std::string::npos);
+      }
+    Anfang = Ende + 1;
+  }
+  GRAPHEN_PRUEFE(P, Anfang >= E.Text.size());
 }
 
 }  // namespace graphen

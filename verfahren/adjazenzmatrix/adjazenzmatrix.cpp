@@ -1,23 +1,46 @@
 // "Adjazenzmatrix": the adjacency matrix in the grid.
-#include "graph/ergebnis.h"
-#include "graph/graph.h"
+#include "verfahren/adjazenzmatrix/adjazenzmatrix.h"
+
+#include "graph/textform.h"
+#include "graph/zeichensatz.h"
 
 namespace graphen {
 
-/// The grid's cells, and as text its rows 0 to the node count, the cells of
-/// a row separated by a TAB.
-Ergebnis AdjazenzmatrixBefehl(const TGraph& G) {
+Ergebnis AdjazenzmatrixErgebnis(const TGraph& G, const TMatrixZellen& Zellen) {
   Ergebnis E = MatrixErgebnis(G);
-  E.Zellen = MatrixZellen(G);
+  E.Zellen = Zellen;
   const int n = G.AnzahlKnoten < 0 ? 0 : G.AnzahlKnoten;
   for (int r = 0; r <= n; ++r) {
     if (r > 0) E.Text += '\n';
     for (int c = 0; c <= n; ++c) {
       if (c > 0) E.Text += '\t';
-      E.Text += (*E.Zellen)[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+      E.Text += Zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
     }
   }
   return E;
+}
+
+void PruefeAdjazenzmatrix(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  if (!GRAPHEN_PRUEFE(P, E.Zellen.has_value())) return;
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  const int n = std::max(G.AnzahlKnoten, 0);
+  const TMatrixZellen& Z = *E.Zellen;
+  GRAPHEN_PRUEFE(P, Z[0][0].empty());
+  for (std::size_t c = 1; c <= MaxKnoten; ++c) {
+    GRAPHEN_PRUEFE(P, Z[c][0] == Zeichen(G.Knoten[static_cast<int>(c)]) && Z[0][c] == Z[c][0]);
+    for (std::size_t r = 1; r <= MaxKnoten; ++r) {
+      const auto i = static_cast<int>(c), j = static_cast<int>(r);
+      if (i > n || j > n)
+        GRAPHEN_PRUEFE(P, Z[c][r].empty());
+      else
+        GRAPHEN_PRUEFE(P, Z[c][r] == (M[i][j] == Unendlich ? "---" : IntToStr(M[i][j])) && Z[c][r] == Z[r][c]);
+    }
+  }
+  std::string Text;
+  for (std::size_t r = 0; r <= static_cast<std::size_t>(n); ++r)
+    for (std::size_t c = 0; c <= static_cast<std::size_t>(n); ++c) Text += (c > 0 ? "\t" : r > 0 ? "\n" : "") + Z[c][r];
+  GRAPHEN_PRUEFE(P, E.Text == Text);
 }
 
 }  // namespace graphen

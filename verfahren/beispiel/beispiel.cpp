@@ -1,10 +1,10 @@
 // "beispiel": the example graph as a graph file.
-#include "graph/ergebnis.h"
+#include "verfahren/beispiel/beispiel.h"
+
 #include "graph/listen.h"
 
 namespace graphen {
 
-/// The example's graph file; it reads no graph.
 Ergebnis BeispielBefehl(const TGraph& /*G*/) {
   Ergebnis E;
   E.Text = BeispielGraph().DateiText();

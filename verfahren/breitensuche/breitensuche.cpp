@@ -1,21 +1,19 @@
 // "Breitensuche mit Queue": breadth-first with a TQueue.
+#include "verfahren/breitensuche/breitensuche.h"
+
 #include <array>
-#include <string_view>
 
 #include "adt/adt.h"
-#include "verfahren/durchlauf/durchlauf.h"
 
 namespace graphen {
 
 namespace {
 
 template <class Melden>
-void Laufe(Durchlauf<Melden>& D) {
-  D.template MitBehaelter<adt::TQueue>(&adt::TQueue::Enqueue, &adt::TQueue::Front, &adt::TQueue::Dequeue,
-                                       Ereignis::Enqueue, Ereignis::Dequeue);
-}
+using Schlangenlauf =
+    MitBehaelter<Melden, adt::TQueue, &adt::TQueue::Enqueue, &adt::TQueue::Front, &adt::TQueue::Dequeue>;
 
-constexpr std::array<std::string_view, 7> Pseudocode{
+constexpr std::array<std::string_view, 7> Code{
     "für jeden Knoten i = 1 … n:",
     "  wenn i nicht markiert ist: markiere i, Enqueue(i)",
     "  solange die Schlange nicht leer ist:",
@@ -25,42 +23,35 @@ constexpr std::array<std::string_view, 7> Pseudocode{
     "    sonst: Dequeue",
 };
 
-int Zeile(const TEreignis& E) {
-  if (E.Art == Ereignis::Enqueue) return E.Merkmal != 0 ? 1 : 5;
-  return 6;
-}
-
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& /*Nachher*/) {
-  const std::string A = Name(G, E.A);
-  if (E.Art == Ereignis::Dequeue) return A + " hat keinen unmarkierten Nachbarn mehr und verlässt die Schlange.";
-  if (E.Merkmal != 0) return StartSatz(G, E.A, E.Merkmal, " und in die Schlange gestellt");
-  return A + " wird über die Kante " + KanteMitGewicht(G, E.B, E.A, E.Kante) +
-         " entdeckt und hinten in die Schlange gestellt.";
-}
+constexpr TBehaelterWorte Worte{" und in die Schlange gestellt", " entdeckt und hinten in die Schlange gestellt.",
+                                " hat keinen unmarkierten Nachbarn mehr und verlässt die Schlange."};
 
 }  // namespace
 
-const TVerfahren& BreitensucheVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, "Schlange"};
-  return V;
+TDurchlauf BreitensucheMitQueue(const TGraph& G) {
+  Schlangenlauf<OhneMelder> D(G, {});
+  D.Laufe();
+  return D.Gefunden;
 }
 
 void TGraph::BreitensucheMitQueue(TKantenliste& Liste) const {
-  Durchlauf<> D(*this, Liste);
-  Laufe(D);
+  DurchlaufListe(*this, graphen::BreitensucheMitQueue(*this), Liste);
 }
 
-Ergebnis BreitensucheBefehl(const TGraph& G) {
-  TKantenliste Liste;
-  Durchlauf<> D(G, Liste);
-  Laufe(D);
-  return D.Auswerten();
+std::span<const std::string_view> TSchlangeSchritte::Pseudocode() { return Code; }
+
+int TSchlangeSchritte::Zeile(const Schritt& S) { return BehaelterCodezeile(S); }
+
+std::string TSchlangeSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& /*Nachher*/) {
+  return BehaelterSatz(G, S, Worte);
 }
 
-void BreitensucheProtokoll(const TGraph& G, TMelder& Empfaenger) {
-  TKantenliste Liste;
-  Durchlauf<MitMelder> D(G, Liste, MitMelder{Empfaenger});
-  Laufe(D);
+TAnsicht TSchlangeSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  return BehaelterAnsicht(G, Letzter, Z, "Schlange (vorne zuerst)", false);
+}
+
+void TSchlangeSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
+  Schlangenlauf<MitMelder<Schritt, Zustand>>(G, {E}).Laufe();
 }
 
 }  // namespace graphen

@@ -15,44 +15,46 @@ namespace graphen {
 namespace {
 
 /// One run: the matrix, the finished marks and the result being filled.
+using Art = TDijkstraSchritt::Art;
+
 template <class Melden>
-class Lauf final : public TStandQuelle {
+class Lauf final : public TStandQuelle<TDijkstraZustand> {
  public:
   Lauf(const TGraph& G, Melden M) : G_(G), M_(Kantenmatrix(G)), Melde_(M) { W_.Knoten = std::max(0, G.AnzahlKnoten); }
 
   TKuerzesteWege Laufe() {
     if (W_.Knoten == 0) {
-      Melden_(Ereignis::Ende, 0, 0, 0, 0, 0);
+      Melden_({Art::Ende});
       return W_;
     }
     W_.Erreicht[1] = true;
-    Melden_(Ereignis::Ausgang, 1, 0, 0, 0, 0);
+    Melden_({Art::Ausgang, 1});
     for (int a = NaechsterKnoten(); a != 0; a = NaechsterKnoten()) {
       Fertig_[a] = true;
       W_.Fertig[++W_.AnzahlFertig] = a;
       Aktuell_ = a;
-      Melden_(Ereignis::Fertig, a, 0, W_.Kante[a], 0, W_.Laenge[a]);
+      Melden_({Art::Fertig, Nr(a), 0, Nr(W_.Kante[a]), false, 0, W_.Laenge[a]});
       for (int j = 1; j <= W_.Knoten; ++j)
         if (!Fertig_[j] && M_.Nutzbar(a, j)) Entspanne(a, j);
     }
     Aktuell_ = 0;
-    Melden_(Ereignis::Ende, 0, 0, 0, static_cast<std::uint8_t>(W_.Knoten - W_.AnzahlFertig), 0);
+    Melden_({Art::Ende, 0, 0, 0, false, Nr(W_.Knoten - W_.AnzahlFertig)});
     return W_;
   }
 
   /// The lengths known so far, the finished nodes, the tree of the finished
   /// ones in the order finished, and the tentative edges of the others.
-  [[nodiscard]] TZustand Stand() const override {
-    TZustand Z;
+  [[nodiscard]] TDijkstraZustand Stand() const override {
+    TDijkstraZustand Z;
     Z.Aktuell = Aktuell_;
-    Z.Werte.resize(static_cast<std::size_t>(W_.Knoten));
+    Z.Laengen.resize(static_cast<std::size_t>(W_.Knoten));
     for (int j = 1; j <= W_.Knoten; ++j) {
-      if (W_.Erreicht[j]) Z.Werte[static_cast<std::size_t>(j - 1)] = W_.Laenge[j];
-      Z.Markiert[static_cast<std::size_t>(j)] = Fertig_[j];
+      if (W_.Erreicht[j]) Z.Laengen[static_cast<std::size_t>(j - 1)] = W_.Laenge[j];
+      Z.Fertig[static_cast<std::size_t>(j)] = Fertig_[j];
       if (!Fertig_[j] && W_.Vorgaenger[j] != 0) Z.Kandidaten.push_back(Schritt(j));
     }
     for (int f = 1; f <= W_.AnzahlFertig; ++f)
-      if (W_.Vorgaenger[W_.Fertig[f]] != 0) Z.Schritte.push_back(Schritt(W_.Fertig[f]));
+      if (W_.Vorgaenger[W_.Fertig[f]] != 0) Z.Baum.push_back(Schritt(W_.Fertig[f]));
     return Z;
   }
 
@@ -72,14 +74,14 @@ class Lauf final : public TStandQuelle {
     const std::int64_t Laenge = W_.Laenge[a] + M_.Gewicht[a][j];
     const bool Hatte = W_.Erreicht[j];
     if (Hatte && Laenge >= W_.Laenge[j]) {
-      Melden_(Ereignis::Bleibt, a, j, M_.Kante[a][j], 0, Laenge);
+      Melden_({Art::Bleibt, Nr(a), Nr(j), Nr(M_.Kante[a][j]), false, 0, Laenge});
       return;
     }
     W_.Erreicht[j] = true;
     W_.Laenge[j] = Laenge;
     W_.Vorgaenger[j] = a;
     W_.Kante[j] = M_.Kante[a][j];
-    Melden_(Ereignis::Verkuerzt, a, j, M_.Kante[a][j], Hatte ? 1 : 0, Laenge);
+    Melden_({Art::Verkuerzt, Nr(a), Nr(j), Nr(M_.Kante[a][j]), Hatte, 0, Laenge});
   }
 
   /// The step from j's predecessor to j.
@@ -88,9 +90,8 @@ class Lauf final : public TStandQuelle {
     return {G_.Knoten[v], G_.Knoten[j], W_.Kante[j], v, j};
   }
 
-  void Melden_(Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal, std::int64_t Wert) {
-    Melde_(*this, Art, A, B, Kante, Merkmal, Wert);
-  }
+  void Melden_(const TDijkstraSchritt& S) { Melde_(S, *this); }
+  [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
 
   const TGraph& G_;
   TKantenmatrix M_;
@@ -120,7 +121,6 @@ class Lauf final : public TStandQuelle {
   return Text;
 }
 
-
 /// The nodes without a length, by their characters.
 [[nodiscard]] std::vector<std::string> OhneLaenge(const TGraph& G,
                                                   const std::vector<std::optional<std::int64_t>>& Werte) {
@@ -130,7 +130,7 @@ class Lauf final : public TStandQuelle {
   return Namen;
 }
 
-constexpr std::array<std::string_view, 7> Pseudocode{
+constexpr std::array<std::string_view, 7> Code{
     "d(1) := 0; die anderen Knoten haben noch keine Länge",
     "solange ein unfertiger Knoten eine Länge hat:",
     "  a := der unfertige Knoten mit der kleinsten Länge (Gleichstand: die kleinere Nummer); a ist fertig",
@@ -140,61 +140,6 @@ constexpr std::array<std::string_view, 7> Pseudocode{
     "Knoten ohne Länge sind nicht erreichbar",
 };
 
-int Zeile(const TEreignis& E) {
-  switch (E.Art) {
-    case Ereignis::Ausgang:
-      return 0;
-    case Ereignis::Fertig:
-      return 2;
-    case Ereignis::Bleibt:
-      return 4;
-    case Ereignis::Verkuerzt:
-      return 5;
-    default:
-      return 6;
-  }
-}
-
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& Z) {
-  const std::string A = Name(G, E.A);
-  const std::string B = Name(G, E.B);
-  const std::string Laenge = std::to_string(E.Wert);
-  switch (E.Art) {
-    case Ereignis::Ausgang:
-      return A + " ist Knoten 1 und erhält die Länge 0; die anderen Knoten haben noch keine Länge.";
-    case Ereignis::Fertig: {
-      std::string Text = A + " hat unter den unfertigen Knoten die kleinste Länge, " + Laenge + ": " + A +
-                         " ist fertig, sein kürzester Weg ist " + Weg(G, Z.Schritte, E.A) + ".";
-      std::vector<std::string> Gleich;
-      for (std::size_t i = 0; i < Z.Werte.size(); ++i)
-        if (!Z.Markiert[i + 1] && Z.Werte[i] == E.Wert) Gleich.push_back(Name(G, static_cast<int>(i) + 1));
-      if (!Gleich.empty()) {
-        Text += ' ';
-        Text += Aufzaehlung(Gleich);
-        Text += Gleich.size() == 1 ? " hat" : " haben";
-        Text += " dieselbe Länge, doch " + A + " hat die kleinere Nummer.";
-      }
-      return Text;
-    }
-    case Ereignis::Verkuerzt:
-      return "Über die Kante " + KanteMitGewicht(G, E.A, E.B, E.Kante) + " erhält " + B + " die Länge " + Laenge +
-             (E.Merkmal == 0 ? "" : ", kürzer als bisher") + "; sein Vorgänger ist " + A + ".";
-    case Ereignis::Bleibt: {
-      const std::size_t j = static_cast<std::size_t>(E.B) - 1;
-      const std::string Bisher = j < Z.Werte.size() && Z.Werte[j] ? std::to_string(*Z.Werte[j]) : "?";
-      return "Über die Kante " + KanteMitGewicht(G, E.A, E.B, E.Kante) + " wäre " + B + " " + Laenge +
-             " lang, nicht kürzer als " + Bisher + ": " + B + " behält Länge und Vorgänger.";
-    }
-    default: {
-      if (G.AnzahlKnoten <= 0) return "Der Graph hat keine Knoten: es gibt keine Wege.";
-      const std::vector<std::string> Fehlen = OhneLaenge(G, Z.Werte);
-      if (Fehlen.empty()) return "Jeder Knoten ist fertig: alle kürzesten Wege von " + Name(G, 1) + " sind gefunden.";
-      return "Kein unfertiger Knoten hat eine Länge: " + Aufzaehlung(Fehlen) + (Fehlen.size() == 1 ? " ist" : " sind") +
-             " von " + Name(G, 1) + " aus nicht erreichbar.";
-    }
-  }
-}
-
 }  // namespace
 
 TKuerzesteWege Dijkstra(const TGraph& G) { return Lauf(G, OhneMelder{}).Laufe(); }
@@ -203,27 +148,24 @@ std::string DijkstraText(const TGraph& G, const TKuerzesteWege& W) {
   std::string Text;
   for (int i = 1; i <= W.Knoten; ++i) {
     if (i > 1) Text += '\n';
-    Text += G.Knoten[i];
+    ZeichenAnhaengen(Text, G.Knoten[i]);
     if (!W.Erreicht[i]) {
       Text += ": nicht erreichbar";
       continue;
     }
-    std::string Weg;  // backwards from i to node 1
-    for (int v = i; v != 0; v = W.Vorgaenger[v]) {
-      if (!Weg.empty()) Weg += '-';
-      Weg += G.Knoten[v];
+    TKnotenfolge Rueckwaerts;  // from i back to node 1
+    for (int v = i; v != 0 && Rueckwaerts.Anzahl < W.Knoten; v = W.Vorgaenger[v]) Rueckwaerts.Hinzu(v);
+    Text += ": " + std::to_string(W.Laenge[i]) + " (";
+    for (int s = Rueckwaerts.Anzahl - 1; s >= 0; --s) {
+      ZeichenAnhaengen(Text, G.Knoten[Rueckwaerts[s]]);
+      if (s > 0) Text += '-';
     }
-    std::reverse(Weg.begin(), Weg.end());
-    Text += ": " + std::to_string(W.Laenge[i]) + " (" + Weg + ")";
+    Text += ')';
   }
   return Text;
 }
 
-/// The tree of shortest paths as steps from predecessor to node, in the
-/// order the nodes were finished; each node's length beside it ("∞" where
-/// it cannot be reached).
-Ergebnis DijkstraBefehl(const TGraph& G) {
-  const TKuerzesteWege W = Dijkstra(G);
+Ergebnis DijkstraErgebnis(const TGraph& G, const TKuerzesteWege& W) {
   Ergebnis E = MatrixErgebnis(G);
   E.HatSchritte = true;
   E.Text = DijkstraText(G, W);
@@ -243,11 +185,145 @@ Ergebnis DijkstraBefehl(const TGraph& G) {
   return E;
 }
 
-const TVerfahren& DijkstraVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, ""};
-  return V;
+std::span<const std::string_view> TDijkstraSchritte::Pseudocode() { return Code; }
+
+int TDijkstraSchritte::Zeile(const Schritt& S) {
+  switch (S.Was) {
+    case Art::Ausgang:
+      return 0;
+    case Art::Fertig:
+      return 2;
+    case Art::Bleibt:
+      return 4;
+    case Art::Verkuerzt:
+      return 5;
+    case Art::Ende:
+      break;
+  }
+  return 6;
 }
 
-void DijkstraProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Lauf(G, MitMelder{Empfaenger}).Laufe(); }
+std::string TDijkstraSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& Z) {
+  const std::string A = Name(G, S.A);
+  const std::string B = Name(G, S.B);
+  const std::string Laenge = std::to_string(S.Laenge);
+  switch (S.Was) {
+    case Art::Ausgang:
+      return A + " ist Knoten 1 und erhält die Länge 0; die anderen Knoten haben noch keine Länge.";
+    case Art::Fertig: {
+      std::string Text = A + " hat unter den unfertigen Knoten die kleinste Länge, " + Laenge + ": " + A +
+                         " ist fertig, sein kürzester Weg ist " + Weg(G, Z.Baum, S.A) + ".";
+      std::vector<std::string> Gleich;
+      for (std::size_t i = 0; i < Z.Laengen.size(); ++i)
+        if (!Z.Fertig[i + 1] && Z.Laengen[i] == S.Laenge) Gleich.push_back(Name(G, static_cast<int>(i) + 1));
+      if (!Gleich.empty()) {
+        Text += ' ';
+        Text += Aufzaehlung(Gleich);
+        Text += Gleich.size() == 1 ? " hat" : " haben";
+        Text += " dieselbe Länge, doch " + A + " hat die kleinere Nummer.";
+      }
+      return Text;
+    }
+    case Art::Verkuerzt:
+      return "Über die Kante " + KanteMitGewicht(G, S.A, S.B, S.Kante) + " erhält " + B + " die Länge " + Laenge +
+             (S.HatteLaenge ? ", kürzer als bisher" : "") + "; sein Vorgänger ist " + A + ".";
+    case Art::Bleibt: {
+      const std::size_t j = static_cast<std::size_t>(S.B) - 1;
+      const std::string Bisher = j < Z.Laengen.size() && Z.Laengen[j] ? std::to_string(*Z.Laengen[j]) : "?";
+      return "Über die Kante " + KanteMitGewicht(G, S.A, S.B, S.Kante) + " wäre " + B + " " + Laenge +
+             " lang, nicht kürzer als " + Bisher + ": " + B + " behält Länge und Vorgänger.";
+    }
+    case Art::Ende:
+      break;
+  }
+  if (G.AnzahlKnoten <= 0) return "Der Graph hat keine Knoten: es gibt keine Wege.";
+  const std::vector<std::string> Fehlen = OhneLaenge(G, Z.Laengen);
+  if (Fehlen.empty()) return "Jeder Knoten ist fertig: alle kürzesten Wege von " + Name(G, 1) + " sind gefunden.";
+  return "Kein unfertiger Knoten hat eine Länge: " + Aufzaehlung(Fehlen) + (Fehlen.size() == 1 ? " ist" : " sind") +
+         " von " + Name(G, 1) + " aus nicht erreichbar.";
+}
+
+TAnsicht TDijkstraSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  TAnsicht A;
+  if (Z.Aktuell >= 1 && Z.Aktuell <= G.AnzahlKnoten) A.Aktuell = Z.Aktuell;
+  A.Markiert = Z.Fertig;
+  if (!Z.Laengen.empty()) A.Werte = LaengenWerte(Z.Laengen);
+  A.Schritte = Z.Baum;
+  A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
+  A.Kandidaten = Z.Kandidaten;
+  A.Zeilen = {MarkiertZeile(G, Z.Fertig), SchrittZeile(Z.Baum, false), LaengenZeile(G, Z.Laengen),
+              KandidatenZeile(G, Z.Kandidaten)};
+  return A;
+}
+
+void TDijkstraSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
+  (void)Lauf(G, MitMelder<Schritt, Zustand>{E}).Laufe();
+}
+
+namespace {
+
+/// The shortest lengths between all nodes by Floyd and Warshall on the
+/// usable entries between two different nodes; -1 for no path.
+[[nodiscard]] std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> FloydWarshall(const TAdjazenzmatrix& M,
+                                                                                               int n) {
+  std::array<std::array<std::int64_t, MaxKnoten + 1>, MaxKnoten + 1> D{};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      D[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i == j ? 0 : IstNutzbar(M[i][j]) ? M[i][j] : -1;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(n); ++k)
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i)
+      for (std::size_t j = 1; j <= static_cast<std::size_t>(n); ++j)
+        if (D[i][k] >= 0 && D[k][j] >= 0 && (D[i][j] < 0 || D[i][k] + D[k][j] < D[i][j])) D[i][j] = D[i][k] + D[k][j];
+  return D;
+}
+
+}  // namespace
+
+void PruefeDijkstra(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  const int n = std::max(G.AnzahlKnoten, 0);
+  const auto D = FloydWarshall(M, n);
+  const auto Laenge = [&D](int j) { return D[1][static_cast<std::size_t>(j)]; };
+  if (!GRAPHEN_PRUEFE(P, static_cast<int>(E.KnotenWerte.size()) == n)) return;
+  std::array<int, MaxKnoten + 1> Vorgaenger{};
+  std::int64_t Zuletzt = 0;
+  for (const TSchritt& S : E.Schritte) {
+    if (!GRAPHEN_PRUEFE(P, S.NachKnoten >= 2 && S.NachKnoten <= n && S.VonKnoten >= 1 && S.VonKnoten <= n &&
+                               Vorgaenger[static_cast<std::size_t>(S.NachKnoten)] == 0))
+      return;
+    GRAPHEN_PRUEFE(P, S.VonKnoten == 1 || Vorgaenger[static_cast<std::size_t>(S.VonKnoten)] != 0);
+    GRAPHEN_PRUEFE(P, IstNutzbar(M[S.VonKnoten][S.NachKnoten]) && S.VonKnoten != S.NachKnoten);
+    GRAPHEN_PRUEFE(P, Laenge(S.NachKnoten) == Laenge(S.VonKnoten) + M[S.VonKnoten][S.NachKnoten]);
+    GRAPHEN_PRUEFE(P, S.Kante == LetzteKante(G, S.Von, S.Nach));
+    GRAPHEN_PRUEFE(P, Laenge(S.NachKnoten) >= Zuletzt);
+    Zuletzt = Laenge(S.NachKnoten);
+    Vorgaenger[static_cast<std::size_t>(S.NachKnoten)] = S.VonKnoten;
+  }
+  // Every node that a path reaches hangs in the tree, node 1 at its root.
+  int Erreicht = 0;
+  std::string Text;
+  for (int j = 1; j <= n; ++j) {
+    if (j > 1) Text += '\n';
+    Text += Name(G, j);
+    const std::string& Wert = E.KnotenWerte[static_cast<std::size_t>(j - 1)];
+    if (Laenge(j) < 0) {
+      GRAPHEN_PRUEFE(P, Wert == "\u221E");
+      Text += ": nicht erreichbar";
+      continue;
+    }
+    GRAPHEN_PRUEFE(P, Wert == std::to_string(Laenge(j)));
+    ++Erreicht;
+    std::string Weg = Name(G, j);
+    int Schritte = 0;
+    for (int v = Vorgaenger[static_cast<std::size_t>(j)]; v != 0 && Schritte < n;
+         v = Vorgaenger[static_cast<std::size_t>(v)], ++Schritte)
+      Weg = Name(G, v) + "-" + Weg;
+    GRAPHEN_PRUEFE(P, Weg.starts_with(Name(G, 1)));
+    Text += ": " + std::to_string(Laenge(j)) + " (" + Weg + ")";
+  }
+  GRAPHEN_PRUEFE(P, Erreicht == (n > 0 ? 1 + static_cast<int>(E.Schritte.size()) : 0));
+  GRAPHEN_PRUEFE(P, E.Text == Text);
+}
 
 }  // namespace graphen

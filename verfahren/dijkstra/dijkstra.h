@@ -2,9 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "graph/ansicht.h"
+#include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/pruefung.h"
+#include "graph/schritte.h"
 
 namespace graphen {
 
@@ -47,5 +55,65 @@ struct TKuerzesteWege {
 /// (A-B-C)" (the length and the path's characters joined by "-"; node 1
 /// itself "A: 0 (A)"), or "F: nicht erreichbar". No nodes: the empty text.
 [[nodiscard]] std::string DijkstraText(const TGraph& G, const TKuerzesteWege& W);
+
+/// The command's result: the tree of shortest paths as steps from
+/// predecessor to node, in the order the nodes were finished; each node's
+/// length beside it ("∞" where it cannot be reached).
+[[nodiscard]] Ergebnis DijkstraErgebnis(const TGraph& G, const TKuerzesteWege& W);
+
+/// The command's check: the lengths are those of Floyd and Warshall, the
+/// steps a tree of shortest paths in ascending length, and each line of the
+/// text names the node's length and its path in the tree.
+void PruefeDijkstra(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
+/// A step of Dijkstra's method.
+struct TDijkstraSchritt {
+  enum class Art : std::uint8_t {
+    Ausgang,    // node A gets the length 0
+    Fertig,     // A, the unfinished node of least length Laenge, is finished
+    Verkuerzt,  // from A, B gets the length Laenge along Kante
+    Bleibt,     // from A along Kante B would get Laenge, no shorter than it has
+    Ende,       // no unfinished node has a length
+  };
+  Art Was = Art::Ausgang;
+  std::uint8_t A = 0;
+  std::uint8_t B = 0;
+  std::uint8_t Kante = 0;
+  /// Verkuerzt: B had a length before.
+  bool HatteLaenge = false;
+  /// Ende: the nodes not reached.
+  std::uint8_t NichtErreicht = 0;
+  std::int64_t Laenge = 0;
+
+  friend bool operator==(const TDijkstraSchritt&, const TDijkstraSchritt&) = default;
+};
+
+struct TDijkstraZustand {
+  /// The node just finished, 0 for none.
+  int Aktuell = 0;
+  /// [i]: node i is finished.
+  std::array<bool, MaxKnoten + 1> Fertig{};
+  /// Per node (index 0 for node 1): its tentative or final length, nothing
+  /// while it has none.
+  std::vector<std::optional<std::int64_t>> Laengen;
+  /// The tree of the finished nodes, in the order finished.
+  std::vector<TSchritt> Baum;
+  /// The tentative edges of the unfinished nodes that have a length.
+  std::vector<TSchritt> Kandidaten;
+
+  friend bool operator==(const TDijkstraZustand&, const TDijkstraZustand&) = default;
+};
+
+/// The steps of "Kürzeste Wege (Dijkstra)".
+struct TDijkstraSchritte {
+  using Schritt = TDijkstraSchritt;
+  using Zustand = TDijkstraZustand;
+  static constexpr std::string_view Behaelter = "";
+  [[nodiscard]] static std::span<const std::string_view> Pseudocode();
+  [[nodiscard]] static int Zeile(const Schritt& S);
+  [[nodiscard]] static std::string Satz(const TGraph& G, const Schritt& S, const Zustand& Nachher);
+  [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
+  static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
+};
 
 }  // namespace graphen

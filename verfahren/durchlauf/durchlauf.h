@@ -1,30 +1,95 @@
-// The state of one traversal, shared by the three traversal files: the
-// matrix, the marks, the caller's list and the node numbers of each step,
-// and, for the step protocol, the recursion and the container.
+// What the three traversals share: what a walk finds, the walk itself on
+// the matrix with its marks, the state their step protocols have in
+// common, and the kinds of step of the two that keep a container.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "adt/adt.h"
+#include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/knotenelement.h"
+#include "graph/pruefung.h"
 #include "graph/schritte.h"
 
 namespace graphen {
 
-/// Merkmal of a traversal's start: the first start, or a start in a piece
-/// the walk so far did not reach.
-enum TStartArt : std::uint8_t { ErsterStart = 1, NeuesStueck = 2 };
+/// What a traversal finds: the moves by which it first reaches each node,
+/// as node numbers, and where it began afresh.
+struct TDurchlauf {
+  /// Wege[s], s = 1..Anzahl: the move from node .first that discovers node
+  /// .second, in the order they happen.
+  Feld<std::pair<int, int>, MaxKnoten> Wege{};
+  int Anzahl = 0;
+  /// The starts after the first, in the order they happen.
+  std::array<TNeuanfang, MaxKnoten> Neuanfaenge{};
+  int AnzahlNeuanfaenge = 0;
+};
 
-template <class Melden = OhneMelder>
-struct Durchlauf : TStandQuelle {
-  Durchlauf(const TGraph& G_, TKantenliste& Liste_, Melden M_ = {}) : G(G_), Liste(Liste_), Melde(M_) {
-    Liste.Anzahl = 0;
-    G.BildeAdjazenzmatrix(M);
-  }
+/// The design's result list of a walk: one step per move, Von and Nach the
+/// node characters.
+void DurchlaufListe(const TGraph& G, const TDurchlauf& D, TKantenliste& Liste);
+
+/// The result of a traversal's command: the steps with their edges, the
+/// text with ", " after each step, the new starts and the line that names
+/// them below the drawing.
+[[nodiscard]] Ergebnis DurchlaufErgebnis(const TGraph& G, const TDurchlauf& D);
+
+/// What must hold of any traversal's result: one step per node reached but
+/// the starts, each along a usable entry and the edge the matrix holds; a
+/// new start for every piece after the first; the text.
+void PruefeDurchlauf(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
+/// The state after a step that all three traversals have.
+struct TDurchlaufStand {
+  /// The node the step is about, 0 for none.
+  int Aktuell = 0;
+  /// [i]: node i has been discovered.
+  std::array<bool, MaxKnoten + 1> Markiert{};
+  /// The moves so far, each along the edge the matrix holds.
+  std::vector<TSchritt> Schritte;
+  /// The nodes where the walk began afresh so far.
+  TKnotenfolge Neustarts;
+
+  friend bool operator==(const TDurchlaufStand&, const TDurchlaufStand&) = default;
+};
+
+/// A step of a traversal that keeps its nodes in a stack or a queue.
+struct TBehaelterSchritt {
+  enum class Art : std::uint8_t {
+    Start,     // Knoten is marked and put in, as a start
+    Entdeckt,  // from Von, Knoten is discovered along Kante and put in
+    Heraus,    // Knoten has no unmarked neighbour left and is taken out
+  };
+  Art Was = Art::Start;
+  std::uint8_t Knoten = 0;
+  std::uint8_t Von = 0;
+  std::uint8_t Kante = 0;
+  /// For a start: one after the first, in a piece the walk did not reach.
+  bool NeuesStueck = false;
+
+  friend bool operator==(const TBehaelterSchritt&, const TBehaelterSchritt&) = default;
+};
+
+struct TBehaelterZustand : TDurchlaufStand {
+  /// The stack, top first, or the queue, front first.
+  TKnotenfolge Behaelter;
+
+  friend bool operator==(const TBehaelterZustand&, const TBehaelterZustand&) = default;
+};
+
+/// The walk on the matrix: the marks and what it finds. Melden is
+/// OhneMelder for the plain command.
+template <class Melden>
+struct Durchlauf {
+  Durchlauf(const TGraph& G_, Melden M_) : G(G_), Melde(M_) { G.BildeAdjazenzmatrix(M); }
 
   /// True when j is not marked and joined to a by a usable entry.
   [[nodiscard]] bool Frei(int a, int j) const { return !Markiert[static_cast<std::size_t>(j)] && IstNutzbar(M[a][j]); }
@@ -37,111 +102,119 @@ struct Durchlauf : TStandQuelle {
   }
 
   /// Node i starts a walk: it is marked, and after the first start the walk
-  /// begins afresh in a piece not reached so far. The kind of start, for
-  /// the protocol.
-  std::uint8_t Beginne(int i) {
+  /// begins afresh in a piece not reached so far. True for such a new start.
+  bool Beginne(int i) {
     Markiert[static_cast<std::size_t>(i)] = true;
-    if (Begonnen++ == 0) return ErsterStart;
-    Neuanfaenge[static_cast<std::size_t>(AnzahlNeuanfaenge++)] = {i, Liste.Anzahl + 1};
-    return NeuesStueck;
+    if (Begonnen++ == 0) return false;
+    Gefunden.Neuanfaenge[static_cast<std::size_t>(Gefunden.AnzahlNeuanfaenge++)] = {i, Gefunden.Anzahl + 1};
+    return true;
   }
 
   void Entdecke(int a, int j) {
-    ++Liste.Anzahl;
-    Liste.Kanten[Liste.Anzahl] = TKante{G.Knoten[a], G.Knoten[j], 0};
-    Wege[Liste.Anzahl] = {a, j};
+    Gefunden.Wege[++Gefunden.Anzahl] = {a, j};
     Markiert[static_cast<std::size_t>(j)] = true;
   }
 
-  /// Stack or queue: the element at the top or front stays until it has
-  /// no unmarked neighbour left, and discovers one neighbour per pass.
-  /// Rein and Raus are what the protocol calls putting in and taking out.
-  template <class Behaelter, class Hinein, class Vorne, class Hinaus>
-  void MitBehaelter(Hinein hinein, Vorne vorne, Hinaus hinaus, Ereignis Rein, Ereignis Raus) {
-    Behaelter B;
-    Kopf_ = &B.Head;
-    for (int i = 1; i <= G.AnzahlKnoten; ++i) {
-      if (Markiert[static_cast<std::size_t>(i)]) continue;
-      const std::uint8_t Art = Beginne(i);
-      (B.*hinein)(std::make_unique<TKnotenElement>(i));
-      Melden_(TEreignis{Rein, Nr(i), 0, 0, Art, 0}, i);
-      while (!B.IsEmpty()) {
-        const auto* Element = dynamic_cast<const TKnotenElement*>((B.*vorne)());
-        const int a = Element->Nummer;
-        if (const int j = NaechsterNachbar(a); j != 0) {
-          (B.*hinein)(std::make_unique<TKnotenElement>(j));
-          Entdecke(a, j);
-          if constexpr (Melden::An) Melden_(TEreignis{Rein, Nr(j), Nr(a), KanteNr(a, j), 0, 0}, j);
-        } else {
-          (B.*hinaus)();
-          Melden_(TEreignis{Raus, Nr(a), 0, 0, 0, 0}, a);
-        }
-      }
-    }
-    Kopf_ = nullptr;
-  }
-
-  /// The result of the walk for its command: the steps with their edges,
-  /// the text with ", " after each step, and the new starts.
-  [[nodiscard]] Ergebnis Auswerten() const {
-    Ergebnis E = MatrixErgebnis(G);
-    E.HatSchritte = true;
-    for (int s = 1; s <= Liste.Anzahl; ++s) E.Schritte.push_back(MatrixSchritt(G, Wege[s].first, Wege[s].second));
-    E.Text = SchrittListenText(Liste, ", ");
-    E.Neuanfaenge.assign(Neuanfaenge.begin(), Neuanfaenge.begin() + AnzahlNeuanfaenge);
-    if (!E.Neuanfaenge.empty()) {
-      TKnotenfolge Neu;
-      for (const TNeuanfang& A : E.Neuanfaenge) Neu.Hinzu(A.Knoten);
-      E.Hinweise.insert(E.Hinweise.begin(), "Neu begonnen bei " + Knotennamen(G, Neu, ", ") +
-                                                ": von den Knoten davor aus nicht erreichbar");
-    }
-    return E;
-  }
-
-  [[nodiscard]] TZustand Stand() const override {
-    TZustand Z;
-    Z.Aktuell = Aktuell_;
+  /// The shared part of the state, for the protocol.
+  void Fuellen(TDurchlaufStand& Z) const {
+    Z.Aktuell = Aktuell;
     Z.Markiert = Markiert;
-    Z.Aufrufe = Aufrufe;
-    for (int s = 1; s <= Liste.Anzahl; ++s) Z.Schritte.push_back(MatrixSchritt(G, Wege[s].first, Wege[s].second));
-    if (Kopf_ != nullptr)
-      for (const adt::TElement* E = *Kopf_; E != nullptr; E = E->Next)
-        Z.Behaelter.Hinzu(dynamic_cast<const TKnotenElement&>(*E).Nummer);
-    return Z;
+    for (int s = 1; s <= Gefunden.Anzahl; ++s)
+      Z.Schritte.push_back(MatrixSchritt(G, Gefunden.Wege[s].first, Gefunden.Wege[s].second));
+    for (int n = 0; n < Gefunden.AnzahlNeuanfaenge; ++n)
+      Z.Neustarts.Hinzu(Gefunden.Neuanfaenge[static_cast<std::size_t>(n)].Knoten);
   }
 
-  /// Reports a step whose node of interest is Aktuell. A step whose parts
-  /// cost a search (its edge) is built only under `if constexpr (Melden::An)`,
-  /// so that the plain command does not pay for it.
-  void Melden_(const TEreignis& E, int Aktuell) {
-    if constexpr (Melden::An) {
-      Aktuell_ = Aktuell;
-      Melde(E, *this);
-    }
-  }
-
-  [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
+  /// The edge the matrix holds between a and j: found only for a protocol.
   [[nodiscard]] std::uint8_t KanteNr(int a, int j) const {
     return static_cast<std::uint8_t>(LetzteKante(G, G.Knoten[a], G.Knoten[j]));
   }
 
   const TGraph& G;
-  TKantenliste& Liste;
   Melden Melde;
   TAdjazenzmatrix M{};
   std::array<bool, MaxKnoten + 1> Markiert{};
-  /// The node numbers of each step, a to j.
-  Feld<std::pair<int, int>, MaxKnoten> Wege{};
+  TDurchlauf Gefunden;
   int Begonnen = 0;
-  std::array<TNeuanfang, MaxKnoten> Neuanfaenge{};
-  int AnzahlNeuanfaenge = 0;
-  /// For the protocol: the recursion's nodes and the container's first element.
-  TKnotenfolge Aufrufe;
-  adt::TElement* const* Kopf_ = nullptr;
-  int Aktuell_ = 0;
+  /// For the protocol: the node the step is about.
+  int Aktuell = 0;
 };
 
-/// The sentence of a traversal's start, the same in all three.
-[[nodiscard]] std::string StartSatz(const TGraph& G, int Knoten, std::uint8_t Art, std::string_view Wohin);
+/// The walk with a container: the element at the top or front stays until
+/// it has no unmarked neighbour left, and discovers one neighbour per pass.
+template <class Melden, class Behaelter, auto Hinein, auto Vorne, auto Hinaus>
+struct MitBehaelter final : Durchlauf<Melden>, TStandQuelle<TBehaelterZustand> {
+  using D = Durchlauf<Melden>;
+  using D::D;
+
+  void Laufe() {
+    for (int i = 1; i <= D::G.AnzahlKnoten; ++i) {
+      if (D::Markiert[static_cast<std::size_t>(i)]) continue;
+      const bool Neu = D::Beginne(i);
+      (B.*Hinein)(std::make_unique<TKnotenElement>(i));
+      Melden_({TBehaelterSchritt::Art::Start, Nr(i), 0, 0, Neu}, i);
+      while (!B.IsEmpty()) {
+        const auto* Element = dynamic_cast<const TKnotenElement*>((B.*Vorne)());
+        const int a = Element->Nummer;
+        if (const int j = D::NaechsterNachbar(a); j != 0) {
+          (B.*Hinein)(std::make_unique<TKnotenElement>(j));
+          D::Entdecke(a, j);
+          if constexpr (Melden::An) Melden_({TBehaelterSchritt::Art::Entdeckt, Nr(j), Nr(a), D::KanteNr(a, j)}, j);
+        } else {
+          (B.*Hinaus)();
+          Melden_({TBehaelterSchritt::Art::Heraus, Nr(a)}, a);
+        }
+      }
+    }
+  }
+
+  [[nodiscard]] TBehaelterZustand Stand() const override {
+    TBehaelterZustand Z;
+    D::Fuellen(Z);
+    for (const adt::TElement* E = B.Head; E != nullptr; E = E->Next)
+      Z.Behaelter.Hinzu(dynamic_cast<const TKnotenElement&>(*E).Nummer);
+    return Z;
+  }
+
+  void Melden_(const TBehaelterSchritt& S, int Aktuell) {
+    if constexpr (Melden::An) {
+      D::Aktuell = Aktuell;
+      D::Melde(S, *this);
+    }
+  }
+  [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
+
+  Behaelter B;
+};
+
+/// The sentence of a traversal's start, the same in all three; Wohin says
+/// where the node goes (", die Tiefensuche beginnt bei A").
+[[nodiscard]] std::string StartSatz(const TGraph& G, int Knoten, bool NeuesStueck, std::string_view Wohin);
+
+/// The general view of a traversal's state, its rows after Zeilen: the
+/// current node, the marks, the moves so far, the new starts, the edge the
+/// step looks at (Kante, 0 for none).
+[[nodiscard]] TAnsicht DurchlaufAnsicht(const TGraph& G, const TDurchlaufStand& Z, int Kante,
+                                        std::vector<TZustandszeile> Zeilen);
+
+/// What the two traversals with a container say of it: what a node does
+/// when it is put in, discovered, and taken out.
+struct TBehaelterWorte {
+  std::string_view Start;     // " und auf den Stapel gelegt"
+  std::string_view Entdeckt;  // " entdeckt und auf den Stapel gelegt."
+  std::string_view Heraus;    // " hat keinen unmarkierten Nachbarn mehr und wird vom Stapel genommen."
+};
+
+/// The line of a container traversal's step in its pseudo-code: a start 1,
+/// a discovery 5, a node taken out 6.
+[[nodiscard]] int BehaelterCodezeile(const TBehaelterSchritt& S);
+
+/// The sentence of a container traversal's step in its words.
+[[nodiscard]] std::string BehaelterSatz(const TGraph& G, const TBehaelterSchritt& S, const TBehaelterWorte& Worte);
+
+/// The view of a traversal with a container, the container as its first row
+/// ("Stapel (oben zuerst)" as a column, "Schlange (vorne zuerst)" as a row).
+[[nodiscard]] TAnsicht BehaelterAnsicht(const TGraph& G, const TBehaelterSchritt* Letzter, const TBehaelterZustand& Z,
+                                        std::string_view Titel, bool Spalte);
 
 }  // namespace graphen

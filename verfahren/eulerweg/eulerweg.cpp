@@ -1,13 +1,17 @@
 // "Finde Eulerweg": Hierholzer's method, and its step protocol.
 #include "verfahren/eulerweg/eulerweg.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <string_view>
+#include <utility>
 
 #include "graph/ergebnis.h"
 #include "graph/schritte.h"
 #include "graph/textform.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
+#include "verfahren/existenz/existenz.h"
 
 namespace graphen {
 
@@ -30,8 +34,9 @@ namespace {
   return Zeichen;
 }
 
-/// Merkmal of Beginn: where the start comes from.
-enum TWegStart : std::uint8_t { UngeradeGelistet, UngeradeUngelistet, KreisGelistet, KreisAusKanteEins };
+using Art = TEulerwegSchritt::Art;
+using Befund = TEulerwegSchritt::Befund;
+using Start = TEulerwegSchritt::Start;
 
 /// One run of Hierholzer's method. The walk still open is kept as a stack:
 /// Ort[t] is the node reached after t moves, Ueber[t] the edge of that move.
@@ -39,18 +44,22 @@ enum TWegStart : std::uint8_t { UngeradeGelistet, UngeradeUngelistet, KreisGelis
 /// the path's step at the back of what is still open. The steps of the
 /// path already written are Offen+1 .. AnzahlKanten.
 template <class Melden>
-class Hierholzer final : public TStandQuelle {
+class Hierholzer final : public TStandQuelle<TEulerwegZustand> {
  public:
   Hierholzer(const TGraph& G, TEulerweg& W, Melden M) : G_(G), W_(W), Melde_(M), Offen_(std::max(G.AnzahlKanten, 0)) {}
 
   /// Decides from the findings whether there is a path.
   void Pruefe() {
     if constexpr (Melden::An) {
-      TEulerwegBefund Art = KeinWeg;
-      if (W_.Existiert) Art = G_.AnzahlKanten <= 0 ? OhneKantenWeg : W_.Geschlossen ? Kreisweg : OffenerWeg;
-      const char A = W_.Ungerade.size() == 2 ? W_.Ungerade[0] : ' ';
-      const char B = W_.Ungerade.size() == 2 ? W_.Ungerade[1] : ' ';
-      Melden_(Ereignis::Pruefung, A, B, 0, Art, static_cast<std::int64_t>(W_.Ungerade.size()));
+      Befund Fund = Befund::Keiner;
+      if (W_.Existiert)
+        Fund = G_.AnzahlKanten <= 0 ? Befund::OhneKanten : W_.Geschlossen ? Befund::Kreis : Befund::Offen;
+      TEulerwegSchritt S{Art::Pruefung};
+      S.Von = W_.Ungerade.size() == 2 ? W_.Ungerade[0] : ' ';
+      S.Nach = W_.Ungerade.size() == 2 ? W_.Ungerade[1] : ' ';
+      S.Fund = Fund;
+      S.Stelle = static_cast<int>(W_.Ungerade.size());
+      Melde_(S, *this);
     }
   }
 
@@ -58,9 +67,10 @@ class Hierholzer final : public TStandQuelle {
     Ort_[0] = Start;
     if constexpr (Melden::An) {
       Begonnen_ = true;
-      TWegStart Grund = ErsterKnoten(G_, Start) != 0 ? UngeradeGelistet : UngeradeUngelistet;
-      if (W_.Geschlossen) Grund = ErsterKnoten(G_, Start) != 0 ? KreisGelistet : KreisAusKanteEins;
-      Melden_(Ereignis::Beginn, Start, ' ', 0, Grund);
+      TEulerwegSchritt S{Art::Beginn, Start};
+      S.Anfang = ErsterKnoten(G_, Start) != 0 ? Start::UngeradeGelistet : Start::UngeradeUngelistet;
+      if (W_.Geschlossen) S.Anfang = ErsterKnoten(G_, Start) != 0 ? Start::KreisGelistet : Start::KreisAusKanteEins;
+      Melde_(S, *this);
     }
     int Offen = Offen_;  // steps of the path not yet written, from the back
     W_.Liste.Anzahl = Offen;
@@ -68,7 +78,7 @@ class Hierholzer final : public TStandQuelle {
       const char Hier = Ort_[Tiefe_];
       if (const int k = HoechsteFreieKante(Hier); k != 0) {
         Vor(k, Hier);
-        Melden_(Ereignis::Kante, Hier, Ort_[Tiefe_], k, 0);
+        Melde_(TEulerwegSchritt{Art::Kante, Hier, Ort_[Tiefe_], static_cast<std::uint8_t>(k)}, *this);
       } else if (Tiefe_ > 0) {
         // The last move becomes step Offen of the path.
         const char Von = Ort_[Tiefe_ - 1];
@@ -77,19 +87,23 @@ class Hierholzer final : public TStandQuelle {
         W_.Kanten[Offen] = Kante;
         --Offen;
         --Tiefe_;
-        if constexpr (Melden::An) Offen_ = Offen;
-        Melden_(Ereignis::Abgelegt, Von, Hier, Kante, 0, Offen + 1);
+        if constexpr (Melden::An) {
+          Offen_ = Offen;
+          TEulerwegSchritt S{Art::Abgelegt, Von, Hier, static_cast<std::uint8_t>(Kante)};
+          S.Stelle = Offen + 1;
+          Melde_(S, *this);
+        }
       } else {
         break;
       }
     }
     assert(Offen == 0);
-    Melden_(Ereignis::Halt, Ort_[0], ' ', 0, 0);
+    Melde_(TEulerwegSchritt{Art::Halt, Ort_[0]}, *this);
   }
 
   /// The open walk followed by the finished part, the unused edges.
-  [[nodiscard]] TZustand Stand() const override {
-    TZustand Z;
+  [[nodiscard]] TEulerwegZustand Stand() const override {
+    TEulerwegZustand Z;
     TKantenliste Liste;
     Feld<int, MaxKanten> Nummern{};
     for (int t = 1; t <= Tiefe_; ++t) {
@@ -100,12 +114,11 @@ class Hierholzer final : public TStandQuelle {
       Liste.Kanten[++Liste.Anzahl] = W_.Liste.Kanten[s];
       Nummern[Liste.Anzahl] = W_.Kanten[s];
     }
-    Z.Schritte = SchritteNachZeichen(G_, Liste, Nummern);
-    Z.FertigeSchritte = std::max(G_.AnzahlKanten, 0) - Offen_;
+    Z.Weg = SchritteNachZeichen(G_, Liste, Nummern);
+    Z.Fertige = std::max(G_.AnzahlKanten, 0) - Offen_;
     if (Begonnen_) {
       Z.Standort = Ort_[Tiefe_];
-      for (int i = 1; i <= G_.AnzahlKnoten && Z.Aktuell == 0; ++i)
-        if (G_.Knoten[i] == Z.Standort) Z.Aktuell = i;
+      Z.Aktuell = ErsterKnoten(G_, Z.Standort);
     }
     Z.Unbenutzt.assign(static_cast<std::size_t>(std::max(G_.AnzahlKanten, 0)) + 1, false);
     for (int k = 1; k <= G_.AnzahlKanten; ++k)
@@ -128,10 +141,6 @@ class Hierholzer final : public TStandQuelle {
     ++Tiefe_;
     Ort_[Tiefe_] = Kante.Nach == Hier ? Kante.Von : Kante.Nach;
     Ueber_[Tiefe_] = k;
-  }
-
-  void Melden_(Ereignis Art, char A, char B, int Kante, std::uint8_t Merkmal, std::int64_t Wert = 0) {
-    Melde_(*this, Art, Code(A), Code(B), Kante, Merkmal, Wert);
   }
 
   const TGraph& G_;
@@ -169,7 +178,7 @@ TEulerweg Finde(const TGraph& G, Melden M) {
   return Aufzaehlung(Namen);
 }
 
-constexpr std::array<std::string_view, 7> Pseudocode{
+constexpr std::array<std::string_view, 7> Ablauf{
     "zähle an jedem Zeichen die Kantenenden (eine Schleife zählt zwei)",
     "wenn mehr als zwei Zeichen ungerade sind oder die Kanten nicht zusammenhängen: kein Eulerweg, halt",
     "v := das erste ungerade Zeichen, ohne ungerade der Anfang von „Finde Eulerkreis“",
@@ -179,73 +188,29 @@ constexpr std::array<std::string_view, 7> Pseudocode{
     "  sonst: halt, der fertige Teil ist der Eulerweg",
 };
 
-int Zeile(const TEreignis& E) {
-  switch (E.Art) {
-    case Ereignis::Pruefung:
-      return E.Merkmal == KeinWeg ? 1 : 0;
-    case Ereignis::Beginn:
-      return 2;
-    case Ereignis::Kante:
-      return 4;
-    case Ereignis::Abgelegt:
-      return 5;
-    default:
-      return 6;
-  }
-}
-
-std::string PruefungsSatz(const TGraph& G, const TEreignis& E) {
-  switch (E.Merkmal) {
-    case OhneKantenWeg:
+std::string PruefungsSatz(const TGraph& G, const TEulerwegSchritt& S) {
+  switch (S.Fund) {
+    case Befund::OhneKanten:
       return "Der Graph hat keine Kanten: der Eulerweg ist leer.";
-    case OffenerWeg:
-      return "Genau zwei Zeichen haben eine ungerade Anzahl von Kantenenden, " + Zeichen(static_cast<char>(E.A)) +
-             " und " + Zeichen(static_cast<char>(E.B)) +
-             ", und alle Kanten hängen zusammen: es gibt einen Eulerweg, er führt von " +
-             Zeichen(static_cast<char>(E.A)) + " nach " + Zeichen(static_cast<char>(E.B)) + ".";
-    case Kreisweg:
+    case Befund::Offen:
+      return "Genau zwei Zeichen haben eine ungerade Anzahl von Kantenenden, " + Zeichen(S.Von) + " und " +
+             Zeichen(S.Nach) + ", und alle Kanten hängen zusammen: es gibt einen Eulerweg, er führt von " +
+             Zeichen(S.Von) + " nach " + Zeichen(S.Nach) + ".";
+    case Befund::Kreis:
       return "Jedes Zeichen hat eine gerade Anzahl von Kantenenden, und alle Kanten hängen zusammen: es gibt einen "
              "Eulerweg, und er ist ein Kreis.";
-    default:
+    case Befund::Keiner:
       break;
   }
   const TEulerBefund Befund = EulerBefund(G);
   std::string Gruende;
-  if (E.Wert > 2)
-    Gruende = ZeichenAufzaehlung(UngeradeZeichen(G, Befund)) + " haben eine ungerade Anzahl von Kantenenden, mehr als zwei";
+  if (S.Stelle > 2)
+    Gruende =
+        ZeichenAufzaehlung(UngeradeZeichen(G, Befund)) + " haben eine ungerade Anzahl von Kantenenden, mehr als zwei";
   if (Befund.Stuecke > 1)
     Gruende += (Gruende.empty() ? "Die" : ", und die") + std::string(" Kanten bilden ") +
                std::to_string(Befund.Stuecke) + " getrennte Stücke";
   return Gruende + ": es gibt keinen Eulerweg.";
-}
-
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& /*Nachher*/) {
-  const std::string A = Zeichen(static_cast<char>(E.A));
-  const std::string B = Zeichen(static_cast<char>(E.B));
-  switch (E.Art) {
-    case Ereignis::Pruefung:
-      return PruefungsSatz(G, E);
-    case Ereignis::Beginn:
-      switch (E.Merkmal) {
-        case UngeradeGelistet:
-          return "Der Weg beginnt bei " + A + ", dem ersten ungeraden Zeichen der Knotenliste.";
-        case UngeradeUngelistet:
-          return "Kein ungerades Zeichen steht in der Knotenliste: der Weg beginnt bei " + A +
-                 ", dem ersten ungeraden Ende in der Kantenliste.";
-        case KreisGelistet:
-          return "Der Weg beginnt bei " + A + ", dem ersten Knoten der Liste mit einer Kante, wie „Finde Eulerkreis“.";
-        default:
-          return "Kein Knoten der Liste hat eine Kante: der Weg beginnt bei " + A + ", dem ersten Ende der Kante 1.";
-      }
-    case Ereignis::Kante:
-      return "Von " + A + " geht es über die Kante " + A + B + " (Nummer " + std::to_string(E.Kante) + ") nach " + B +
-             ": sie ist die unbenutzte Kante an " + A + " mit der höchsten Nummer.";
-    case Ereignis::Abgelegt:
-      return "An " + B + " ist keine Kante mehr frei: der letzte offene Schritt " + A + B + " kommt als " +
-             std::to_string(E.Wert) + ". Schritt vorn an den fertigen Teil des Weges, weiter bei " + A + ".";
-    default:
-      return "Der offene Weg ist leer und an " + A + " ist keine Kante mehr frei: der fertige Teil ist der Eulerweg.";
-  }
 }
 
 }  // namespace
@@ -256,17 +221,14 @@ std::string EulerwegText(const TEulerweg& W) {
   if (!W.Existiert) return "Nein, es gibt keinen Eulerweg!";
   std::string Text;
   for (int s = 1; s <= W.Liste.Anzahl; ++s) {
-    Text += W.Liste.Kanten[s].Von;
-    Text += W.Liste.Kanten[s].Nach;
+    ZeichenAnhaengen(Text, W.Liste.Kanten[s].Von);
+    ZeichenAnhaengen(Text, W.Liste.Kanten[s].Nach);
     Text += '-';
   }
   return Text;
 }
 
-/// The path's steps along their own edges; without a path, the findings
-/// that the drawing marks as after "Prüfe Existenz".
-Ergebnis EulerwegBefehl(const TGraph& G) {
-  const TEulerweg W = Eulerweg(G);
+Ergebnis EulerwegErgebnis(const TGraph& G, const TEulerweg& W) {
   Ergebnis E;
   E.HatSchritte = true;
   E.Text = EulerwegText(W);
@@ -286,11 +248,112 @@ Ergebnis EulerwegBefehl(const TGraph& G) {
   return E;
 }
 
-const TVerfahren& EulerwegVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, ""};
-  return V;
+std::span<const std::string_view> TEulerwegSchritte::Pseudocode() { return Ablauf; }
+
+int TEulerwegSchritte::Zeile(const Schritt& S) {
+  switch (S.Was) {
+    case Art::Pruefung:
+      return S.Fund == Befund::Keiner ? 1 : 0;
+    case Art::Beginn:
+      return 2;
+    case Art::Kante:
+      return 4;
+    case Art::Abgelegt:
+      return 5;
+    case Art::Halt:
+      break;
+  }
+  return 6;
 }
 
-void EulerwegProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Finde(G, MitMelder{Empfaenger}); }
+std::string TEulerwegSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& /*Nachher*/) {
+  const std::string A = Zeichen(S.Von);
+  const std::string B = Zeichen(S.Nach);
+  switch (S.Was) {
+    case Art::Pruefung:
+      return PruefungsSatz(G, S);
+    case Art::Beginn:
+      switch (S.Anfang) {
+        case Start::UngeradeGelistet:
+          return "Der Weg beginnt bei " + A + ", dem ersten ungeraden Zeichen der Knotenliste.";
+        case Start::UngeradeUngelistet:
+          return "Kein ungerades Zeichen steht in der Knotenliste: der Weg beginnt bei " + A +
+                 ", dem ersten ungeraden Ende in der Kantenliste.";
+        case Start::KreisGelistet:
+          return "Der Weg beginnt bei " + A + ", dem ersten Knoten der Liste mit einer Kante, wie „Finde Eulerkreis“.";
+        case Start::KreisAusKanteEins:
+          break;
+      }
+      return "Kein Knoten der Liste hat eine Kante: der Weg beginnt bei " + A + ", dem ersten Ende der Kante 1.";
+    case Art::Kante:
+      return "Von " + A + " geht es über die Kante " + A + B + " (Nummer " + std::to_string(S.Kante) + ") nach " + B +
+             ": sie ist die unbenutzte Kante an " + A + " mit der höchsten Nummer.";
+    case Art::Abgelegt:
+      return "An " + B + " ist keine Kante mehr frei: der letzte offene Schritt " + A + B + " kommt als " +
+             std::to_string(S.Stelle) + ". Schritt vorn an den fertigen Teil des Weges, weiter bei " + A + ".";
+    case Art::Halt:
+      break;
+  }
+  return "Der offene Weg ist leer und an " + A + " ist keine Kante mehr frei: der fertige Teil ist der Eulerweg.";
+}
+
+TAnsicht TEulerwegSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  return KantenwegAnsicht(G, Z.Aktuell, Z.Standort, Z.Weg, Z.Unbenutzt, Letzter != nullptr ? Letzter->Kante : 0);
+}
+
+void TEulerwegSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
+  (void)Finde(G, MitMelder<Schritt, Zustand>{E});
+}
+
+namespace {
+
+/// The first odd character by the rule of the Euler path, read straight off
+/// the lists: the first odd node of the node list, else the first odd end
+/// in the edge list.
+[[nodiscard]] char UngeraderAnfang(const TGraph& G, const TEulerBefund& B) {
+  const auto Ungerade = [&B](char c) { return B.Enden[Code(c)] % 2 != 0; };
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (Ungerade(G.Knoten[i])) return G.Knoten[i];
+  for (int k = 1; k <= G.AnzahlKanten; ++k) {
+    if (Ungerade(G.Kanten[k].Von)) return G.Kanten[k].Von;
+    if (Ungerade(G.Kanten[k].Nach)) return G.Kanten[k].Nach;
+  }
+  return '\0';
+}
+
+}  // namespace
+
+void PruefeEulerweg(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  const TEulerBefund Erwartet = BefundNachgezaehlt(G);
+  const auto Ungerade =
+      std::count_if(Erwartet.Enden.begin(), Erwartet.Enden.end(), [](int Enden) { return Enden % 2 != 0; });
+  const bool Hat = Erwartet.Stuecke <= 1 && Ungerade <= 2;
+  GRAPHEN_PRUEFE(P, E.Gueltig == Hat);
+  if (!Hat) {
+    GRAPHEN_PRUEFE(P, E.Text == "Nein, es gibt keinen Eulerweg!");
+    if (!GRAPHEN_PRUEFE(P, E.Schritte.empty() && E.Befund)) return;
+    GRAPHEN_PRUEFE(P, E.Befund->Enden == Erwartet.Enden && E.Befund->Stueck == Erwartet.Stueck);
+    return;
+  }
+  GRAPHEN_PRUEFE(P, !E.Befund);
+  const int m = std::max(G.AnzahlKanten, 0);
+  if (!GRAPHEN_PRUEFE(P, static_cast<int>(E.Schritte.size()) == m)) return;
+  GRAPHEN_PRUEFE(P, E.Text == SchrittListenText(AlsKantenliste(E.Schritte), "-"));
+  if (m == 0) return;
+  std::array<bool, MaxKanten + 1> Gegangen{};
+  for (std::size_t s = 0; s < E.Schritte.size(); ++s) {
+    if (!GRAPHEN_PRUEFE(P, E.Schritte[s].Kante >= 1 && E.Schritte[s].Kante <= m)) return;
+    GRAPHEN_PRUEFE(P, !std::exchange(Gegangen[static_cast<std::size_t>(E.Schritte[s].Kante)], true));
+    if (s > 0) GRAPHEN_PRUEFE(P, E.Schritte[s - 1].Nach == E.Schritte[s].Von);
+  }
+  const char Anfang = E.Schritte.front().Von;
+  const char Ende = E.Schritte.back().Nach;
+  if (Ungerade == 0) {
+    GRAPHEN_PRUEFE(P, Anfang == EulerStartKnoten(G) && Ende == Anfang);
+  } else {
+    GRAPHEN_PRUEFE(P, Anfang == UngeraderAnfang(G, Erwartet));
+    GRAPHEN_PRUEFE(P, Ende != Anfang && Erwartet.Enden[Code(Ende)] % 2 != 0);
+  }
+}
 
 }  // namespace graphen

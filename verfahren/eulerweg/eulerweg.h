@@ -1,9 +1,17 @@
 // "Finde Eulerweg": a path that uses every edge once, when one exists.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "graph/ansicht.h"
+#include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/pruefung.h"
+#include "graph/schritte.h"
 
 namespace graphen {
 
@@ -50,5 +58,74 @@ struct TEulerweg {
 /// gibt keinen Eulerweg!" when no path exists; the empty text when the
 /// graph has no edge.
 [[nodiscard]] std::string EulerwegText(const TEulerweg& W);
+
+/// The command's result: the path's steps along their own edges and a line
+/// from where to where it runs; without a path, the findings that the
+/// drawing marks as after "Prüfe Existenz".
+[[nodiscard]] Ergebnis EulerwegErgebnis(const TGraph& G, const TEulerweg& W);
+
+/// The command's check, against the findings counted a second way: there
+/// is a path exactly when the edges form at most one piece and at most two
+/// characters are odd; it is walked from its start, every edge once, to its
+/// end; without one the findings are those "Prüfe Existenz" marks.
+void PruefeEulerweg(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
+/// A step of Hierholzer's method.
+struct TEulerwegSchritt {
+  enum class Art : std::uint8_t {
+    Pruefung,  // the edge ends and pieces decide; Befund says what
+    Beginn,    // the walk starts at Von; Start says why there
+    Kante,     // the walk takes edge Kante from Von to Nach
+    Abgelegt,  // stuck at Nach: the open walk's last step Von to Nach along
+               // Kante becomes step Stelle of the path, in front of the finished part
+    Halt,      // the open walk is empty at Von: the finished part is the path
+  };
+  /// What the edge ends and pieces say.
+  enum class Befund : std::uint8_t {
+    OhneKanten,  // no edges: the empty path
+    Offen,       // two odd characters Von and Nach: a path from Von to Nach
+    Kreis,       // no odd character: a circuit
+    Keiner,      // more than two odd characters, or the edges fall apart
+  };
+  /// Where the walk starts.
+  enum class Start : std::uint8_t { UngeradeGelistet, UngeradeUngelistet, KreisGelistet, KreisAusKanteEins };
+  Art Was = Art::Pruefung;
+  char Von = ' ';
+  char Nach = ' ';
+  std::uint8_t Kante = 0;
+  Befund Fund = Befund::OhneKanten;
+  Start Anfang = Start::UngeradeGelistet;
+  /// Pruefung: the number of odd characters; Abgelegt: the place in the path.
+  int Stelle = 0;
+
+  friend bool operator==(const TEulerwegSchritt&, const TEulerwegSchritt&) = default;
+};
+
+struct TEulerwegZustand {
+  /// The first node of the character the walk stands at, 0 for none.
+  int Aktuell = 0;
+  /// The character the walk stands at, ' ' before it begins.
+  char Standort = ' ';
+  /// The open walk from the start to Standort, then the finished end of
+  /// the path (its last Fertige steps), each step along its own edge.
+  std::vector<TSchritt> Weg;
+  int Fertige = 0;
+  /// [k]: edge k (1..AnzahlKanten) is still unused.
+  std::vector<bool> Unbenutzt;
+
+  friend bool operator==(const TEulerwegZustand&, const TEulerwegZustand&) = default;
+};
+
+/// The steps of "Finde Eulerweg".
+struct TEulerwegSchritte {
+  using Schritt = TEulerwegSchritt;
+  using Zustand = TEulerwegZustand;
+  static constexpr std::string_view Behaelter = "";
+  [[nodiscard]] static std::span<const std::string_view> Pseudocode();
+  [[nodiscard]] static int Zeile(const Schritt& S);
+  [[nodiscard]] static std::string Satz(const TGraph& G, const Schritt& S, const Zustand& Nachher);
+  [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
+  static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
+};
 
 }  // namespace graphen

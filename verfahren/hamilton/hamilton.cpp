@@ -1,9 +1,8 @@
 // "Hamilton": the exhaustive search from node 1 for a Hamiltonian cycle;
 // it delivers the last round trip it meets.
-#include <array>
-#include <string_view>
+#include "verfahren/hamilton/hamilton.h"
 
-#include "verfahren/rundsuche/rundsuche.h"
+#include <array>
 
 namespace graphen {
 
@@ -46,7 +45,7 @@ struct Absteigend : Rundsuche {
   }
 };
 
-constexpr std::array<std::string_view, 9> Pseudocode{
+constexpr std::array<std::string_view, 9> Code{
     "SucheKreis(a):",
     "  markiere a",
     "  wenn alle Knoten markiert sind:",
@@ -58,51 +57,53 @@ constexpr std::array<std::string_view, 9> Pseudocode{
     "  hebe die Markierung von a auf",
 };
 
-int Zeile(const TEreignis& E) {
-  switch (E.Art) {
-    case Ereignis::Anfang:
+}  // namespace
+
+TRundreise Hamiltonkreis(const TGraph& G) {
+  Absteigend S(G);
+  (void)S.SucheKreis(1);
+  return S.Bester;
+}
+
+void TGraph::Hamiltonkreis(TKantenliste& Liste) const { RundreiseListe(*this, graphen::Hamiltonkreis(*this), Liste); }
+
+Ergebnis HamiltonErgebnis(const TGraph& G, const TRundreise& R) {
+  return RundreiseErgebnis(G, R, "Es gibt keinen Hamiltonkreis");
+}
+
+void PruefeHamilton(const TGraph& G, const Ergebnis& E, TPruefung& P) { PruefeRundreise(G, E, false, P); }
+
+std::span<const std::string_view> THamiltonSchritte::Pseudocode() { return Code; }
+
+int THamiltonSchritte::Zeile(const Schritt& S) {
+  switch (S.Was) {
+    case Schritt::Art::Anfang:
       return 1;
-    case Ereignis::Vor:
+    case Schritt::Art::Vor:
       return 6;
-    case Ereignis::Zurueck:
+    case Schritt::Art::Zurueck:
       return 7;
-    case Ereignis::Gefunden:
+    case Schritt::Art::Gefunden:
       return 3;
     default:
       return 0;
   }
 }
 
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& Z) {
-  if (E.Art != Ereignis::Gefunden) return RundreiseSatz(G, E, Z);
-  return "Rundreise gefunden: " + RundreiseText(G, Z.Pfad) + ", Länge " + std::to_string(E.Wert) +
+std::string THamiltonSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& Z) {
+  if (S.Was != Schritt::Art::Gefunden) return RundreiseSatz(G, S, Z);
+  return "Rundreise gefunden: " + RundreiseText(G, Z.Pfad) + ", Länge " + std::to_string(S.Laenge) +
          (Z.Rundreisen == 1 ? "; sie ist die erste." : "; sie ersetzt die zuletzt gefundene.");
 }
 
-void Anwenden(const TGraph& /*G*/, const TEreignis& E, TZustand& Z) { RundreiseAnwenden(E, Z, false); }
-
-}  // namespace
-
-const TVerfahren& HamiltonVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, "", Anwenden};
-  return V;
+TAnsicht THamiltonSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  return RundreiseAnsicht(G, Letzter, Z, false);
 }
 
-void TGraph::Hamiltonkreis(TKantenliste& Liste) const {
-  Absteigend S(*this);
-  (void)S.SucheKreis(1);
-  S.Liefere(Liste);
+void THamiltonSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
+  Vollsuche<false, MitMelder<Schritt, Zustand>>(G, {E}).Laufe();
 }
 
-Ergebnis HamiltonBefehl(const TGraph& G) {
-  Absteigend S(G);
-  (void)S.SucheKreis(1);
-  return S.Auswerten("Es gibt keinen Hamiltonkreis");
-}
-
-void HamiltonProtokoll(const TGraph& G, TMelder& Empfaenger) {
-  Vollsuche<false, MitMelder> S(G, MitMelder{Empfaenger});
-  S.Laufe();
-}
+void THamiltonSchritte::Anwenden(const TGraph& /*G*/, const Schritt& S, Zustand& Z) { RundreiseAnwenden(S, Z, false); }
 
 }  // namespace graphen

@@ -9,6 +9,7 @@
 
 #include "graph/kantenmatrix.h"
 #include "graph/schritte.h"
+#include "verfahren/prim/prim.h"
 
 namespace graphen {
 
@@ -55,8 +56,10 @@ class Stuecke {
   Feld<int, MaxKnoten> Eltern_{};
 };
 
+using Art = TKruskalSchritt::Art;
+
 template <class Melden>
-class Lauf final : public TStandQuelle {
+class Lauf final : public TStandQuelle<TSpannwaldZustand> {
  public:
   /// The forest is written into W.
   Lauf(const TGraph& G, TSpannwald& W, Melden M) : G_(G), n_(std::max(0, G.AnzahlKnoten)), Melde_(M), W_(W) {}
@@ -64,40 +67,38 @@ class Lauf final : public TStandQuelle {
   void Laufe() {
     const TKantenmatrix M = Kantenmatrix(G_);
     Eintraege_ = SortierteEintraege(G_, M, n_);
-    Melden_(Ereignis::Sortiert, 0, 0, 0, 0, static_cast<std::int64_t>(Eintraege_.size()));
+    Melden_({Art::Sortiert, 0, 0, 0, static_cast<int>(Eintraege_.size())});
     for (std::size_t e = 0; e < Eintraege_.size(); ++e) {
       const TBaumkante& E = Eintraege_[e];
       if constexpr (Melden::An) Naechster_ = e + 1;
       if (S_.Wurzel(E.Von) == S_.Wurzel(E.Nach)) {  // would close a cycle
-        Melden_(Ereignis::Verworfen, E.Von, E.Nach, E.Kante, 0, E.Gewicht);
+        Melden_({Art::Verworfen, Nr(E.Von), Nr(E.Nach), Nr(E.Kante), 0, E.Gewicht});
         continue;
       }
       S_.Verbinde(E.Von, E.Nach);
       W_.Kanten[++W_.Anzahl] = E;
       W_.Gesamtgewicht += E.Gewicht;
-      Melden_(Ereignis::Angenommen, E.Von, E.Nach, E.Kante, 0, E.Gewicht);
+      Melden_({Art::Angenommen, Nr(E.Von), Nr(E.Nach), Nr(E.Kante), 0, E.Gewicht});
     }
     // Trees numbered by their lowest node: the first node met of each piece.
     W_.Baum = S_.Nummern(n_, W_.Baeume);
-    Melden_(Ereignis::Ende, 0, 0, 0, static_cast<std::uint8_t>(W_.Baeume), W_.Gesamtgewicht);
+    Melden_({Art::Ende, 0, 0, 0, W_.Baeume, W_.Gesamtgewicht});
   }
 
   /// The pieces, the accepted edges, and the entries still to come.
-  [[nodiscard]] TZustand Stand() const override {
-    TZustand Z;
+  [[nodiscard]] TSpannwaldZustand Stand() const override {
+    TSpannwaldZustand Z;
     int Anzahl = 0;
     const Feld<int, MaxKnoten> Nummer = S_.Nummern(n_, Anzahl);
     Z.Stuecke.assign(Nummer.Werte.begin(), Nummer.Werte.begin() + n_);
-    for (int k = 1; k <= W_.Anzahl; ++k) Z.Schritte.push_back(AlsSchritt(G_, W_.Kanten[k]));
+    for (int k = 1; k <= W_.Anzahl; ++k) Z.Kanten.push_back(AlsSchritt(G_, W_.Kanten[k]));
     for (std::size_t e = Naechster_; e < Eintraege_.size(); ++e) Z.Kandidaten.push_back(AlsSchritt(G_, Eintraege_[e]));
     return Z;
   }
 
  private:
-
-  void Melden_(Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal, std::int64_t Wert) {
-    Melde_(*this, Art, A, B, Kante, Merkmal, Wert);
-  }
+  void Melden_(const TKruskalSchritt& S) { Melde_(S, *this); }
+  [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
 
   const TGraph& G_;
   int n_;
@@ -110,7 +111,7 @@ class Lauf final : public TStandQuelle {
 };
 
 /// The nodes of the piece that node v lies in, "{A, B, C}".
-[[nodiscard]] std::string Stueck(const TGraph& G, const TZustand& Z, int v) {
+[[nodiscard]] std::string Stueck(const TGraph& G, const TSpannwaldZustand& Z, int v) {
   std::string Text = "{";
   const std::size_t Eigenes = static_cast<std::size_t>(v) - 1;
   for (std::size_t i = 0; i < Z.Stuecke.size(); ++i)
@@ -121,7 +122,7 @@ class Lauf final : public TStandQuelle {
   return Text + "}";
 }
 
-constexpr std::array<std::string_view, 7> Pseudocode{
+constexpr std::array<std::string_view, 7> Code{
     "E := die nutzbaren Einträge [i, j], i < j, nach Gewicht sortiert (Gleichstand: das kleinere i, dann das kleinere "
     "j)",
     "jeder Knoten ist ein Stück für sich",
@@ -132,47 +133,6 @@ constexpr std::array<std::string_view, 7> Pseudocode{
     "der Wald besteht aus den genommenen Kanten",
 };
 
-int Zeile(const TEreignis& E) {
-  switch (E.Art) {
-    case Ereignis::Sortiert:
-      return 0;
-    case Ereignis::Angenommen:
-      return 4;
-    case Ereignis::Verworfen:
-      return 5;
-    default:
-      return 6;
-  }
-}
-
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& Z) {
-  switch (E.Art) {
-    case Ereignis::Sortiert: {
-      if (E.Wert == 0)
-        return "Es gibt keine nutzbaren Einträge [i, j] mit i < j: jeder Knoten bleibt ein Stück für sich.";
-      std::string Liste;
-      for (const TSchritt& K : Z.Kandidaten)
-        Liste += (Liste.empty() ? "" : ", ") + Zeichen(K.Von) + Zeichen(K.Nach) + " " +
-                 std::to_string(G.Kanten[K.Kante].Gewicht);
-      return "Die " + std::to_string(E.Wert) + " nutzbaren Einträge [i, j] mit i < j, nach Gewicht sortiert: " + Liste +
-             ". Jeder Knoten ist ein Stück für sich.";
-    }
-    case Ereignis::Angenommen:
-      return KanteMitGewicht(G, E.A, E.B, E.Kante) + ": " + Name(G, E.A) + " und " + Name(G, E.B) +
-             " liegen in verschiedenen Stücken, die Kante wird genommen; das Stück ist jetzt " + Stueck(G, Z, E.A) +
-             ".";
-    case Ereignis::Verworfen:
-      return KanteMitGewicht(G, E.A, E.B, E.Kante) + " würde einen Kreis schließen: " + Name(G, E.A) + " und " +
-             Name(G, E.B) + " liegen schon im selben Stück " + Stueck(G, Z, E.A) + ", die Kante wird verworfen.";
-    default: {
-      if (G.AnzahlKnoten <= 0) return "Der Graph hat keine Knoten: der Wald ist leer, Gesamtgewicht 0.";
-      std::string Text = "Alle Einträge sind angesehen: fertig, Gesamtgewicht " + std::to_string(E.Wert);
-      if (E.Merkmal > 1) Text += ", ein Wald aus " + std::to_string(E.Merkmal) + " Bäumen";
-      return Text + ".";
-    }
-  }
-}
-
 }  // namespace
 
 TSpannwald Kruskal(const TGraph& G) {
@@ -181,20 +141,68 @@ TSpannwald Kruskal(const TGraph& G) {
   return W;
 }
 
-Ergebnis KruskalBefehl(const TGraph& G) {
-  Ergebnis E = SpannwaldErgebnis(G, Kruskal(G));
+Ergebnis KruskalErgebnis(const TGraph& G, const TSpannwald& W) {
+  Ergebnis E = SpannwaldErgebnis(G, W);
   E.HatStart = false;  // the lightest edges first, wherever they lie
   return E;
 }
 
-const TVerfahren& KruskalVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, ""};
-  return V;
+std::span<const std::string_view> TKruskalSchritte::Pseudocode() { return Code; }
+
+int TKruskalSchritte::Zeile(const Schritt& S) {
+  switch (S.Was) {
+    case Art::Sortiert:
+      return 0;
+    case Art::Angenommen:
+      return 4;
+    case Art::Verworfen:
+      return 5;
+    case Art::Ende:
+      break;
+  }
+  return 6;
 }
 
-void KruskalProtokoll(const TGraph& G, TMelder& Empfaenger) {
+std::string TKruskalSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& Z) {
+  switch (S.Was) {
+    case Art::Sortiert: {
+      if (S.Anzahl == 0)
+        return "Es gibt keine nutzbaren Einträge [i, j] mit i < j: jeder Knoten bleibt ein Stück für sich.";
+      std::string Liste;
+      for (const TSchritt& K : Z.Kandidaten)
+        Liste += (Liste.empty() ? "" : ", ") + Zeichen(K.Von) + Zeichen(K.Nach) + " " +
+                 std::to_string(G.Kanten[K.Kante].Gewicht);
+      return "Die " + std::to_string(S.Anzahl) +
+             " nutzbaren Einträge [i, j] mit i < j, nach Gewicht sortiert: " + Liste +
+             ". Jeder Knoten ist ein Stück für sich.";
+    }
+    case Art::Angenommen:
+      return KanteMitGewicht(G, S.A, S.B, S.Kante) + ": " + Name(G, S.A) + " und " + Name(G, S.B) +
+             " liegen in verschiedenen Stücken, die Kante wird genommen; das Stück ist jetzt " + Stueck(G, Z, S.A) +
+             ".";
+    case Art::Verworfen:
+      return KanteMitGewicht(G, S.A, S.B, S.Kante) + " würde einen Kreis schließen: " + Name(G, S.A) + " und " +
+             Name(G, S.B) + " liegen schon im selben Stück " + Stueck(G, Z, S.A) + ", die Kante wird verworfen.";
+    case Art::Ende:
+      break;
+  }
+  if (G.AnzahlKnoten <= 0) return "Der Graph hat keine Knoten: der Wald ist leer, Gesamtgewicht 0.";
+  std::string Text = "Alle Einträge sind angesehen: fertig, Gesamtgewicht " + std::to_string(S.Gewicht);
+  if (S.Anzahl > 1) Text += ", ein Wald aus " + std::to_string(S.Anzahl) + " Bäumen";
+  return Text + ".";
+}
+
+TAnsicht TKruskalSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  return SpannwaldAnsicht(G, Z, Letzter != nullptr ? Letzter->Kante : 0, {});
+}
+
+void PruefeKruskal(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  GRAPHEN_PRUEFE(P, PruefeSpannwald(G, E, false, P) == Prim(G).Gesamtgewicht);
+}
+
+void TKruskalSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
   TSpannwald W;
-  Lauf(G, W, MitMelder{Empfaenger}).Laufe();
+  Lauf(G, W, MitMelder<Schritt, Zustand>{E}).Laufe();
 }
 
 }  // namespace graphen

@@ -1,7 +1,13 @@
 // "Minimaler Spannbaum (Kruskal)".
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "graph/graph.h"
+#include "graph/schritte.h"
 #include "verfahren/spannwald/spannwald.h"
 
 namespace graphen {
@@ -13,5 +19,44 @@ namespace graphen {
 /// what was accepted so far, and refused when it would close a cycle. The
 /// edge is written i first (the lower-numbered node).
 [[nodiscard]] TSpannwald Kruskal(const TGraph& G);
+
+/// The command's result: the forest, its edges taken by weight wherever
+/// they lie, so that no node is where they start.
+[[nodiscard]] Ergebnis KruskalErgebnis(const TGraph& G, const TSpannwald& W);
+
+/// The command's check: a minimum spanning forest (PruefeSpannwald), each
+/// edge lower node first, as heavy as Prim's.
+void PruefeKruskal(const TGraph& G, const Ergebnis& E, TPruefung& P);
+
+/// A step of Kruskal's method.
+struct TKruskalSchritt {
+  enum class Art : std::uint8_t {
+    Sortiert,    // the Anzahl usable entries are sorted
+    Angenommen,  // entry [A, B] joins two different pieces and is accepted
+    Verworfen,   // entry [A, B] lies in one piece: it would close a cycle
+    Ende,        // every entry decided: a forest of Anzahl trees of total Gewicht
+  };
+  Art Was = Art::Sortiert;
+  std::uint8_t A = 0;
+  std::uint8_t B = 0;
+  std::uint8_t Kante = 0;
+  int Anzahl = 0;
+  /// Angenommen, Verworfen: the entry's weight; Ende: the total.
+  std::int64_t Gewicht = 0;
+
+  friend bool operator==(const TKruskalSchritt&, const TKruskalSchritt&) = default;
+};
+
+/// The steps of "Minimaler Spannbaum (Kruskal)".
+struct TKruskalSchritte {
+  using Schritt = TKruskalSchritt;
+  using Zustand = TSpannwaldZustand;
+  static constexpr std::string_view Behaelter = "";
+  [[nodiscard]] static std::span<const std::string_view> Pseudocode();
+  [[nodiscard]] static int Zeile(const Schritt& S);
+  [[nodiscard]] static std::string Satz(const TGraph& G, const Schritt& S, const Zustand& Nachher);
+  [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
+  static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
+};
 
 }  // namespace graphen

@@ -14,8 +14,10 @@ namespace {
 
 /// One run: the matrix, the tree of each node (0 outside every tree) and
 /// the forest being filled.
+using Art = TPrimSchritt::Art;
+
 template <class Melden>
-class Lauf final : public TStandQuelle {
+class Lauf final : public TStandQuelle<TSpannwaldZustand> {
  public:
   Lauf(const TGraph& G, Melden M) : G_(G), M_(Kantenmatrix(G)), n_(std::max(0, G.AnzahlKnoten)), Melde_(M) {}
 
@@ -24,29 +26,28 @@ class Lauf final : public TStandQuelle {
       ++W_.Baeume;
       W_.Baum[Wurzel] = W_.Baeume;
       if constexpr (Melden::An) Zuletzt_ = Wurzel;
-      Melden_(Ereignis::Wurzel, Wurzel, 0, 0, W_.Baeume > 1 ? 1 : 0, W_.Baeume);
+      Melden_({Art::Wurzel, Nr(Wurzel), 0, 0, false, W_.Baeume});
       for (TBaumkante K = LeichtesteHinaus(); K.Von != 0; K = LeichtesteHinaus()) {
-        std::uint8_t Gleichstand = 0;
+        bool Gleichstand = false;
         if constexpr (Melden::An) {
           const std::vector<TBaumkante> Kanten = Hinaus();
-          Gleichstand = Kanten.size() > 1 && Kanten[1].Gewicht == K.Gewicht ? 1 : 0;
+          Gleichstand = Kanten.size() > 1 && Kanten[1].Gewicht == K.Gewicht;
           Zuletzt_ = K.Nach;
         }
         Nimm(K);
-        Melden_(Ereignis::Aufgenommen, K.Von, K.Nach, K.Kante, Gleichstand, K.Gewicht);
+        Melden_({Art::Aufgenommen, Nr(K.Von), Nr(K.Nach), Nr(K.Kante), Gleichstand, W_.Baeume, K.Gewicht});
       }
     }
-    Melden_(Ereignis::Ende, 0, 0, 0, static_cast<std::uint8_t>(W_.Baeume), W_.Gesamtgewicht);
+    Melden_({Art::Ende, 0, 0, 0, false, W_.Baeume, W_.Gesamtgewicht});
     return W_;
   }
 
   /// The trees so far, their edges in the order taken, and the edges that
   /// leave the tree that grows, lightest first as Prim prefers them.
-  [[nodiscard]] TZustand Stand() const override {
-    TZustand Z;
+  [[nodiscard]] TSpannwaldZustand Stand() const override {
+    TSpannwaldZustand Z;
     Z.Stuecke.assign(W_.Baum.Werte.begin(), W_.Baum.Werte.begin() + n_);
-    for (int i = 1; i <= n_; ++i) Z.Markiert[static_cast<std::size_t>(i)] = W_.Baum[i] != 0;
-    for (int k = 1; k <= W_.Anzahl; ++k) Z.Schritte.push_back(AlsSchritt(G_, W_.Kanten[k]));
+    for (int k = 1; k <= W_.Anzahl; ++k) Z.Kanten.push_back(AlsSchritt(G_, W_.Kanten[k]));
     for (const TBaumkante& K : Hinaus()) Z.Kandidaten.push_back(AlsSchritt(G_, K));
     Z.Aktuell = Zuletzt_;
     return Z;
@@ -96,10 +97,8 @@ class Lauf final : public TStandQuelle {
     W_.Gesamtgewicht += K.Gewicht;
   }
 
-
-  void Melden_(Ereignis Art, int A, int B, int Kante, std::uint8_t Merkmal, std::int64_t Wert) {
-    Melde_(*this, Art, A, B, Kante, Merkmal, Wert);
-  }
+  void Melden_(const TPrimSchritt& S) { Melde_(S, *this); }
+  [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
 
   const TGraph& G_;
   TKantenmatrix M_;
@@ -110,7 +109,7 @@ class Lauf final : public TStandQuelle {
   int Zuletzt_ = 0;
 };
 
-constexpr std::array<std::string_view, 6> Pseudocode{
+constexpr std::array<std::string_view, 6> Code{
     "solange ein Knoten in keinem Baum liegt:",
     "  ein neuer Baum beginnt beim Knoten mit der kleinsten Nummer außerhalb jedes Baumes",
     "  solange eine nutzbare Kante [a, j] von einem Knoten a des Baumes zu einem Knoten j außerhalb führt:",
@@ -119,47 +118,11 @@ constexpr std::array<std::string_view, 6> Pseudocode{
     "der Wald besteht aus den genommenen Kanten",
 };
 
-int Zeile(const TEreignis& E) {
-  switch (E.Art) {
-    case Ereignis::Wurzel:
-      return 1;
-    case Ereignis::Aufgenommen:
-      return 4;
-    default:
-      return 5;
-  }
-}
-
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& /*Nachher*/) {
-  const std::string A = Name(G, E.A);
-  const std::string B = Name(G, E.B);
-  switch (E.Art) {
-    case Ereignis::Wurzel:
-      if (E.Merkmal == 0) return "Der erste Baum beginnt bei " + A + ", dem Knoten 1.";
-      return "Keine nutzbare Kante führt aus dem Baum hinaus: " + A +
-             " ist der Knoten mit der kleinsten Nummer außerhalb jedes Baumes, bei ihm beginnt der " +
-             std::to_string(E.Wert) + ". Baum.";
-    case Ereignis::Aufgenommen:
-      return "Die leichteste Kante aus dem Baum hinaus ist " + KanteMitGewicht(G, E.A, E.B, E.Kante) + ": " + B +
-             " kommt in den Baum." +
-             (E.Merkmal == 0 ? ""
-                             : " Andere Kanten hinaus wiegen ebenso viel; es entscheidet die kleinere Nummer des neuen "
-                               "Knotens, dann die des Baumknotens.");
-    default: {
-      if (G.AnzahlKnoten <= 0) return "Der Graph hat keine Knoten: der Wald ist leer, Gesamtgewicht 0.";
-      std::string Text = "Jeder Knoten liegt in einem Baum: fertig, Gesamtgewicht " + std::to_string(E.Wert);
-      if (E.Merkmal > 1) Text += ", ein Wald aus " + std::to_string(E.Merkmal) + " Bäumen";
-      return Text + ".";
-    }
-  }
-}
-
 }  // namespace
 
 TSpannwald Prim(const TGraph& G) { return Lauf(G, OhneMelder{}).Laufe(); }
 
-Ergebnis PrimBefehl(const TGraph& G) {
-  const TSpannwald W = Prim(G);
+Ergebnis PrimErgebnis(const TGraph& G, const TSpannwald& W) {
   Ergebnis E = SpannwaldErgebnis(G, W);
   // Every tree after the first starts afresh at its lowest node.
   for (int t = 2; t <= W.Baeume; ++t) {
@@ -172,11 +135,68 @@ Ergebnis PrimBefehl(const TGraph& G) {
   return E;
 }
 
-const TVerfahren& PrimVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, ""};
-  return V;
+std::span<const std::string_view> TPrimSchritte::Pseudocode() { return Code; }
+
+int TPrimSchritte::Zeile(const Schritt& S) {
+  switch (S.Was) {
+    case Art::Wurzel:
+      return 1;
+    case Art::Aufgenommen:
+      return 4;
+    case Art::Ende:
+      break;
+  }
+  return 5;
 }
 
-void PrimProtokoll(const TGraph& G, TMelder& Empfaenger) { (void)Lauf(G, MitMelder{Empfaenger}).Laufe(); }
+std::string TPrimSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& /*Nachher*/) {
+  const std::string A = Name(G, S.A);
+  const std::string B = Name(G, S.B);
+  switch (S.Was) {
+    case Art::Wurzel:
+      if (S.Baeume <= 1) return "Der erste Baum beginnt bei " + A + ", dem Knoten 1.";
+      return "Keine nutzbare Kante führt aus dem Baum hinaus: " + A +
+             " ist der Knoten mit der kleinsten Nummer außerhalb jedes Baumes, bei ihm beginnt der " +
+             std::to_string(S.Baeume) + ". Baum.";
+    case Art::Aufgenommen:
+      return "Die leichteste Kante aus dem Baum hinaus ist " + KanteMitGewicht(G, S.A, S.B, S.Kante) + ": " + B +
+             " kommt in den Baum." +
+             (!S.Gleichstand ? ""
+                             : " Andere Kanten hinaus wiegen ebenso viel; es entscheidet die kleinere Nummer des neuen "
+                               "Knotens, dann die des Baumknotens.");
+    case Art::Ende:
+      break;
+  }
+  if (G.AnzahlKnoten <= 0) return "Der Graph hat keine Knoten: der Wald ist leer, Gesamtgewicht 0.";
+  std::string Text = "Jeder Knoten liegt in einem Baum: fertig, Gesamtgewicht " + std::to_string(S.Gewicht);
+  if (S.Baeume > 1) Text += ", ein Wald aus " + std::to_string(S.Baeume) + " Bäumen";
+  return Text + ".";
+}
+
+TAnsicht TPrimSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  // A node is marked once it lies in a tree; each tree after the first
+  // begins afresh at its lowest node.
+  std::array<bool, MaxKnoten + 1> ImBaum{};
+  int Baeume = 0;
+  for (std::size_t i = 0; i < Z.Stuecke.size() && i < MaxKnoten; ++i) {
+    ImBaum[i + 1] = Z.Stuecke[i] != 0;
+    Baeume = std::max(Baeume, Z.Stuecke[i]);
+  }
+  TAnsicht A = SpannwaldAnsicht(G, Z, Letzter != nullptr ? Letzter->Kante : 0, {MarkiertZeile(G, ImBaum)});
+  A.Markiert = ImBaum;
+  for (int t = 2; t <= Baeume; ++t)
+    for (std::size_t i = 0; i < Z.Stuecke.size(); ++i)
+      if (Z.Stuecke[i] == t) {
+        A.Neuanfang[i + 1] = true;
+        break;
+      }
+  return A;
+}
+
+void PruefePrim(const TGraph& G, const Ergebnis& E, TPruefung& P) { (void)PruefeSpannwald(G, E, true, P); }
+
+void TPrimSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
+  (void)Lauf(G, MitMelder<Schritt, Zustand>{E}).Laufe();
+}
 
 }  // namespace graphen

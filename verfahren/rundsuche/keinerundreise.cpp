@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "graph/ansicht.h"
 #include "graph/textform.h"
 
 namespace graphen {
@@ -42,7 +43,7 @@ int Zerlege(const TAdjazenzmatrix& M, int n, int Ohne, Feld<int, MaxKnoten>& Tei
     for (int i = 1; i <= n; ++i)
       if (Teil[i] == t) {
         if (Menge.size() > 1) Menge += ", ";
-        Menge += G.Knoten[i];
+        Menge += Name(G, i);
       }
     Mengen.push_back(Menge + "}");
   }
@@ -53,7 +54,7 @@ int Zerlege(const TAdjazenzmatrix& M, int n, int Ohne, Feld<int, MaxKnoten>& Tei
 [[nodiscard]] std::string WenigSatz(const TGraph& G, const TKeineRundreise& R, int Anzahl) {
   std::vector<std::string> Namen;
   for (int i = 1; i <= R.Knoten; ++i)
-    if (R.ZuWenig[i] && R.Kanten[i] == Anzahl) Namen.emplace_back(1, G.Knoten[i]);
+    if (R.ZuWenig[i] && R.Kanten[i] == Anzahl) Namen.push_back(Name(G, i));
   if (Namen.empty()) return {};
   return Aufzaehlung(Namen) + (Namen.size() == 1 ? " hat " : " haben ") +
          (Anzahl == 0 ? "keine nutzbare Kante." : "nur eine nutzbare Kante.");
@@ -106,29 +107,24 @@ TKeineRundreise WarumKeineRundreise(const TGraph& G) {
 std::string KeineRundreiseText(const TGraph& G, const TKeineRundreise& R) {
   std::vector<std::string> Saetze;
   if (R.Knoten == 0) Saetze.emplace_back("Der Graph hat keine Knoten.");
-  if (R.OhneSchleife)
-    Saetze.push_back(std::string(1, G.Knoten[1]) + " ist der einzige Knoten und hat keine nutzbare Schleife.");
+  if (R.OhneSchleife) Saetze.push_back(Name(G, 1) + " ist der einzige Knoten und hat keine nutzbare Schleife.");
   for (const int Anzahl : {0, 1})
     if (std::string Satz = WenigSatz(G, R, Anzahl); !Satz.empty()) Saetze.push_back(std::move(Satz));
   if (std::any_of(R.ZuWenig.Werte.begin(), R.ZuWenig.Werte.end(), [](bool b) { return b; }))
-    Saetze.emplace_back(
-        "Eine Rundreise kommt \xFC"
-        "ber eine Kante in jeden Knoten und verl\xE4sst ihn \xFC"
-        "ber eine andere.");
+    Saetze.emplace_back("Eine Rundreise kommt über eine Kante in jeden Knoten und verlässt ihn über eine andere.");
   if (R.Teile > 1)
-    Saetze.push_back("Der Graph zerf\xE4llt in " + std::to_string(R.Teile) +
+    Saetze.push_back("Der Graph zerfällt in " + std::to_string(R.Teile) +
                      " Teile, zwischen denen keine nutzbare Kante liegt: " + TeileText(G, R.Knoten, R.Teile, R.Teil) +
                      ".");
   for (int v = 1; v <= R.Knoten; ++v)
     if (R.Schnitt[v])
-      Saetze.push_back("Ohne " + std::string(1, G.Knoten[v]) + " zerf\xE4llt der Graph in " +
-                       std::to_string(R.TeileOhne[v]) +
+      Saetze.push_back("Ohne " + Name(G, v) + " zerfällt der Graph in " + std::to_string(R.TeileOhne[v]) +
                        " Teile: " + TeileText(G, R.Knoten, R.TeileOhne[v], R.TeilOhne[v]) +
-                       "; eine Rundreise m\xFCsste zweimal durch " + std::string(1, G.Knoten[v]) + ".");
+                       "; eine Rundreise müsste zweimal durch " + Name(G, v) + ".");
   if (R.NurSuche)
     Saetze.emplace_back(
-        "Jeder Knoten hat mindestens zwei nutzbare Kanten, der Graph h\xE4ngt zusammen und kein Knoten "
-        "trennt ihn; trotzdem hat die vollst\xE4ndige Suche keine Rundreise gefunden.");
+        "Jeder Knoten hat mindestens zwei nutzbare Kanten, der Graph hängt zusammen und kein Knoten "
+        "trennt ihn; trotzdem hat die vollständige Suche keine Rundreise gefunden.");
   std::string Text;
   for (const std::string& Satz : Saetze) Text += (Text.empty() ? "" : " ") + Satz;
   return Text;

@@ -48,7 +48,7 @@ struct TKeineRundreise {
 [[nodiscard]] TKeineRundreise WarumKeineRundreise(const TGraph& G);
 
 /// The findings as sentences for the line under the drawing, joined by
-/// blanks, nodes named by their characters (Windows-1252), in this order:
+/// blanks, nodes named by their characters, in UTF-8, in this order:
 ///   "Der Graph hat keine Knoten."
 ///   "A ist der einzige Knoten und hat keine nutzbare Schleife."
 ///   "D hat keine nutzbare Kante." / "D und E haben keine nutzbare Kante."

@@ -1,6 +1,9 @@
 #include "verfahren/spannwald/spannwald.h"
 
-#include "graph/schritte.h"
+#include <algorithm>
+#include <array>
+#include <numeric>
+
 #include "graph/textform.h"
 
 namespace graphen {
@@ -8,14 +11,14 @@ namespace graphen {
 std::string SpannwaldText(const TGraph& G, const TSpannwald& W) {
   std::string Text;
   for (int k = 1; k <= W.Anzahl; ++k) {
-    Text += G.Knoten[W.Kanten[k].Von];
-    Text += G.Knoten[W.Kanten[k].Nach];
+    ZeichenAnhaengen(Text, G.Knoten[W.Kanten[k].Von]);
+    ZeichenAnhaengen(Text, G.Knoten[W.Kanten[k].Nach]);
     Text += ", ";
   }
   Text += "\nGesamtgewicht: " + std::to_string(W.Gesamtgewicht);
   if (W.Baeume > 1)
-    Text += "\nDer Graph ist nicht zusammenh\xE4ngend: ein minimaler aufspannender Wald aus " +
-            std::to_string(W.Baeume) + " B\xE4umen.";
+    Text += "\nDer Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald aus " + std::to_string(W.Baeume) +
+            " Bäumen.";
   return Text;
 }
 
@@ -41,6 +44,89 @@ Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W) {
   }
   E.Hinweise.insert(E.Hinweise.begin(), Zeilen.begin(), Zeilen.end());
   return E;
+}
+
+std::int64_t PruefeSpannwald(const TGraph& G, const Ergebnis& E, bool Prim, TPruefung& P) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  const int n = std::max(G.AnzahlKnoten, 0);
+  const auto u = [](int i) { return static_cast<std::size_t>(i); };
+  const auto Kandidat = [&](int i, int j) { return i != j && G.Knoten[i] != G.Knoten[j] && IstNutzbar(M[i][j]); };
+  // The forest: Im[a][b] when ab is one of its edges; each node's piece.
+  std::array<std::array<bool, MaxKnoten + 1>, MaxKnoten + 1> Im{};
+  std::array<int, MaxKnoten + 1> Stueck{};
+  std::iota(Stueck.begin(), Stueck.end(), 0);
+  const auto Wurzel = [&](int v) {
+    while (Stueck[u(v)] != v) v = Stueck[u(v)];
+    return v;
+  };
+  std::array<bool, MaxKnoten + 1> Erreicht{};
+  std::int64_t Gewicht = 0;
+  std::string Zeile;
+  for (const TSchritt& S : E.Schritte) {
+    const int a = S.VonKnoten, b = S.NachKnoten;
+    if (!GRAPHEN_PRUEFE(P, a >= 1 && a <= n && b >= 1 && b <= n && Kandidat(a, b))) return Gewicht;
+    GRAPHEN_PRUEFE(P, S.Kante == LetzteKante(G, S.Von, S.Nach));
+    if (!GRAPHEN_PRUEFE(P, Wurzel(a) != Wurzel(b))) return Gewicht;
+    Stueck[u(Wurzel(a))] = Wurzel(b);
+    if (Prim) {
+      // The new node comes from outside every tree, the other end from the tree.
+      GRAPHEN_PRUEFE(P, !Erreicht[u(b)]);
+      Erreicht[u(a)] = Erreicht[u(b)] = true;
+    } else {
+      GRAPHEN_PRUEFE(P, a < b);
+    }
+    Im[u(a)][u(b)] = Im[u(b)][u(a)] = true;
+    Gewicht += M[a][b];
+    Zeile += Zeichen(S.Von) + Zeichen(S.Nach) + ", ";
+  }
+  // The heaviest edge on the forest's path from a to b; -1 without a path.
+  const auto Schwerste = [&](int a, int b) {
+    std::array<std::int64_t, MaxKnoten + 1> Bis{};
+    Bis.fill(-2);
+    Bis[u(a)] = -1;
+    std::vector<int> Offen{a};
+    while (!Offen.empty()) {
+      const int v = Offen.back();
+      Offen.pop_back();
+      for (int w = 1; w <= n; ++w)
+        if (Im[u(v)][u(w)] && Bis[u(w)] == -2) {
+          Bis[u(w)] = std::max<std::int64_t>(Bis[u(v)], M[v][w]);
+          Offen.push_back(w);
+        }
+    }
+    return std::max<std::int64_t>(Bis[u(b)], -1);
+  };
+  int Baeume = 0;
+  for (int i = 1; i <= n; ++i) {
+    Baeume += Wurzel(i) == i ? 1 : 0;
+    for (int j = i + 1; j <= n; ++j)
+      if (Kandidat(i, j) && !Im[u(i)][u(j)]) {
+        const std::int64_t Weg = Schwerste(i, j);
+        GRAPHEN_PRUEFE(P, Weg >= 0);  // both ends in one tree: the forest spans each piece
+        GRAPHEN_PRUEFE(P, M[i][j] >= Weg);
+      }
+  }
+  std::string Text = Zeile + "\nGesamtgewicht: " + std::to_string(Gewicht);
+  if (Baeume > 1)
+    Text += "\nDer Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald aus " + std::to_string(Baeume) +
+            " Bäumen.";
+  GRAPHEN_PRUEFE(P, E.Text == Text);
+  return Gewicht;
+}
+
+TAnsicht SpannwaldAnsicht(const TGraph& G, const TSpannwaldZustand& Z, int Kante, std::vector<TZustandszeile> Vorne) {
+  TAnsicht A;
+  if (Z.Aktuell >= 1 && Z.Aktuell <= G.AnzahlKnoten) A.Aktuell = Z.Aktuell;
+  A.Klassen = Z.Stuecke;
+  A.Schritte = Z.Kanten;
+  A.Betrachtet = Kante;
+  A.Kandidaten = Z.Kandidaten;
+  A.Zeilen = std::move(Vorne);
+  A.Zeilen.push_back(SchrittZeile(Z.Kanten, false));
+  A.Zeilen.push_back(StueckZeile(G, Z.Stuecke));
+  A.Zeilen.push_back(KandidatenZeile(G, Z.Kandidaten));
+  return A;
 }
 
 }  // namespace graphen

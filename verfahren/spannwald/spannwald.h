@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/pruefung.h"
 
 namespace graphen {
 
@@ -47,7 +50,7 @@ struct TSpannwald {
 /// Three lines: the accepted edges, each as its two node characters
 /// followed by ", "; "Gesamtgewicht: W"; and, only for more than one tree,
 /// "Der Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald
-/// aus K Bäumen." (Windows-1252). No nodes: an empty first line and
+/// aus K Bäumen." (UTF-8). No nodes: an empty first line and
 /// "Gesamtgewicht: 0".
 [[nodiscard]] std::string SpannwaldText(const TGraph& G, const TSpannwald& W);
 
@@ -55,5 +58,33 @@ struct TSpannwald {
 /// accepted, the text, and below the drawing the total weight and, for a
 /// forest, its trees: "Gesamtgewicht 19", "Wald aus 2 Bäumen: {A, B} und {C}".
 [[nodiscard]] Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W);
+
+/// What must hold of either forest: each step a usable entry between two
+/// nodes of different characters (a loop never counts), no cycle, one tree
+/// for each piece; minimal, because every entry left out weighs no less
+/// than each edge on the forest's path between its ends; and the text. With
+/// Prim each new node comes from outside every tree, with Kruskal each edge
+/// is written lower node first. Returns the forest's weight.
+std::int64_t PruefeSpannwald(const TGraph& G, const Ergebnis& E, bool Prim, TPruefung& P);
+
+/// The state of a spanning forest after a step, as Prim and Kruskal have it.
+struct TSpannwaldZustand {
+  /// The node the step took in or started at, 0 for none.
+  int Aktuell = 0;
+  /// Per node (index 0 for node 1): its tree or piece, 0 for none yet.
+  std::vector<int> Stuecke;
+  /// The edges taken, in the order taken.
+  std::vector<TSchritt> Kanten;
+  /// The edges still weighed, in the order they come.
+  std::vector<TSchritt> Kandidaten;
+
+  friend bool operator==(const TSpannwaldZustand&, const TSpannwaldZustand&) = default;
+};
+
+/// The view of either method: the pieces as classes, the edges taken as
+/// steps, the candidates, the edge the step looks at; the rows "Schritte
+/// bisher", "Stücke" and "Kandidaten", after Vorne.
+[[nodiscard]] TAnsicht SpannwaldAnsicht(const TGraph& G, const TSpannwaldZustand& Z, int Kante,
+                                        std::vector<TZustandszeile> Vorne);
 
 }  // namespace graphen

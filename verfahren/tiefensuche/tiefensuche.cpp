@@ -1,45 +1,62 @@
 // "Tiefensuche": depth-first by recursion.
-#include <array>
-#include <string_view>
+#include "verfahren/tiefensuche/tiefensuche.h"
 
-#include "verfahren/durchlauf/durchlauf.h"
+#include <array>
 
 namespace graphen {
 
 namespace {
 
 template <class Melden>
-struct Rekursion : Durchlauf<Melden> {
-  using Durchlauf<Melden>::Durchlauf;
+struct Rekursion final : Durchlauf<Melden>, TStandQuelle<TTiefensucheZustand> {
   using D = Durchlauf<Melden>;
+  using D::D;
+  using Art = TTiefensucheSchritt::Art;
 
   void Besuche(int a, int Rufer) {
-    if constexpr (Melden::An) D::Aufrufe.Hinzu(a);
-    D::Melden_(TEreignis{Ereignis::Aufruf, D::Nr(a), 0, 0, 0, 0}, a);
+    if constexpr (Melden::An) Aufrufe.Hinzu(a);
+    Melden_({Art::Aufruf, Nr(a)}, a);
     for (int j = 1; j <= D::G.AnzahlKnoten; ++j) {
       if (D::Frei(a, j)) {
         D::Entdecke(a, j);
-        if constexpr (Melden::An)
-          D::Melden_(TEreignis{Ereignis::Entdeckt, D::Nr(a), D::Nr(j), D::KanteNr(a, j), 0, 0}, j);
+        if constexpr (Melden::An) Melden_({Art::Entdeckt, Nr(a), Nr(j), D::KanteNr(a, j)}, j);
         Besuche(j, a);
       }
     }
-    if constexpr (Melden::An) D::Aufrufe.Weg();
-    D::Melden_(TEreignis{Ereignis::Rueckkehr, D::Nr(a), D::Nr(Rufer), 0, 0, 0}, Rufer);
+    if constexpr (Melden::An) Aufrufe.Weg();
+    Melden_({Art::Rueckkehr, Nr(a), Nr(Rufer)}, Rufer);
   }
 
   void Laufe() {
     for (int i = 1; i <= D::G.AnzahlKnoten; ++i) {
       if (!D::Markiert[static_cast<std::size_t>(i)]) {
-        const std::uint8_t Art = D::Beginne(i);
-        D::Melden_(TEreignis{Ereignis::Start, D::Nr(i), 0, 0, Art, 0}, i);
+        const bool Neu = D::Beginne(i);
+        Melden_({Art::Start, Nr(i), 0, 0, Neu}, i);
         Besuche(i, 0);
       }
     }
   }
+
+  [[nodiscard]] TTiefensucheZustand Stand() const override {
+    TTiefensucheZustand Z;
+    D::Fuellen(Z);
+    Z.Aufrufe = Aufrufe;
+    return Z;
+  }
+
+  void Melden_(const TTiefensucheSchritt& S, int Aktuell) {
+    if constexpr (Melden::An) {
+      D::Aktuell = Aktuell;
+      D::Melde(S, *this);
+    }
+  }
+  [[nodiscard]] static std::uint8_t Nr(int i) { return static_cast<std::uint8_t>(i); }
+
+  /// For the protocol: the recursion's nodes.
+  TKnotenfolge Aufrufe;
 };
 
-constexpr std::array<std::string_view, 7> Pseudocode{
+constexpr std::array<std::string_view, 7> Code{
     "für jeden Knoten i = 1 … n:",
     "  wenn i nicht markiert ist: markiere i, Besuche(i)",
     "Besuche(a):",
@@ -49,59 +66,54 @@ constexpr std::array<std::string_view, 7> Pseudocode{
     "  zurück zum Aufrufer",
 };
 
-int Zeile(const TEreignis& E) {
-  switch (E.Art) {
-    case Ereignis::Start:
-      return 1;
-    case Ereignis::Aufruf:
-      return 2;
-    case Ereignis::Entdeckt:
-      return 5;
-    case Ereignis::Rueckkehr:
-      return 6;
-    default:
-      return 0;
-  }
-}
-
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& /*Nachher*/) {
-  const std::string A = Name(G, E.A);
-  const std::string B = Name(G, E.B);
-  switch (E.Art) {
-    case Ereignis::Start:
-      return StartSatz(G, E.A, E.Merkmal, ", die Tiefensuche beginnt bei " + A);
-    case Ereignis::Aufruf:
-      return "Besuche(" + A + "): die Nachbarn von " + A + " werden der Reihe nach angesehen.";
-    case Ereignis::Entdeckt:
-      return B + " wird über die Kante " + KanteMitGewicht(G, E.A, E.B, E.Kante) + " entdeckt und markiert.";
-    case Ereignis::Rueckkehr:
-      if (E.B == 0)
-        return A + " hat keinen unmarkierten Nachbarn mehr: Besuche(" + A + ") endet, die äußere Schleife geht weiter.";
-      return A + " hat keinen unmarkierten Nachbarn mehr: Besuche(" + A + ") endet, zurück zu " + B + ".";
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
-const TVerfahren& TiefensucheVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, ""};
-  return V;
-}
-
-void TGraph::Tiefensuche(TKantenliste& Liste) const { Rekursion<OhneMelder>(*this, Liste).Laufe(); }
-
-Ergebnis TiefensucheBefehl(const TGraph& G) {
-  TKantenliste Liste;
-  Rekursion<OhneMelder> D(G, Liste);
+TDurchlauf Tiefensuche(const TGraph& G) {
+  Rekursion<OhneMelder> D(G, {});
   D.Laufe();
-  return D.Auswerten();
+  return D.Gefunden;
 }
 
-void TiefensucheProtokoll(const TGraph& G, TMelder& Empfaenger) {
-  TKantenliste Liste;
-  Rekursion<MitMelder>(G, Liste, MitMelder{Empfaenger}).Laufe();
+void TGraph::Tiefensuche(TKantenliste& Liste) const { DurchlaufListe(*this, graphen::Tiefensuche(*this), Liste); }
+
+std::span<const std::string_view> TTiefensucheSchritte::Pseudocode() { return Code; }
+
+int TTiefensucheSchritte::Zeile(const Schritt& S) {
+  switch (S.Was) {
+    case Schritt::Art::Start:
+      return 1;
+    case Schritt::Art::Aufruf:
+      return 2;
+    case Schritt::Art::Entdeckt:
+      return 5;
+    default:
+      return 6;
+  }
+}
+
+std::string TTiefensucheSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& /*Nachher*/) {
+  const std::string A = Name(G, S.A);
+  const std::string B = Name(G, S.B);
+  switch (S.Was) {
+    case Schritt::Art::Start:
+      return StartSatz(G, S.A, S.NeuesStueck, ", die Tiefensuche beginnt bei " + A);
+    case Schritt::Art::Aufruf:
+      return "Besuche(" + A + "): die Nachbarn von " + A + " werden der Reihe nach angesehen.";
+    case Schritt::Art::Entdeckt:
+      return B + " wird über die Kante " + KanteMitGewicht(G, S.A, S.B, S.Kante) + " entdeckt und markiert.";
+    default:
+      if (S.B == 0)
+        return A + " hat keinen unmarkierten Nachbarn mehr: Besuche(" + A + ") endet, die äußere Schleife geht weiter.";
+      return A + " hat keinen unmarkierten Nachbarn mehr: Besuche(" + A + ") endet, zurück zu " + B + ".";
+  }
+}
+
+TAnsicht TTiefensucheSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  return DurchlaufAnsicht(G, Z, Letzter != nullptr ? Letzter->Kante : 0, {AufrufZeile(G, Z.Aufrufe)});
+}
+
+void TTiefensucheSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
+  Rekursion<MitMelder<Schritt, Zustand>>(G, {E}).Laufe();
 }
 
 }  // namespace graphen

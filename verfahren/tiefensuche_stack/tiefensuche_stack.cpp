@@ -1,21 +1,19 @@
 // "Tiefensuche mit Stack": depth-first with a TStack.
+#include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
+
 #include <array>
-#include <string_view>
 
 #include "adt/adt.h"
-#include "verfahren/durchlauf/durchlauf.h"
+#include "verfahren/tiefensuche/tiefensuche.h"
 
 namespace graphen {
 
 namespace {
 
 template <class Melden>
-void Laufe(Durchlauf<Melden>& D) {
-  D.template MitBehaelter<adt::TStack>(&adt::TStack::Push, &adt::TStack::Top, &adt::TStack::Pop, Ereignis::Push,
-                                       Ereignis::Pop);
-}
+using Stapellauf = MitBehaelter<Melden, adt::TStack, &adt::TStack::Push, &adt::TStack::Top, &adt::TStack::Pop>;
 
-constexpr std::array<std::string_view, 7> Pseudocode{
+constexpr std::array<std::string_view, 7> Code{
     "für jeden Knoten i = 1 … n:",
     "  wenn i nicht markiert ist: markiere i, Push(i)",
     "  solange der Stapel nicht leer ist:",
@@ -25,41 +23,41 @@ constexpr std::array<std::string_view, 7> Pseudocode{
     "    sonst: Pop",
 };
 
-int Zeile(const TEreignis& E) {
-  if (E.Art == Ereignis::Push) return E.Merkmal != 0 ? 1 : 5;
-  return 6;
-}
-
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& /*Nachher*/) {
-  const std::string A = Name(G, E.A);
-  if (E.Art == Ereignis::Pop) return A + " hat keinen unmarkierten Nachbarn mehr und wird vom Stapel genommen.";
-  if (E.Merkmal != 0) return StartSatz(G, E.A, E.Merkmal, " und auf den Stapel gelegt");
-  return A + " wird über die Kante " + KanteMitGewicht(G, E.B, E.A, E.Kante) + " entdeckt und auf den Stapel gelegt.";
-}
+constexpr TBehaelterWorte Worte{" und auf den Stapel gelegt", " entdeckt und auf den Stapel gelegt.",
+                                " hat keinen unmarkierten Nachbarn mehr und wird vom Stapel genommen."};
 
 }  // namespace
 
-const TVerfahren& TiefensucheMitStackVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, "Stapel"};
-  return V;
+TDurchlauf TiefensucheMitStack(const TGraph& G) {
+  Stapellauf<OhneMelder> D(G, {});
+  D.Laufe();
+  return D.Gefunden;
 }
 
 void TGraph::TiefensucheMitStack(TKantenliste& Liste) const {
-  Durchlauf<> D(*this, Liste);
-  Laufe(D);
+  DurchlaufListe(*this, graphen::TiefensucheMitStack(*this), Liste);
 }
 
-Ergebnis TiefensucheMitStackBefehl(const TGraph& G) {
-  TKantenliste Liste;
-  Durchlauf<> D(G, Liste);
-  Laufe(D);
-  return D.Auswerten();
+void PruefeTiefensucheMitStack(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  PruefeDurchlauf(G, E, P);
+  const Ergebnis Rekursiv = DurchlaufErgebnis(G, Tiefensuche(G));
+  GRAPHEN_PRUEFE(P, E.Schritte == Rekursiv.Schritte && E.Neuanfaenge == Rekursiv.Neuanfaenge);
 }
 
-void TiefensucheMitStackProtokoll(const TGraph& G, TMelder& Empfaenger) {
-  TKantenliste Liste;
-  Durchlauf<MitMelder> D(G, Liste, MitMelder{Empfaenger});
-  Laufe(D);
+std::span<const std::string_view> TStapelSchritte::Pseudocode() { return Code; }
+
+int TStapelSchritte::Zeile(const Schritt& S) { return BehaelterCodezeile(S); }
+
+std::string TStapelSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& /*Nachher*/) {
+  return BehaelterSatz(G, S, Worte);
+}
+
+TAnsicht TStapelSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  return BehaelterAnsicht(G, Letzter, Z, "Stapel (oben zuerst)", true);
+}
+
+void TStapelSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
+  Stapellauf<MitMelder<Schritt, Zustand>>(G, {E}).Laufe();
 }
 
 }  // namespace graphen

@@ -1,9 +1,10 @@
 // "TSP": the exhaustive search from node 1 for the shortest round trip; it
 // delivers the first round trip of least length.
-#include <array>
-#include <string_view>
+#include "verfahren/tsp/tsp.h"
 
-#include "verfahren/rundsuche/rundsuche.h"
+#include <array>
+
+#include "verfahren/hamilton/hamilton.h"
 
 namespace graphen {
 
@@ -17,12 +18,12 @@ struct Kuerzeste : Rundsuche {
   /// least 1, so a path that is already as long as the best round trip
   /// cannot lead to a shorter one and is not followed.
   void SucheRundreise(int a) {
-    if (BesteTiefe >= 0 && Laenge >= BesteLaenge) return;
+    if (Bester.Gefunden() && Laenge >= BesteLaenge) return;
     Markiere(a);
     if (AlleMarkiert()) {
       if (IstNutzbar(M[a][1])) {
         const std::int64_t Rund = Laenge + M[a][1];
-        if (BesteTiefe < 0 || Rund < BesteLaenge) {
+        if (!Bester.Gefunden() || Rund < BesteLaenge) {
           BesteLaenge = Rund;
           Merke();
         }
@@ -41,7 +42,7 @@ struct Kuerzeste : Rundsuche {
   }
 };
 
-constexpr std::array<std::string_view, 11> Pseudocode{
+constexpr std::array<std::string_view, 11> Code{
     "SucheRundreise(a):",
     "  markiere a",
     "  wenn alle Knoten markiert sind:",
@@ -55,70 +56,78 @@ constexpr std::array<std::string_view, 11> Pseudocode{
     "  hebe die Markierung von a auf",
 };
 
-int Zeile(const TEreignis& E) {
-  switch (E.Art) {
-    case Ereignis::Anfang:
-      return 1;
-    case Ereignis::Vor:
-      return 7;
-    case Ereignis::Schranke:
-      return 8;
-    case Ereignis::Zurueck:
-      return 9;
-    case Ereignis::Gefunden:
-      return 3;
-    case Ereignis::NeueBeste:
-      return 4;
-    default:
-      return 0;
-  }
+}  // namespace
+
+TRundreise KuerzesteRundreise(const TGraph& G) {
+  Kuerzeste S(G);
+  S.SucheRundreise(1);
+  return S.Bester;
 }
 
-std::string Satz(const TGraph& G, const TEreignis& E, const TZustand& Z) {
-  const std::string Laenge = std::to_string(E.Wert);
+void TGraph::KuerzesteRundreise(TKantenliste& Liste) const {
+  RundreiseListe(*this, graphen::KuerzesteRundreise(*this), Liste);
+}
+
+Ergebnis TspErgebnis(const TGraph& G, const TRundreise& R) {
+  return RundreiseErgebnis(G, R, "Es gibt keine Rundreise");
+}
+
+void PruefeTsp(const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  PruefeRundreise(G, E, true, P);
+  const Ergebnis H = HamiltonErgebnis(G, Hamiltonkreis(G));
+  GRAPHEN_PRUEFE(P, H.Schritte.empty() == E.Schritte.empty());
+  if (E.Laenge && H.Laenge) GRAPHEN_PRUEFE(P, *E.Laenge <= *H.Laenge);
+}
+
+std::span<const std::string_view> TTspSchritte::Pseudocode() { return Code; }
+
+int TTspSchritte::Zeile(const Schritt& S) {
+  switch (S.Was) {
+    case Schritt::Art::Anfang:
+      return 1;
+    case Schritt::Art::Vor:
+      return 7;
+    case Schritt::Art::Schranke:
+      return 8;
+    case Schritt::Art::Zurueck:
+      return 9;
+    case Schritt::Art::Gefunden:
+      return 3;
+    case Schritt::Art::NeueBeste:
+      return 4;
+  }
+  return 0;
+}
+
+std::string TTspSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& Z) {
+  const std::string Laenge = std::to_string(S.Laenge);
   const std::string Beste = std::to_string(Z.BesteLaenge);
-  switch (E.Art) {
-    case Ereignis::Gefunden:
-      if (!Z.HatBesten || E.Wert < Z.BesteLaenge)
+  switch (S.Was) {
+    case Schritt::Art::Gefunden:
+      if (!Z.HatBesten || S.Laenge < Z.BesteLaenge)
         return "Rundreise gefunden: " + RundreiseText(G, Z.Pfad) + ", Länge " + Laenge + ".";
       return "Rundreise gefunden: " + RundreiseText(G, Z.Pfad) + ", Länge " + Laenge +
              "; sie ist nicht kürzer als die beste bisher (" + Beste + ").";
-    case Ereignis::NeueBeste:
+    case Schritt::Art::NeueBeste:
       return Z.Rundreisen == 1 ? "Sie ist die erste und damit die beste bisher: Länge " + Laenge + "."
                                : "Sie ist kürzer als jede zuvor: die neue beste Rundreise, Länge " + Laenge + ".";
-    case Ereignis::Schranke:
+    case Schritt::Art::Schranke:
       return "Der Weg " + Knotennamen(G, Z.Pfad) + " ist mit der Länge " + Laenge +
              " schon nicht kürzer als die beste Rundreise (" + Beste +
              "): eine Schranke könnte die Suche hier abbrechen, doch sie geht jedem Weg bis an sein Ende nach.";
     default:
-      return RundreiseSatz(G, E, Z);
+      return RundreiseSatz(G, S, Z);
   }
 }
 
-void Anwenden(const TGraph& /*G*/, const TEreignis& E, TZustand& Z) { RundreiseAnwenden(E, Z, true); }
-
-}  // namespace
-
-const TVerfahren& TspVerfahren() {
-  static const TVerfahren V{Pseudocode, Zeile, Satz, "", Anwenden};
-  return V;
+TAnsicht TTspSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
+  return RundreiseAnsicht(G, Letzter, Z, true);
 }
 
-void TGraph::KuerzesteRundreise(TKantenliste& Liste) const {
-  Kuerzeste S(*this);
-  S.SucheRundreise(1);
-  S.Liefere(Liste);
+void TTspSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
+  Vollsuche<true, MitMelder<Schritt, Zustand>>(G, {E}).Laufe();
 }
 
-Ergebnis TspBefehl(const TGraph& G) {
-  Kuerzeste S(G);
-  S.SucheRundreise(1);
-  return S.Auswerten("Es gibt keine Rundreise");
-}
-
-void TspProtokoll(const TGraph& G, TMelder& Empfaenger) {
-  Vollsuche<true, MitMelder> S(G, MitMelder{Empfaenger});
-  S.Laufe();
-}
+void TTspSchritte::Anwenden(const TGraph& /*G*/, const Schritt& S, Zustand& Z) { RundreiseAnwenden(S, Z, true); }
 
 }  // namespace graphen

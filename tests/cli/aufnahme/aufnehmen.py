@@ -14,8 +14,6 @@ import random
 import subprocess
 import sys
 
-BEFEHLE = ["existenz", "eulerkreis", "adjazenzmatrix", "adjazenzliste", "tiefensuche",
-           "tiefensuche-stack", "breitensuche", "hamilton", "tsp", "eulerweg", "dijkstra", "prim", "kruskal"]
 
 BEISPIEL = (b"6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
             b"AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n")
@@ -99,8 +97,16 @@ def esc(b):
     return '"' + "".join(out) + '"'
 
 
+def befehle(cli):
+    """The commands that read a graph file, in the catalogue's order, as
+    graphen-cli --befehle lists them."""
+    zeilen = subprocess.run([cli, "--befehle"], capture_output=True, check=True, text=True).stdout.splitlines()
+    return [z.split("\t")[0] for z in zeilen if "datei" in z.split("\t")[1:]]
+
+
 def main():
     cli = sys.argv[1]
+    woerter = befehle(cli)
     faelle = []
     wurzel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
     for ziel in ["laden", "befehle", "listen"]:
@@ -117,7 +123,7 @@ def main():
     eingaben = {}
     for name, ein in faelle:
         eingaben[name] = ein
-        for befehl in BEFEHLE:
+        for befehl in woerter:
             aufrufe.append(("%s/%s" % (name, befehl), [befehl], name))
     aufrufe += [
         ("beispiel", ["beispiel"], None),

@@ -155,13 +155,15 @@ int main(int argc, char** argv) {
       Form.SpielerZeigen(true);
       graphen::TSpieler& Spieler = Form.Spieler();
       Spieler.Lade(*Befehl, Form.GraphEinlesen());
-      const graphen::TProtokoll& P = *Spieler.Protokoll();
+      const graphen::IProtokoll& P = *Spieler.Protokoll();
+      const graphen::TSprungart* Rundreise = graphen::SprungNamens(P, "Rundreise");
+      const graphen::TSprungart* Beste = graphen::SprungNamens(P, "Beste");
       if (Stelle == QLatin1String("ende"))
         Spieler.ZumEnde();
       else if (Stelle == QLatin1String("rundreise"))
-        Spieler.Gehe(P.Naechster(0, graphen::Ereignis::Gefunden));
+        Spieler.Gehe(Rundreise != nullptr ? P.Naechster(0, *Rundreise) : 0);
       else if (Stelle == QLatin1String("beste"))
-        Spieler.Gehe(P.Voriger(P.Anzahl() + 1, graphen::Ereignis::NeueBeste));
+        Spieler.Gehe(Beste != nullptr ? P.Voriger(P.Anzahl() + 1, *Beste) : 0);
       else
         Spieler.Gehe(Stelle.toULongLong());
       std::printf("%s\n%s\n", Spieler.Zaehlertext().toUtf8().constData(), Spieler.Satztext().toUtf8().constData());

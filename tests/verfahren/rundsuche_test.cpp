@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "verfahren/katalog.h"
 #include "graph/listen.h"
-#include "zufall.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "verfahren/hamilton/hamilton.h"
+#include "verfahren/katalog.h"
+#include "verfahren/tsp/tsp.h"
 
 namespace graphen {
 namespace {
@@ -66,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         RundFall{"GewichtUnendlich", {"A", "B", "C"}, {"AB,1", "BC,1", "CA,2147483647"}, KeinKreis, KeineReise},
         // 1 + 1 + 2147483645 = 2147483647: a round trip all the same.
         RundFall{"LaengeGenauUnendlich", {"A", "B", "C"}, {"AB,1", "BC,1", "CA,2147483645"}, "AC-CB-BA-", "AB-BC-CA-"},
-        RundFall{"LaengeGenauUnendlichAbgezogen", {"A", "B", "C"}, {"AB,1", "BC,1", "CA,2147483646"}, "AC-CB-BA-",
+        RundFall{"LaengeGenauUnendlichAbgezogen",
+                 {"A", "B", "C"},
+                 {"AB,1", "BC,1", "CA,2147483646"},
+                 "AC-CB-BA-",
                  "AB-BC-CA-"}),
     [](const testing::TestParamInfo<RundFall>& I) { return std::string(I.param.Name); });
 
@@ -115,8 +125,8 @@ std::string TourText(const TGraph& G, const std::vector<int>& Tour) {
 
 TEST(Rundreise, UeberlaufUndZehnKnoten) {
   // Checked apart from the table: the expected tours are computed here.
-  const TGraph U = GraphAusZeilen(
-      {"A", "B", "C", "D"}, {"AB,2147483646", "BC,2147483646", "CD,2147483646", "DA,2147483646", "AC,1", "BD,1"});
+  const TGraph U = GraphAusZeilen({"A", "B", "C", "D"},
+                                  {"AB,2147483646", "BC,2147483646", "CD,2147483646", "DA,2147483646", "AC,1", "BD,1"});
   EXPECT_EQ(Befehl("tsp").Ausfuehren(U).Text, "AB-BD-DC-CA-");
   const TGraph Z = GraphAusZeilen({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, Vollstaendig(10));
   const Aufzaehlung A = AlleTouren(Z);
@@ -153,6 +163,78 @@ TEST(Rundreise, ZufallsgraphenWieDieAufzaehlung) {
     ASSERT_EQ(H.Laenge, A.Laengen.back());
   }
   EXPECT_GT(MitTour, 300);
+}
+
+using test::Folge;
+using test::Kanten;
+using test::MitGewicht;
+using test::Verfolgt;
+
+TEST(Protokoll, SackgasseUndSchranke) {
+  // A path A-B-C has no round trip: from A the search reaches B, then C,
+  // where every node is on the path but no edge leads back.
+  const Folge Weg = Verfolgt("hamilton", GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,1"}));
+  EXPECT_EQ(Weg.Zeilen.back(), "Von B aus ist jeder Weg versucht: zurück zu A.");
+  EXPECT_EQ(Weg.Zeilen[3], "C war der letzte Knoten, doch keine nutzbare Kante führt von C zurück zu A: zurück zu B.");
+  // In the square A-B-C-D with the diagonal AC, the second round trip's
+  // path grows no shorter than the first round trip.
+  const Folge T =
+      Verfolgt("tsp", GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5"}));
+  std::size_t Schranken = 0;
+  for (const std::string& Z : T.Zeilen) Schranken += Z.find("eine Schranke könnte") != std::string::npos ? 1 : 0;
+  EXPECT_GT(Schranken, 0U);
+  // On the example, the path A B E C can go nowhere: C's neighbours are on it.
+  const Folge B = Verfolgt("tsp", BeispielGraph());
+  EXPECT_EQ(B.Zeilen[13],
+            "Von E geht es über die Kante EC (Gewicht 8) nach C; C wird markiert, der Weg A B E C hat "
+            "die Länge 16.");
+  EXPECT_EQ(B.Zeilen[14], "Sackgasse bei C: zurück zu E.");
+}
+
+TEST(Protokoll, HamiltonAufZehnVerbundenenKnoten) {
+  std::vector<std::string> Knoten, Kanten;
+  for (char a = 'A'; a <= 'J'; ++a) {
+    Knoten.emplace_back(1, a);
+    for (char b = static_cast<char>(a + 1); b <= 'J'; ++b) Kanten.push_back(std::string{a, b, ',', '1'});
+  }
+  const TGraph K10 = GraphAusZeilen(Knoten, Kanten);
+  const TProtokoll<THamiltonSchritte> P = Protokollieren<THamiltonSchritte>(K10);
+  std::size_t Gefunden = 0, Vor = 0;
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
+    Gefunden += P.Schritt(k).Was == TRundreiseSchritt::Art::Gefunden ? 1 : 0;
+    Vor += P.Schritt(k).Was == TRundreiseSchritt::Art::Vor ? 1 : 0;
+  }
+  EXPECT_EQ(Gefunden, 362880U);
+  EXPECT_EQ(Vor, 986409U);
+  EXPECT_EQ(P.Anzahl(), 1 + 2 * Vor + Gefunden);
+  // Jumps between round trips found, and the last one is the result.
+  const std::size_t Erste = P.Naechster(0, RundreiseGefunden);
+  EXPECT_EQ(P.Satz(Erste), "Rundreise gefunden: A B C D E F G H I J A, Länge 10; sie ist die erste.");
+  EXPECT_EQ(P.Voriger(Erste, RundreiseGefunden), 0U);
+  EXPECT_EQ(P.Naechster(P.Voriger(P.Anzahl() + 1, RundreiseGefunden), RundreiseGefunden), 0U);
+  const TRundreiseZustand Ende = P.Zustand(P.Anzahl());
+  EXPECT_EQ(Ende.Rundreisen, 362880);
+  EXPECT_EQ(Ende.Bester.Liste(), (std::vector<int>{1, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+}
+
+// The round trip a search keeps is named for its search, also before any
+// is found: TSP keeps the shortest, Hamilton the last found.
+TEST(RundreiseAnsicht, ZeileUndBandNachDerSuche) {
+  const TGraph Pfad = GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,1"});
+  const TGraph Dreieck = GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,2", "CA,3"});
+  const auto Titel = [](const TAnsicht& A) { return A.Zeilen.back().Titel; };
+  const auto T = Protokollieren<TTspSchritte>(Pfad);
+  const TAnsicht OhneRundreise = T.Stelle(T.Anzahl()).Ansicht;
+  EXPECT_EQ(Titel(OhneRundreise), "Beste Rundreise bisher");
+  EXPECT_EQ(OhneRundreise.Zeilen.back().Text, "noch keine; 0 Rundreisen gefunden");
+  EXPECT_EQ(OhneRundreise.Band, TBand::Keins);
+  const auto H = Protokollieren<THamiltonSchritte>(Dreieck);
+  const TAnsicht Gefunden = H.Stelle(H.Anzahl()).Ansicht;
+  EXPECT_EQ(Titel(Gefunden), "Zuletzt gefundene Rundreise");
+  EXPECT_EQ(Gefunden.Band, TBand::Letzte);
+  EXPECT_EQ(Gefunden.Zeilen.back().Text, "Länge 6; 2 Rundreisen gefunden");
+  const auto K = Protokollieren<TTspSchritte>(Dreieck);
+  EXPECT_EQ(K.Stelle(K.Anzahl()).Ansicht.Band, TBand::Beste);
 }
 
 }  // namespace

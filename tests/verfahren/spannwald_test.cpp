@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "graph/listen.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
 #include "verfahren/katalog.h"
 #include "verfahren/kruskal/kruskal.h"
-#include "graph/listen.h"
 #include "verfahren/prim/prim.h"
-#include "zufall.h"
 
 namespace graphen {
 namespace {
@@ -17,8 +23,8 @@ namespace {
 std::string Wald(const std::string& Kanten, std::int64_t Gewicht, int Baeume = 1) {
   std::string Text = Kanten + "\nGesamtgewicht: " + std::to_string(Gewicht);
   if (Baeume > 1)
-    Text += "\nDer Graph ist nicht zusammenh\xE4ngend: ein minimaler aufspannender Wald aus " + std::to_string(Baeume) +
-            " B\xE4umen.";
+    Text += "\nDer Graph ist nicht zusammenhängend: ein minimaler aufspannender Wald aus " + std::to_string(Baeume) +
+            " Bäumen.";
   return Text;
 }
 
@@ -251,6 +257,198 @@ TEST(Spannbaum, ZufallsgraphenPrimGleichKruskalGleichAufzaehlung) {
     Waelder += P.Baeume > 1 ? 1 : 0;
   }
   EXPECT_GT(Waelder, 300);
+}
+
+using test::Folge;
+using test::Kanten;
+using test::MitGewicht;
+using test::PruefeSaetze;
+using test::Verfolgt;
+
+/// One step of Kruskal on the example as worked out by hand: its sentence,
+/// the edges taken so far, the piece of each node, the entries to come.
+struct KruskalZeile {
+  std::string Satz;
+  std::string Genommen;
+  std::vector<int> Stuecke;
+  std::string Kommend;
+};
+
+TEST(WeitereProtokolle, KruskalAmBeispielVonHand) {
+  // The matrix holds 9 entries (BC,6 replaces BC,5); sorted by weight they
+  // come in the order of the edge list. Each accepted entry joins the piece
+  // of A; BC, BE, CE and EF find both ends in it already.
+  const std::vector<KruskalZeile> Soll{
+      {"Die 9 nutzbaren Einträge [i, j] mit i < j, nach Gewicht sortiert: AB 1, AC 2, AD 3, AE 4, BC 6, BE 7, CE 8, "
+       "DF 9, EF 10. Jeder Knoten ist ein Stück für sich.",
+       "",
+       {1, 2, 3, 4, 5, 6},
+       "AB 1, AC 2, AD 3, AE 4, BC 6, BE 7, CE 8, DF 9, EF 10"},
+      {"AB (Gewicht 1): A und B liegen in verschiedenen Stücken, die Kante wird genommen; das Stück ist jetzt {A, B}.",
+       "AB",
+       {1, 1, 2, 3, 4, 5},
+       "AC 2, AD 3, AE 4, BC 6, BE 7, CE 8, DF 9, EF 10"},
+      {"AC (Gewicht 2): A und C liegen in verschiedenen Stücken, die Kante wird genommen; das Stück ist jetzt {A, B, "
+       "C}.",
+       "AB AC",
+       {1, 1, 1, 2, 3, 4},
+       "AD 3, AE 4, BC 6, BE 7, CE 8, DF 9, EF 10"},
+      {"AD (Gewicht 3): A und D liegen in verschiedenen Stücken, die Kante wird genommen; das Stück ist jetzt {A, B, "
+       "C, D}.",
+       "AB AC AD",
+       {1, 1, 1, 1, 2, 3},
+       "AE 4, BC 6, BE 7, CE 8, DF 9, EF 10"},
+      {"AE (Gewicht 4): A und E liegen in verschiedenen Stücken, die Kante wird genommen; das Stück ist jetzt {A, B, "
+       "C, D, E}.",
+       "AB AC AD AE",
+       {1, 1, 1, 1, 1, 2},
+       "BC 6, BE 7, CE 8, DF 9, EF 10"},
+      {"BC (Gewicht 6) würde einen Kreis schließen: B und C liegen schon im selben Stück {A, B, C, D, E}, die Kante "
+       "wird verworfen.",
+       "AB AC AD AE",
+       {1, 1, 1, 1, 1, 2},
+       "BE 7, CE 8, DF 9, EF 10"},
+      {"BE (Gewicht 7) würde einen Kreis schließen: B und E liegen schon im selben Stück {A, B, C, D, E}, die Kante "
+       "wird verworfen.",
+       "AB AC AD AE",
+       {1, 1, 1, 1, 1, 2},
+       "CE 8, DF 9, EF 10"},
+      {"CE (Gewicht 8) würde einen Kreis schließen: C und E liegen schon im selben Stück {A, B, C, D, E}, die Kante "
+       "wird verworfen.",
+       "AB AC AD AE",
+       {1, 1, 1, 1, 1, 2},
+       "DF 9, EF 10"},
+      {"DF (Gewicht 9): D und F liegen in verschiedenen Stücken, die Kante wird genommen; das Stück ist jetzt {A, B, "
+       "C, D, E, F}.",
+       "AB AC AD AE DF",
+       {1, 1, 1, 1, 1, 1},
+       "EF 10"},
+      {"EF (Gewicht 10) würde einen Kreis schließen: E und F liegen schon im selben Stück {A, B, C, D, E, F}, die "
+       "Kante wird verworfen.",
+       "AB AC AD AE DF",
+       {1, 1, 1, 1, 1, 1},
+       ""},
+      {"Alle Einträge sind angesehen: fertig, Gesamtgewicht 19.", "AB AC AD AE DF", {1, 1, 1, 1, 1, 1}, ""},
+  };
+  const TGraph G = BeispielGraph();
+  const TProtokoll<TKruskalSchritte> P = Protokollieren<TKruskalSchritte>(G);
+  ASSERT_EQ(P.Anzahl(), Soll.size());
+  const std::vector<int> Zeilen{0, 4, 4, 4, 4, 5, 5, 5, 4, 5, 6};
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
+    SCOPED_TRACE(k);
+    const TSpannwaldZustand Z = P.Zustand(k);
+    EXPECT_EQ(P.Satz(k), Soll[k - 1].Satz);
+    EXPECT_EQ(Kanten(Z.Kanten), Soll[k - 1].Genommen);
+    EXPECT_EQ(Z.Stuecke, Soll[k - 1].Stuecke);
+    EXPECT_EQ(MitGewicht(G, Z.Kandidaten), Soll[k - 1].Kommend);
+    EXPECT_EQ(P.Zeile(k), Zeilen[k - 1]);
+  }
+}
+
+TEST(WeitereProtokolle, PrimKantenAusDemBaum) {
+  // After each step the edges from the tree to the nodes outside, lightest
+  // first: B's edges join those of A once B is in the tree.
+  const TGraph G = BeispielGraph();
+  const TProtokoll<TPrimSchritte> P = Protokollieren<TPrimSchritte>(G);
+  ASSERT_EQ(P.Anzahl(), 7U);
+  const std::vector<std::string> Hinaus{"AB 1, AC 2, AD 3, AE 4",
+                                        "AC 2, AD 3, AE 4, BC 6, BE 7",
+                                        "AD 3, AE 4, BE 7, CE 8",
+                                        "AE 4, BE 7, CE 8, DF 9",
+                                        "DF 9, EF 10",
+                                        "",
+                                        ""};
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) EXPECT_EQ(MitGewicht(G, P.Zustand(k).Kandidaten), Hinaus[k - 1]) << k;
+  EXPECT_EQ(P.Satz(1), "Der erste Baum beginnt bei A, dem Knoten 1.");
+  EXPECT_EQ(P.Satz(3), "Die leichteste Kante aus dem Baum hinaus ist AC (Gewicht 2): C kommt in den Baum.");
+  EXPECT_EQ(P.Satz(7), "Jeder Knoten liegt in einem Baum: fertig, Gesamtgewicht 19.");
+  EXPECT_EQ(P.Zustand(3).Stuecke, (std::vector<int>{1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(Kanten(P.Zustand(3).Kanten), "AB AC");
+
+  // Two edges of weight 2 lead to C: the sentence says how the tie goes.
+  const auto Gleich = Protokollieren<TPrimSchritte>(GraphAusZeilen({"A", "B", "C"}, {"AB,1", "BC,2", "AC,2"}));
+  EXPECT_EQ(Gleich.Satz(3),
+            "Die leichteste Kante aus dem Baum hinaus ist AC (Gewicht 2): C kommt in den Baum. Andere Kanten hinaus "
+            "wiegen ebenso viel; es entscheidet die kleinere Nummer des neuen Knotens, dann die des Baumknotens.");
+  // A forest: nothing leaves A-B, so C starts the second tree.
+  const auto Wald = Protokollieren<TPrimSchritte>(GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,2"}));
+  EXPECT_EQ(Wald.Satz(3),
+            "Keine nutzbare Kante führt aus dem Baum hinaus: C ist der Knoten mit der kleinsten Nummer außerhalb "
+            "jedes Baumes, bei ihm beginnt der 2. Baum.");
+  EXPECT_EQ(Wald.Satz(Wald.Anzahl()),
+            "Jeder Knoten liegt in einem Baum: fertig, Gesamtgewicht 3, ein Wald aus 2 Bäumen.");
+  EXPECT_EQ(Wald.Zustand(3).Stuecke, (std::vector<int>{1, 1, 2, 0}));
+}
+
+/// Every state of Prim: the edges weighed leave the growing tree, and the
+/// first of them is the edge taken next.
+void PruefePrim(const TProtokoll<TPrimSchritte>& P) {
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
+    const TSpannwaldZustand Z = P.Zustand(k);
+    for (const TSchritt& S : Z.Kandidaten) {
+      ASSERT_NE(Z.Stuecke[S.VonKnoten - 1U], 0);
+      ASSERT_EQ(Z.Stuecke[S.NachKnoten - 1U], 0);
+    }
+    if (k < P.Anzahl() && P.Schritt(k + 1).Was == TPrimSchritt::Art::Aufgenommen) {
+      ASSERT_FALSE(Z.Kandidaten.empty());
+      ASSERT_EQ(Z.Kandidaten.front().Kante, P.Schritt(k + 1).Kante);
+      ASSERT_EQ(Z.Kandidaten.front().NachKnoten, P.Schritt(k + 1).B);
+    }
+  }
+}
+
+/// Every state of Kruskal: the entry decided next is the first to come, and
+/// it is accepted exactly when its ends lie in different pieces.
+void PruefeKruskal(const TProtokoll<TKruskalSchritte>& P) {
+  using Art = TKruskalSchritt::Art;
+  for (std::size_t k = 1; k < P.Anzahl(); ++k) {
+    const TSpannwaldZustand Z = P.Zustand(k);
+    const TKruskalSchritt& Naechstes = P.Schritt(k + 1);
+    if (Naechstes.Was == Art::Ende) {
+      ASSERT_TRUE(Z.Kandidaten.empty());
+      continue;
+    }
+    ASSERT_FALSE(Z.Kandidaten.empty());
+    const TSchritt& S = Z.Kandidaten.front();
+    ASSERT_EQ(S.Kante, Naechstes.Kante);
+    const bool Getrennt = Z.Stuecke[S.VonKnoten - 1U] != Z.Stuecke[S.NachKnoten - 1U];
+    ASSERT_EQ(Naechstes.Was, Getrennt ? Art::Angenommen : Art::Verworfen) << k;
+  }
+}
+
+/// The last state of a spanning forest is the command's forest.
+template <class V>
+void PruefeWald(const TGraph& G, const TProtokoll<V>& P, const TSpannwald& W, const Ergebnis& E) {
+  PruefeSaetze(P);
+  const TSpannwaldZustand Ende = P.Zustand(P.Anzahl());
+  ASSERT_EQ(Ende.Kanten, E.Schritte);
+  ASSERT_TRUE(Ende.Kandidaten.empty());
+  const int n = std::max(G.AnzahlKnoten, 0);
+  ASSERT_EQ(Ende.Stuecke, std::vector<int>(W.Baum.Werte.begin(), W.Baum.Werte.begin() + n));
+}
+
+TEST(SpannwaldProtokoll, ZufallsgraphenJederStandUndDasErgebnis) {
+  std::mt19937 Zufall(19);
+  for (int Runde = 0; Runde < 3000; ++Runde) {
+    const TGraph G = Runde % 2 == 0 ? test::EulerGraph(Zufall) : test::ZufallsGraph(Zufall, MaxKnoten, 25, true);
+    SCOPED_TRACE(testing::PrintToString(KantenZeilen(G)));
+    {
+      const TProtokoll<TPrimSchritte> P = Protokollieren<TPrimSchritte>(G);
+      const TSpannwald W = Prim(G);
+      PruefeWald(G, P, W, Befehl("prim").Ausfuehren(G));
+      ASSERT_EQ(P.Schritt(P.Anzahl()).Gewicht, W.Gesamtgewicht);
+      ASSERT_EQ(P.Schritt(P.Anzahl()).Baeume, W.Baeume);
+      PruefePrim(P);
+    }
+    {
+      const TProtokoll<TKruskalSchritte> P = Protokollieren<TKruskalSchritte>(G);
+      const TSpannwald W = Kruskal(G);
+      PruefeWald(G, P, W, Befehl("kruskal").Ausfuehren(G));
+      ASSERT_EQ(P.Schritt(P.Anzahl()).Gewicht, W.Gesamtgewicht);
+      ASSERT_EQ(P.Schritt(P.Anzahl()).Anzahl, W.Baeume);
+      PruefeKruskal(P);
+    }
+  }
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "verfahren/katalog.h"
 #include "graph/listen.h"
-#include "zufall.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "verfahren/katalog.h"
 
 namespace graphen {
 namespace {
@@ -192,6 +198,109 @@ TEST(Dijkstra, ZufallsgraphenWieFloydWarshall) {
     }
   }
   EXPECT_GT(Unerreicht, 500);
+}
+
+using test::Folge;
+using test::Kanten;
+using test::MitGewicht;
+using test::PruefeSaetze;
+using test::Verfolgt;
+
+TEST(WeitereProtokolle, DijkstraVorlaeufigeLaengen) {
+  const TGraph G = BeispielGraph();
+  const TProtokoll<TDijkstraSchritte> P = Protokollieren<TDijkstraSchritte>(G);
+  // Start, A finished, its four neighbours; B finished, C and E no shorter
+  // through it; C finished, E no shorter; D finished, F gets 12; E
+  // finished, F no shorter; F finished; the end.
+  ASSERT_EQ(P.Anzahl(), 17U);
+  using L = std::optional<std::int64_t>;
+  const TDijkstraZustand NachA = P.Zustand(6);
+  EXPECT_EQ(NachA.Laengen, (std::vector<L>{0, 1, 2, 3, 4, std::nullopt}));
+  EXPECT_EQ(Kanten(NachA.Kandidaten), "AB AC AD AE");
+  EXPECT_EQ(Kanten(NachA.Baum), "");
+  EXPECT_TRUE(NachA.Fertig[1]);
+  EXPECT_FALSE(NachA.Fertig[2]);
+  EXPECT_EQ(P.Satz(7),
+            "B hat unter den unfertigen Knoten die kleinste Länge, 1: B ist fertig, sein kürzester Weg ist "
+            "A-B.");
+  EXPECT_EQ(P.Satz(8),
+            "Über die Kante BC (Gewicht 6) wäre C 7 lang, nicht kürzer als 2: C behält Länge und "
+            "Vorgänger.");
+  EXPECT_EQ(P.Satz(13), "Über die Kante DF (Gewicht 9) erhält F die Länge 12; sein Vorgänger ist D.");
+  EXPECT_EQ(P.Satz(16),
+            "F hat unter den unfertigen Knoten die kleinste Länge, 12: F ist fertig, sein kürzester Weg "
+            "ist A-D-F.");
+  EXPECT_EQ(P.Satz(17), "Jeder Knoten ist fertig: alle kürzesten Wege von A sind gefunden.");
+  const TDijkstraZustand Ende = P.Zustand(17);
+  EXPECT_EQ(Ende.Laengen, (std::vector<L>{0, 1, 2, 3, 4, 12}));
+  EXPECT_EQ(Kanten(Ende.Baum), "AB AC AD AE DF");
+  EXPECT_TRUE(Ende.Kandidaten.empty());
+  const std::vector<int> Zeilen{0, 2, 5, 5, 5, 5, 2, 4, 4, 2, 4, 2, 5, 2, 4, 2, 6};
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) EXPECT_EQ(P.Zeile(k), Zeilen[k - 1]) << k;
+
+  // B and C tie at 1: B has the lower number; C's path through A stays.
+  const auto Gleich =
+      Protokollieren<TDijkstraSchritte>(GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "BD,1", "CD,1"}));
+  EXPECT_EQ(Gleich.Satz(5),
+            "B hat unter den unfertigen Knoten die kleinste Länge, 1: B ist fertig, sein kürzester "
+            "Weg ist A-B. C hat dieselbe Länge, doch B hat die kleinere Nummer.");
+  const auto Getrennt = Protokollieren<TDijkstraSchritte>(GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "CD,1"}));
+  EXPECT_EQ(Getrennt.Satz(Getrennt.Anzahl()),
+            "Kein unfertiger Knoten hat eine Länge: C und D sind von A aus nicht erreichbar.");
+  EXPECT_EQ(Getrennt.Schritt(Getrennt.Anzahl()).NichtErreicht, 2);
+}
+
+/// Every state of Dijkstra: a finished node keeps its length, nodes are
+/// finished in ascending length, and a tentative edge gives its length.
+void PruefeDijkstra(const TGraph& G, const TProtokoll<TDijkstraSchritte>& P) {
+  TAdjazenzmatrix M{};
+  G.BildeAdjazenzmatrix(M);
+  std::vector<std::optional<std::int64_t>> Fertig(static_cast<std::size_t>(G.AnzahlKnoten));
+  std::int64_t Zuletzt = 0;
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
+    const TDijkstraZustand Z = P.Zustand(k);
+    const TDijkstraSchritt& E = P.Schritt(k);
+    if (E.Was == TDijkstraSchritt::Art::Fertig) {
+      ASSERT_GE(E.Laenge, Zuletzt);
+      Zuletzt = E.Laenge;
+      Fertig[E.A - 1U] = E.Laenge;
+    }
+    for (std::size_t i = 0; i < Fertig.size(); ++i)
+      if (Fertig[i]) {
+        ASSERT_EQ(Z.Laengen[i], Fertig[i]) << k;
+      }
+    for (const TSchritt& S : Z.Kandidaten) {
+      ASSERT_FALSE(Z.Fertig[static_cast<std::size_t>(S.NachKnoten)]);
+      ASSERT_EQ(*Z.Laengen[S.NachKnoten - 1U], *Z.Laengen[S.VonKnoten - 1U] + M[S.VonKnoten][S.NachKnoten]);
+    }
+  }
+}
+
+TEST(DijkstraProtokoll, ZufallsgraphenJederStandUndDasErgebnis) {
+  std::mt19937 Zufall(18);
+  for (int Runde = 0; Runde < 3000; ++Runde) {
+    const TGraph G = Runde % 2 == 0 ? test::EulerGraph(Zufall) : test::ZufallsGraph(Zufall, MaxKnoten, 25, true);
+    SCOPED_TRACE(testing::PrintToString(KantenZeilen(G)));
+    const int n = std::max(G.AnzahlKnoten, 0);
+    {
+      const TProtokoll<TDijkstraSchritte> P = Protokollieren<TDijkstraSchritte>(G);
+      const Ergebnis E = Befehl("dijkstra").Ausfuehren(G);
+      PruefeSaetze(P);
+      const TDijkstraZustand Ende = P.Zustand(P.Anzahl());
+      ASSERT_EQ(Ende.Baum, E.Schritte);
+      ASSERT_TRUE(Ende.Kandidaten.empty());
+      const TKuerzesteWege W = Dijkstra(G);
+      ASSERT_EQ(Ende.Laengen.size(), static_cast<std::size_t>(n));
+      for (int i = 1; i <= n; ++i) {
+        ASSERT_EQ(Ende.Laengen[i - 1U].has_value(), W.Erreicht[i]);
+        if (W.Erreicht[i]) {
+          ASSERT_EQ(*Ende.Laengen[i - 1U], W.Laenge[i]);
+        }
+        ASSERT_EQ(Ende.Fertig[static_cast<std::size_t>(i)], W.Erreicht[i]);
+      }
+      PruefeDijkstra(G, P);
+    }
+  }
 }
 
 }  // namespace

@@ -5,10 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "verfahren/katalog.h"
 #include "graph/listen.h"
+#include "graph/schritte.h"
+#include "tests/verfahren/mitschrift.h"
+#include "tests/zufall.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
+#include "verfahren/katalog.h"
 
 namespace graphen {
 namespace {
@@ -231,6 +238,112 @@ TEST(Eulerweg, ZufallsgraphenGueltigGenauWennEinWegExistiert) {
   EXPECT_GT(Wege, 300);
   EXPECT_GT(Kreise, 100);
   EXPECT_GT(Keine, 300);
+}
+
+using test::Folge;
+using test::Kanten;
+using test::MitGewicht;
+using test::PruefeSaetze;
+using test::Verfolgt;
+
+const TGraph NikolausGraph =
+    GraphAusZeilen({"A", "B", "C", "D", "E"}, {"AB,1", "AC,1", "BC,1", "BD,1", "CD,1", "CE,1", "DE,1", "BE,1"});
+
+TEST(WeitereProtokolle, EulerwegImHausVomNikolaus) {
+  // From D: DE, EB, BD, DC, CE, stuck at E; CE is the last step. Back at C:
+  // CB, BA, AC, stuck; then every open step is laid down, back to D.
+  const TProtokoll<TEulerwegSchritte> P = Protokollieren<TEulerwegSchritte>(NikolausGraph);
+  ASSERT_EQ(P.Anzahl(), 19U);
+  EXPECT_EQ(P.Satz(1),
+            "Genau zwei Zeichen haben eine ungerade Anzahl von Kantenenden, D und E, und alle Kanten "
+            "hängen zusammen: es gibt einen Eulerweg, er führt von D nach E.");
+  EXPECT_EQ(P.Satz(2), "Der Weg beginnt bei D, dem ersten ungeraden Zeichen der Knotenliste.");
+  EXPECT_EQ(P.Satz(8),
+            "An E ist keine Kante mehr frei: der letzte offene Schritt CE kommt als 8. Schritt vorn an den "
+            "fertigen Teil des Weges, weiter bei C.");
+  EXPECT_EQ(P.Satz(19),
+            "Der offene Weg ist leer und an D ist keine Kante mehr frei: der fertige Teil ist der "
+            "Eulerweg.");
+  const TEulerwegZustand Gestaut = P.Zustand(8);
+  EXPECT_EQ(Kanten(Gestaut.Weg), "DE EB BD DC CE");
+  EXPECT_EQ(Gestaut.Fertige, 1);
+  EXPECT_EQ(Gestaut.Standort, 'C');
+  EXPECT_EQ(Gestaut.Aktuell, 3);
+  EXPECT_EQ(Gestaut.Unbenutzt, (std::vector<bool>{false, true, true, true, false, false, false, false, false}));
+  const TEulerwegZustand Ende = P.Zustand(19);
+  EXPECT_EQ(Kanten(Ende.Weg), "DE EB BD DC CB BA AC CE");
+  EXPECT_EQ(Ende.Fertige, 8);
+  const std::vector<int> Zeilen{0, 2, 4, 4, 4, 4, 4, 5, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 6};
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) EXPECT_EQ(P.Zeile(k), Zeilen[k - 1]) << k;
+
+  const auto Stern = Protokollieren<TEulerwegSchritte>(GraphAusZeilen({"A", "B", "C", "D"}, {"AB,1", "AC,1", "AD,1"}));
+  ASSERT_EQ(Stern.Anzahl(), 1U);
+  EXPECT_EQ(Stern.Satz(1),
+            "A, B, C und D haben eine ungerade Anzahl von Kantenenden, mehr als zwei: es gibt keinen "
+            "Eulerweg.");
+  EXPECT_EQ(Stern.Zeile(1), 1);
+  const auto Beides = Protokollieren<TEulerwegSchritte>(
+      GraphAusZeilen({"A", "B", "C", "D", "E", "F"}, {"AB,1", "AC,1", "AD,1", "EF,1"}));
+  EXPECT_EQ(Beides.Satz(1),
+            "A, B, C, D, E und F haben eine ungerade Anzahl von Kantenenden, mehr als zwei, und die "
+            "Kanten bilden 2 getrennte Stücke: es gibt keinen Eulerweg.");
+  EXPECT_EQ(Protokollieren<TEulerwegSchritte>(GraphAusZeilen({"A"}, {})).Satz(1),
+            "Der Graph hat keine Kanten: der Eulerweg ist leer.");
+}
+
+/// Every state of the Euler path: the open walk runs from the start to
+/// where the walk stands, the finished part is a trail that begins at a node
+/// of the open walk, and together they use exactly the used edges, each once.
+void PruefeEulerweg(const TGraph& G, const TProtokoll<TEulerwegSchritte>& P, const Ergebnis& E) {
+  for (std::size_t k = 1; k <= P.Anzahl(); ++k) {
+    const TEulerwegZustand Z = P.Zustand(k);
+    const std::size_t Offen = Z.Weg.size() - static_cast<std::size_t>(Z.Fertige);
+    std::vector<bool> Genutzt(static_cast<std::size_t>(G.AnzahlKanten) + 1, false);
+    std::string Orte;  // the nodes the open walk passes
+    for (std::size_t s = 0; s < Z.Weg.size(); ++s) {
+      const TSchritt& S = Z.Weg[s];
+      ASSERT_FALSE(Genutzt[static_cast<std::size_t>(S.Kante)]) << k;
+      Genutzt[static_cast<std::size_t>(S.Kante)] = true;
+      const bool TeilBeginnt = s == 0 || s == Offen;
+      if (!TeilBeginnt) {
+        ASSERT_EQ(Z.Weg[s - 1].Nach, S.Von) << k;
+      }
+      if (s < Offen) Orte += {S.Von, S.Nach};
+    }
+    if (Offen > 0) {
+      ASSERT_EQ(Z.Weg.front().Von, E.Schritte.front().Von) << k;
+      ASSERT_EQ(Z.Weg[Offen - 1].Nach, Z.Standort) << k;
+      if (Z.Fertige > 0) {
+        ASSERT_NE(Orte.find(Z.Weg[Offen].Von), std::string::npos) << k;
+      }
+    }
+    if (!Z.Unbenutzt.empty()) {
+      for (int e = 1; e <= G.AnzahlKanten; ++e)
+        ASSERT_EQ(Z.Unbenutzt[static_cast<std::size_t>(e)], !Genutzt[static_cast<std::size_t>(e)]) << k;
+    }
+  }
+}
+
+TEST(EulerwegProtokoll, ZufallsgraphenJederStandUndDasErgebnis) {
+  std::mt19937 Zufall(17);
+  int Wege = 0;
+  for (int Runde = 0; Runde < 3000; ++Runde) {
+    const TGraph G = Runde % 2 == 0 ? test::EulerGraph(Zufall) : test::ZufallsGraph(Zufall, MaxKnoten, 25, true);
+    SCOPED_TRACE(testing::PrintToString(KantenZeilen(G)));
+    {
+      const TProtokoll<TEulerwegSchritte> P = Protokollieren<TEulerwegSchritte>(G);
+      const Ergebnis E = Befehl("eulerweg").Ausfuehren(G);
+      PruefeSaetze(P);
+      const TEulerwegZustand Ende = P.Zustand(P.Anzahl());
+      ASSERT_EQ(Ende.Weg, E.Schritte);
+      ASSERT_EQ(Ende.Fertige, static_cast<int>(E.Schritte.size()));
+      ASSERT_EQ(P.Schritt(1).Was, TEulerwegSchritt::Art::Pruefung);
+      ASSERT_EQ(P.Schritt(1).Fund == TEulerwegSchritt::Befund::Keiner, !E.Gueltig);
+      PruefeEulerweg(G, P, E);
+      Wege += E.Gueltig && !E.Schritte.empty() ? 1 : 0;
+    }
+  }
+  EXPECT_GT(Wege, 500);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "verfahren/katalog.h"
 #include "graph/listen.h"
+#include "verfahren/katalog.h"
 
 namespace graphen {
 namespace {
@@ -20,8 +20,7 @@ TEST(Katalog, WoerterEindeutigUndMenuesInDerOrdnungDesEntwurfs) {
     EXPECT_EQ(BefehlZumWort(B.Wort), &B);
     EXPECT_FALSE(B.Hilfe.empty()) << B.Wort;
     if (B.Menue.empty()) continue;
-    EXPECT_FALSE(B.Eintrag.empty() || B.Titel.empty() || B.Handler.empty()) << B.Wort;
-    EXPECT_EQ(B.Handler, std::string(B.Eintrag) + "Click") << B.Wort;
+    EXPECT_FALSE(B.Eintrag.empty() || B.Titel.empty()) << B.Wort;
     if (Menues.empty() || Menues.back() != B.Menue) Menues.push_back(B.Menue);
   }
   // The design's menus (but "Datei", which the form holds alone), then the
@@ -31,6 +30,20 @@ TEST(Katalog, WoerterEindeutigUndMenuesInDerOrdnungDesEntwurfs) {
   EXPECT_EQ(Menues, Entwurf);
   EXPECT_EQ(BefehlZumWort("gibt-es-nicht"), nullptr);
   EXPECT_THROW((void)Befehl("gibt-es-nicht"), std::out_of_range);
+}
+
+// The handlers are named as the design names them, after their entries.
+TEST(Katalog, HandlerDesEntwurfs) {
+  const std::vector<std::pair<std::string_view, std::string>> Entwurf{
+      {"existenz", "MI_ExistenzEulerkreisClick"},
+      {"eulerkreis", "MI_FindeEulerkreisClick"},
+      {"adjazenzmatrix", "MI_AdjazenzmatrixClick"},
+      {"tiefensuche", "MI_TiefensucheClick"},
+      {"tiefensuche-stack", "MI_Tiefensuche_mit_StackClick"},
+      {"breitensuche", "MI_Breitensuche_mit_QueueClick"},
+      {"hamilton", "MI_HamiltonClick"},
+      {"tsp", "MI_TSPClick"}};
+  for (const auto& [Wort, Handler] : Entwurf) EXPECT_EQ(Handlername(Befehl(Wort)), Handler) << Wort;
 }
 
 /// Word, then for each step "XY@k" (its characters and its edge).
@@ -63,11 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // BC,5 and BC,6: a step on the matrix runs along the later one, an
         // Euler walk along each of them once.
-        KantenFall{"TspAufDerLetztenKante", "tsp", BeispielKnoten, BeispielKanten,
+        KantenFall{"TspAufDerLetztenKante",
+                   "tsp",
+                   BeispielKnoten,
+                   BeispielKanten,
                    {"AB@1", "BC@6", "CE@8", "EF@10", "FD@9", "DA@3"}},
-        KantenFall{"TiefensucheAufDerLetztenKante", "tiefensuche", BeispielKnoten, BeispielKanten,
+        KantenFall{"TiefensucheAufDerLetztenKante",
+                   "tiefensuche",
+                   BeispielKnoten,
+                   BeispielKanten,
                    {"AB@1", "BC@6", "CE@8", "EF@10", "FD@9"}},
-        KantenFall{"EulerJedeKanteEinmal", "eulerkreis", BeispielKnoten, BeispielKanten,
+        KantenFall{"EulerJedeKanteEinmal",
+                   "eulerkreis",
+                   BeispielKnoten,
+                   BeispielKanten,
                    {"AE@4", "EF@10", "FD@9", "DA@3", "AC@2", "CE@8", "EB@7", "BC@6", "CB@5", "BA@1"}},
         KantenFall{"RueckwaertsGeschrieben", "breitensuche", {"A", "B"}, {"BA,3"}, {"AB@1"}},
         // The Euler path along each edge once; of the two AB the later is walked first.
@@ -84,11 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {"A", "B", "C", "D", "E"},
                    {"AB,4", "AC,1", "CB,2", "BD,1", "CD,5", "DE,3"},
                    {"AC@2", "CB@3", "BD@4", "DE@6"}},
-        KantenFall{"DijkstraAufDerLetztenKante", "dijkstra", {"A", "B", "C"}, {"AB,1", "BC,5", "AC,9", "BC,2"},
+        KantenFall{"DijkstraAufDerLetztenKante",
+                   "dijkstra",
+                   {"A", "B", "C"},
+                   {"AB,1", "BC,5", "AC,9", "BC,2"},
                    {"AB@1", "BC@4"}},
         KantenFall{"PrimBaumseiteZuerst", "prim", {"A", "B", "C"}, {"AC,1", "BC,2"}, {"AC@1", "CB@2"}},
         KantenFall{"KruskalKleinereNummerZuerst", "kruskal", {"A", "B", "C"}, {"AC,1", "BC,2"}, {"AC@1", "BC@2"}},
-        KantenFall{"KruskalAufDerLetztenKante", "kruskal", BeispielKnoten, BeispielKanten,
+        KantenFall{"KruskalAufDerLetztenKante",
+                   "kruskal",
+                   BeispielKnoten,
+                   BeispielKanten,
                    {"AB@1", "AC@2", "AD@3", "AE@4", "DF@9"}}),
     [](const testing::TestParamInfo<KantenFall>& I) { return std::string(I.param.Name); });
 
@@ -157,17 +185,33 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Länge 37", "BC,5 zählt nicht: die Matrix hält BC,6"},
                     {5}},
         // CB,0 holds the entry: BC,5 does not count, whichever way it is written.
-        HinweisFall{"SpaetereKanteAndersHerum", "adjazenzmatrix", {"A", "B", "C"}, {"BC,5", "CB,0"},
-                    {"BC,5 zählt nicht: die Matrix hält CB,0"}, {1}},
+        HinweisFall{"SpaetereKanteAndersHerum",
+                    "adjazenzmatrix",
+                    {"A", "B", "C"},
+                    {"BC,5", "CB,0"},
+                    {"BC,5 zählt nicht: die Matrix hält CB,0"},
+                    {1}},
         HinweisFall{"OhneKnotenKeinHinweis", "adjazenzliste", {"A"}, {"XY,1", "XY,2"}, {}, {}},
         HinweisFall{"EulerHatKeineMatrix", "eulerkreis", {"A", "B"}, {"AB,1", "AB,2"}, {}, {}},
-        HinweisFall{"NeueStuecke", "breitensuche", {"A", "B", "C", "D"}, {"AB,1"},
-                    {"Neu begonnen bei C, D: von den Knoten davor aus nicht erreichbar"}, {}},
-        HinweisFall{"UngeradeUndStuecke", "existenz", {"A", "B", "C", "D"}, {"AB,1", "CD,1", "DX,1"},
-                    {"Ungerade Anzahl von Kantenenden: A, B, C, X", "Die Kanten bilden 2 getrennte Stücke"}, {}},
+        HinweisFall{"NeueStuecke",
+                    "breitensuche",
+                    {"A", "B", "C", "D"},
+                    {"AB,1"},
+                    {"Neu begonnen bei C, D: von den Knoten davor aus nicht erreichbar"},
+                    {}},
+        HinweisFall{"UngeradeUndStuecke",
+                    "existenz",
+                    {"A", "B", "C", "D"},
+                    {"AB,1", "CD,1", "DX,1"},
+                    {"Ungerade Anzahl von Kantenenden: A, B, C, X", "Die Kanten bilden 2 getrennte Stücke"},
+                    {}},
         // Without a path the Euler path names what "Prüfe Existenz" names.
-        HinweisFall{"KeinEulerweg", "eulerweg", {"A", "B", "C", "D"}, {"AB,1", "CD,1", "DX,1"},
-                    {"Ungerade Anzahl von Kantenenden: A, B, C, X", "Die Kanten bilden 2 getrennte Stücke"}, {}},
+        HinweisFall{"KeinEulerweg",
+                    "eulerweg",
+                    {"A", "B", "C", "D"},
+                    {"AB,1", "CD,1", "DX,1"},
+                    {"Ungerade Anzahl von Kantenenden: A, B, C, X", "Die Kanten bilden 2 getrennte Stücke"},
+                    {}},
         HinweisFall{"EulerwegVonDNachE",
                     "eulerweg",
                     {"A", "B", "C", "D", "E"},
@@ -181,20 +225,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Kein Zeichen hat eine ungerade Anzahl von Kantenenden: der Eulerweg ist ein Kreis"},
                     {}},
         HinweisFall{"EulerwegOhneKanten", "eulerweg", {"A"}, {}, {}, {}},
-        HinweisFall{"DijkstraMitVerdeckterKante",
-                    "dijkstra",
-                    {"A", "B", "C", "D", "E", "F"},
-                    {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
-                    {"Neben jedem Knoten die Länge seines kürzesten Weges von A",
-                     "BC,5 zählt nicht: die Matrix hält BC,6"},
-                    {5}},
-        HinweisFall{"DijkstraNichtErreichbar",
-                    "dijkstra",
-                    {"A", "B", "C", "D"},
-                    {"AB,1", "CD,1"},
-                    {"Neben jedem Knoten die Länge seines kürzesten Weges von A",
-                     "Von A aus nicht erreichbar (∞): C und D"},
-                    {}},
+        HinweisFall{
+            "DijkstraMitVerdeckterKante",
+            "dijkstra",
+            {"A", "B", "C", "D", "E", "F"},
+            {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+            {"Neben jedem Knoten die Länge seines kürzesten Weges von A", "BC,5 zählt nicht: die Matrix hält BC,6"},
+            {5}},
+        HinweisFall{
+            "DijkstraNichtErreichbar",
+            "dijkstra",
+            {"A", "B", "C", "D"},
+            {"AB,1", "CD,1"},
+            {"Neben jedem Knoten die Länge seines kürzesten Weges von A", "Von A aus nicht erreichbar (∞): C und D"},
+            {}},
         HinweisFall{"DijkstraOhneKnoten", "dijkstra", {}, {"AB,1"}, {}, {}},
         HinweisFall{"PrimGesamtgewicht",
                     "prim",

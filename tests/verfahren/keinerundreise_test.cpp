@@ -4,21 +4,17 @@
 
 #include <random>
 
-#include "verfahren/katalog.h"
 #include "graph/listen.h"
-#include "graph/zeichensatz.h"
-#include "zufall.h"
+#include "tests/zufall.h"
+#include "verfahren/katalog.h"
 
 namespace graphen {
 namespace {
 
-const std::string Zwei =
-    "Eine Rundreise kommt \xFC"
-    "ber eine Kante in jeden Knoten und verl\xE4sst ihn \xFC"
-    "ber eine andere.";
+const std::string Zwei = "Eine Rundreise kommt über eine Kante in jeden Knoten und verlässt ihn über eine andere.";
 const std::string NurSuche =
-    "Jeder Knoten hat mindestens zwei nutzbare Kanten, der Graph h\xE4ngt zusammen und kein Knoten trennt ihn; "
-    "trotzdem hat die vollst\xE4ndige Suche keine Rundreise gefunden.";
+    "Jeder Knoten hat mindestens zwei nutzbare Kanten, der Graph hängt zusammen und kein Knoten trennt ihn; "
+    "trotzdem hat die vollständige Suche keine Rundreise gefunden.";
 
 struct GrundFall {
   const char* Name;
@@ -38,12 +34,12 @@ TEST_P(KeineRundreiseTest, Gruende) {
   ASSERT_EQ(Kreis.Anzahl, 0) << "the case must have no round trip";
   EXPECT_EQ(KeineRundreiseText(G, WarumKeineRundreise(G)), F.Text);
   // Both commands keep their box and say why below the drawing, first.
-  for (const auto& [Wort, Box] : {std::pair{"hamilton", "Es gibt keinen Hamiltonkreis"},
-                                  std::pair{"tsp", "Es gibt keine Rundreise"}}) {
+  for (const auto& [Wort, Box] :
+       {std::pair{"hamilton", "Es gibt keinen Hamiltonkreis"}, std::pair{"tsp", "Es gibt keine Rundreise"}}) {
     const Ergebnis E = Befehl(Wort).Ausfuehren(G);
     EXPECT_EQ(E.Text, Box);
     ASSERT_FALSE(E.Hinweise.empty()) << Wort;
-    EXPECT_EQ(E.Hinweise.front(), AlsUtf8(F.Text)) << Wort;
+    EXPECT_EQ(E.Hinweise.front(), F.Text) << Wort;
     EXPECT_TRUE(E.Schritte.empty());
   }
 }
@@ -51,22 +47,21 @@ TEST_P(KeineRundreiseTest, Gruende) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KeineRundreiseTest,
     testing::Values(
-        GrundFall{
-            "Pfad",
-            {"A", "B", "C"},
-            {"AB,1", "BC,1"},
-            "A und C haben nur eine nutzbare Kante. " + Zwei +
-                " Ohne B zerf\xE4llt der Graph in 2 Teile: {A} und {C}; eine Rundreise m\xFCsste zweimal durch B."},
+        GrundFall{"Pfad",
+                  {"A", "B", "C"},
+                  {"AB,1", "BC,1"},
+                  "A und C haben nur eine nutzbare Kante. " + Zwei +
+                      " Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise müsste zweimal durch B."},
         GrundFall{"Stern",
                   {"A", "B", "C", "D"},
                   {"AB,1", "AC,1", "AD,1"},
                   "B, C und D haben nur eine nutzbare Kante. " + Zwei +
-                      " Ohne A zerf\xE4llt der Graph in 3 Teile: {B}, {C} und {D}; eine Rundreise m\xFCsste zweimal "
+                      " Ohne A zerfällt der Graph in 3 Teile: {B}, {C} und {D}; eine Rundreise müsste zweimal "
                       "durch A."},
         GrundFall{"ZweiDreieckeAmKnotenC",
                   {"A", "B", "C", "D", "E"},
                   {"AB,1", "BC,1", "CA,1", "CD,1", "DE,1", "EC,1"},
-                  "Ohne C zerf\xE4llt der Graph in 2 Teile: {A, B} und {D, E}; eine Rundreise m\xFCsste zweimal durch "
+                  "Ohne C zerfällt der Graph in 2 Teile: {A, B} und {D, E}; eine Rundreise müsste zweimal durch "
                   "C."},
         GrundFall{"Petersen",
                   {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
@@ -74,28 +69,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "JG,1", "GI,1", "IF,1"},
                   NurSuche},
         // CA,0 is no edge for the search: the triangle is a path.
-        GrundFall{
-            "GewichtNull",
-            {"A", "B", "C"},
-            {"AB,1", "BC,1", "CA,0"},
-            "A und C haben nur eine nutzbare Kante. " + Zwei +
-                " Ohne B zerf\xE4llt der Graph in 2 Teile: {A} und {C}; eine Rundreise m\xFCsste zweimal durch B."},
-        GrundFall{
-            "DreieckUndEinzelner",
-            {"A", "B", "C", "D"},
-            {"AB,1", "BC,1", "CA,1"},
-            "D hat keine nutzbare Kante. " + Zwei +
-                " Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B, C} und {D}."},
-        GrundFall{
-            "ZweiKomponenten",
-            {"A", "B", "C", "D"},
-            {"AB,1", "CD,1"},
-            "A, B, C und D haben nur eine nutzbare Kante. " + Zwei +
-                " Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B} und {C, D}."},
+        GrundFall{"GewichtNull",
+                  {"A", "B", "C"},
+                  {"AB,1", "BC,1", "CA,0"},
+                  "A und C haben nur eine nutzbare Kante. " + Zwei +
+                      " Ohne B zerfällt der Graph in 2 Teile: {A} und {C}; eine Rundreise müsste zweimal durch B."},
+        GrundFall{"DreieckUndEinzelner",
+                  {"A", "B", "C", "D"},
+                  {"AB,1", "BC,1", "CA,1"},
+                  "D hat keine nutzbare Kante. " + Zwei +
+                      " Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B, C} und {D}."},
+        GrundFall{"ZweiKomponenten",
+                  {"A", "B", "C", "D"},
+                  {"AB,1", "CD,1"},
+                  "A, B, C und D haben nur eine nutzbare Kante. " + Zwei +
+                      " Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A, B} und {C, D}."},
         GrundFall{"ZweiKnotenOhneKante",
                   {"A", "B"},
                   {"AB,-1"},
-                  "Der Graph zerf\xE4llt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A} und {B}."},
+                  "Der Graph zerfällt in 2 Teile, zwischen denen keine nutzbare Kante liegt: {A} und {B}."},
         GrundFall{"EinKnoten", {"A"}, {"AA,0"}, "A ist der einzige Knoten und hat keine nutzbare Schleife."},
         GrundFall{"Leer", {}, {}, "Der Graph hat keine Knoten."}),
     [](const testing::TestParamInfo<GrundFall>& I) { return std::string(I.param.Name); });

@@ -28,4 +28,17 @@ inline TGraph ZufallsGraph(std::mt19937& Zufall, int MaxNodes, int MaxEdges, boo
   return GraphAusZeilen(Knoten, Zeilen);
 }
 
+/// A graph on which Euler paths are frequent: few nodes, edges among one
+/// letter more than the node list holds, weights that do not matter.
+inline TGraph EulerGraph(std::mt19937& Zufall) {
+  const int n = std::uniform_int_distribution<int>(1, 6)(Zufall);
+  std::uniform_int_distribution<int> Ende(0, n);
+  std::vector<std::string> Knoten, Zeilen;
+  for (int i = 0; i < n; ++i) Knoten.emplace_back(1, static_cast<char>('A' + i));
+  const int m = std::uniform_int_distribution<int>(0, 10)(Zufall);
+  for (int k = 0; k < m; ++k)
+    Zeilen.push_back(std::string{static_cast<char>('A' + Ende(Zufall)), static_cast<char>('A' + Ende(Zufall))} + ",1");
+  return GraphAusZeilen(Knoten, Zeilen);
+}
+
 }  // namespace graphen::test

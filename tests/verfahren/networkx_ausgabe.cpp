@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "graph/listen.h"
 #include "verfahren/dijkstra/dijkstra.h"
 #include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/kruskal/kruskal.h"
-#include "graph/listen.h"
 #include "verfahren/prim/prim.h"
 
 namespace {
 
 using namespace graphen;
 
-std::string Zeichen(char c) { return std::string{'"', c, '"'}; }
+std::string InAnfuehrung(char c) { return std::string{'"', c, '"'}; }
 
 std::string WaldJson(const TSpannwald& W) {
   std::string Text =
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= G.AnzahlKnoten; ++i) Json += G.Knoten[i];
     Json += "\",\"kanten\":[";
     for (int k = 1; k <= G.AnzahlKanten; ++k)
-      Json += std::string(k > 1 ? "," : "") + "[" + Zeichen(G.Kanten[k].Von) + "," + Zeichen(G.Kanten[k].Nach) + "," +
-              std::to_string(G.Kanten[k].Gewicht) + "]";
+      Json += std::string(k > 1 ? "," : "") + "[" + InAnfuehrung(G.Kanten[k].Von) + "," +
+              InAnfuehrung(G.Kanten[k].Nach) + "," + std::to_string(G.Kanten[k].Gewicht) + "]";
 
     const TKuerzesteWege D = Dijkstra(G);
     Json += "],\"dijkstra\":[";
@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     Json += std::string(",\"euler\":{\"existiert\":") + (E.Existiert ? "true" : "false") +
             ",\"geschlossen\":" + (E.Geschlossen ? "true" : "false") + ",\"schritte\":[";
     for (int s = 1; s <= E.Liste.Anzahl; ++s)
-      Json += std::string(s > 1 ? "," : "") + "[" + Zeichen(E.Liste.Kanten[s].Von) + "," +
-              Zeichen(E.Liste.Kanten[s].Nach) + "," + std::to_string(E.Kanten[s]) + "]";
+      Json += std::string(s > 1 ? "," : "") + "[" + InAnfuehrung(E.Liste.Kanten[s].Von) + "," +
+              InAnfuehrung(E.Liste.Kanten[s].Nach) + "," + std::to_string(E.Kanten[s]) + "]";
     std::cout << Json << "]}}\n";
   }
   return 0;

@@ -1,0 +1,83 @@
+// What every command's result must hold, whichever command gave it, and
+// its row's own check.
+#include <string>
+
+#include "graph/protokoll.h"
+#include "graph/zeichensatz.h"
+#include "verfahren/katalog.h"
+
+namespace graphen {
+
+namespace {
+
+/// It carries what its catalogue row says, its texts are readable, and each
+/// step runs along an edge between its two characters and between its two
+/// nodes.
+void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruefung& P) {
+  if (B.Zeigt != Ziel::Graphdatei) GRAPHEN_PRUEFE(P, IstUtf8(E.Text));
+  GRAPHEN_PRUEFE(P, E.HatSchritte == ((B.Inhalt & TraegtSchritte) != 0));
+  GRAPHEN_PRUEFE(P, !E.Befund || (B.Inhalt & TraegtBefund) != 0);
+  GRAPHEN_PRUEFE(P, E.KnotenWerte.empty() || (B.Inhalt & TraegtWerte) != 0);
+  GRAPHEN_PRUEFE(P, E.KnotenWerte.size() <= static_cast<std::size_t>(std::max(G.AnzahlKnoten, 0)));
+  for (const std::string& Wert : E.KnotenWerte) GRAPHEN_PRUEFE(P, !Wert.empty() && IstUtf8(Wert));
+  for (const std::string& Zeile : E.Hinweise) GRAPHEN_PRUEFE(P, !Zeile.empty() && IstUtf8(Zeile));
+  GRAPHEN_PRUEFE(P, E.Zellen.has_value() == ((B.Inhalt & TraegtZellen) != 0));
+  if (E.Zellen)
+    for (const auto& Spalte : *E.Zellen)
+      for (const std::string& Zelle : Spalte) GRAPHEN_PRUEFE(P, IstUtf8(Zelle));
+  GRAPHEN_PRUEFE(P, !E.Laenge || (B.Inhalt & TraegtLaenge) != 0);
+  GRAPHEN_PRUEFE(P, E.Neuanfaenge.empty() || (B.Inhalt & TraegtNeuanfaenge) != 0);
+  GRAPHEN_PRUEFE(P, E.HatSchritte || E.Schritte.empty());
+  for (const TSchritt& S : E.Schritte) {
+    if (!GRAPHEN_PRUEFE(P, S.Kante >= 1 && S.Kante <= G.AnzahlKanten)) continue;
+    const TKante& K = G.Kanten[S.Kante];
+    GRAPHEN_PRUEFE(P, (K.Von == S.Von && K.Nach == S.Nach) || (K.Von == S.Nach && K.Nach == S.Von));
+    // A node number names a slot; with no nodes the round trips still start
+    // at slot 1.
+    if (!GRAPHEN_PRUEFE(P,
+                        S.VonKnoten >= 0 && S.VonKnoten <= MaxKnoten && S.NachKnoten >= 0 && S.NachKnoten <= MaxKnoten))
+      continue;
+    GRAPHEN_PRUEFE(P, S.VonKnoten == 0 || G.Knoten[S.VonKnoten] == S.Von);
+    GRAPHEN_PRUEFE(P, S.NachKnoten == 0 || G.Knoten[S.NachKnoten] == S.Nach);
+  }
+}
+
+/// Checks each step of a run as it is reported: a sentence in UTF-8, a
+/// line of the pseudo-code; keeps the last view.
+class Schrittpruefer final : public IMitschrift {
+ public:
+  Schrittpruefer(const TSchrittfolge& F, TPruefung& P) : F_(F), P_(P) {}
+  void Melde(const IMitschriftStelle& S) override {
+    Letzte = S.Ansicht();
+    const std::string Satz = S.Satz();
+    GRAPHEN_PRUEFE(P_, !Satz.empty() && IstUtf8(Satz));
+    GRAPHEN_PRUEFE(P_, S.Zeile() >= 0 && static_cast<std::size_t>(S.Zeile()) < F_.Pseudocode.size());
+    for (const TZustandszeile& Z : Letzte.Zeilen) GRAPHEN_PRUEFE(P_, IstUtf8(Z.Titel) && IstUtf8(Z.Text));
+  }
+  TAnsicht Letzte;
+
+ private:
+  const TSchrittfolge& F_;
+  TPruefung& P_;
+};
+
+/// The steps of a command that is not a round-trip search end in the
+/// command's result.
+void PruefeSchritte(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruefung& P) {
+  if (B.Schritte == nullptr || (B.Inhalt & TraegtLaenge) != 0) return;
+  Schrittpruefer S(*B.Schritte, P);
+  B.Schritte->Verfolgen(G, S);
+  GRAPHEN_PRUEFE(P, S.Letzte.Schritte == E.Schritte);
+  GRAPHEN_PRUEFE(P, S.Letzte.Kandidaten.empty());
+}
+
+}  // namespace
+
+void PruefeBefehl(const TBefehl& B, const TGraph& G, TPruefung& P) {
+  const Ergebnis E = B.Ausfuehren(G);
+  PruefeErgebnis(G, B, E, P);
+  PruefeSchritte(G, B, E, P);
+  if (B.Pruefen != nullptr) B.Pruefen(G, E, P);
+}
+
+}  // namespace graphen
