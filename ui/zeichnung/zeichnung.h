@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTransform>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "graph/ergebnis.h"
@@ -35,6 +36,9 @@ class TZeichnung : public QWidget {
 
  public:
   explicit TZeichnung(QWidget* Parent = nullptr);
+  ~TZeichnung() override;
+  TZeichnung(const TZeichnung&) = delete;
+  TZeichnung& operator=(const TZeichnung&) = delete;
 
   /// Draws the graph as the lists hold it, without marks.
   void Zeige(const TGraph& G);
@@ -146,8 +150,15 @@ class TZeichnung : public QWidget {
   void FesteOrteSetzen(TBild& Bild) const;
   /// The model of G with the kept places applied.
   [[nodiscard]] TBild Aufbauen(const TGraph& G, const Ergebnis* E) const;
-  /// Where the graph lands, before the zoom.
-  [[nodiscard]] TLage Lage(const QRectF& Rahmen) const;
+  /// What a paint into Rahmen needs that only a change alters: the lines
+  /// below the graph set at its width, the room of the graph, and where
+  /// its nodes, lines and labels land. Found once per change of the graph,
+  /// its marks, the lines below it, the frame or the font; kept for the
+  /// paints that follow.
+  struct TSatz;
+  [[nodiscard]] const TSatz& Gesetzt(const QRectF& Rahmen) const;
+  /// What is drawn changed: the kept layout goes, a paint follows.
+  void Veraendert();
   /// The key of node Knoten's kept place: its character and how many nodes
   /// before it have the same one.
   [[nodiscard]] QPair<QString, int> Schluessel(qsizetype Knoten) const;
@@ -172,6 +183,8 @@ class TZeichnung : public QWidget {
   };
   std::optional<Zug> Zug_;
   QString Vermerk_;
+  /// The layout of the last paint, for the frame it was found for.
+  mutable std::unique_ptr<const TSatz> Satz_;
 };
 
 }  // namespace graphen
