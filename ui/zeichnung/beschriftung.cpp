@@ -70,7 +70,8 @@ struct Linienzug {
 /// Daneben, the same points moved that far off the line to either side.
 [[nodiscard]] QList<QPointF> Orte(const TVerlauf& V, qreal Daneben = 0) {
   const QPainterPath& Pfad = V.Pfad;
-  const qreal Laenge = Pfad.length();
+  const TBahn& Bahn = V.Bahn;
+  const qreal Laenge = Bahn.Laenge();
   const int Schritte = std::clamp(static_cast<int>(Laenge / 3), 8, 200);
   // A loop's label prefers its far side (the first of its given places),
   // a line's its middle.
@@ -80,7 +81,7 @@ struct Linienzug {
     qreal Bester = std::numeric_limits<qreal>::max();
     for (int i = 0; i < Schritte; ++i) {
       const qreal t = static_cast<qreal>(i) / Schritte;
-      const qreal d = QLineF(Pfad.pointAtPercent(t), V.Beschriftung.front()).length();
+      const qreal d = QLineF(Bahn.Punkt(t), V.Beschriftung.front()).length();
       if (d < Bester) {
         Bester = d;
         Mitte = t;
@@ -97,13 +98,14 @@ struct Linienzug {
     } else if (t < Rand || t > 1 - Rand) {
       continue;
     }
+    const QPointF Punkt = Bahn.Punkt(t);
     if (Daneben == 0) {
-      Alle << Pfad.pointAtPercent(t);
+      Alle << Punkt;
       continue;
     }
-    const qreal Winkel = qDegreesToRadians(Pfad.angleAtPercent(t));
+    const qreal Winkel = qDegreesToRadians(Bahn.Winkel(t));
     const QPointF Normale(-std::sin(Winkel), -std::cos(Winkel));
-    Alle << Pfad.pointAtPercent(t) + Daneben * Normale << Pfad.pointAtPercent(t) - Daneben * Normale;
+    Alle << Punkt + Daneben * Normale << Punkt - Daneben * Normale;
   }
   if (Daneben != 0) return Alle;
   for (const QPointF& p : V.Beschriftung)

@@ -339,7 +339,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     Maler.setBrush(Farbe(K));
     for (const bool Vorwaerts : {true, false})
       if (K.Vorwaerts.contains(Vorwaerts))
-        Maler.drawPolygon(Pfeilspitze(L.Kanten[e].Pfad, Vorwaerts, L.Radius + Strich, 4.5 * Strich + 4));
+        Maler.drawPolygon(Pfeilspitze(L.Kanten[e].Bahn, Vorwaerts, L.Radius + Strich, 4.5 * Strich + 4));
   }
   if (Bildschirm && Zug_ && Zug_->Von < L.Knoten.size()) {
     Maler.setPen(QPen(F.Mark, Strich, Qt::DashLine, Qt::RoundCap));
