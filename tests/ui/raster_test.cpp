@@ -1,0 +1,106 @@
+// The overlap tests the label placement runs most often answer as QRectF
+// does, bit for bit, and the grid names every item near a box.
+#include <QRandomGenerator>
+#include <QTest>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "ui/zeichnung/raster.h"
+
+using namespace graphen;
+
+namespace {
+
+[[nodiscard]] qreal Flaecheninhalt(const QRectF& R) { return R.isValid() ? R.width() * R.height() : 0; }
+
+/// Edges from a few values, so that boxes often touch, share an edge, are
+/// empty or reach the other way; now and then not a finite number.
+[[nodiscard]] QRectF Zufallskasten(QRandomGenerator& Zufall, bool Unendlich) {
+  static const qreal Werte[] = {0, 1, 2.5, 3, 7.75, 10, 10.000000000000002, -4, 0.1 + 0.2, 1e-300};
+  const auto Wert = [&] {
+    if (Unendlich && Zufall.bounded(12) == 0)
+      return Zufall.bounded(2) == 0 ? std::numeric_limits<qreal>::quiet_NaN() : std::numeric_limits<qreal>::infinity();
+    return Zufall.bounded(3) == 0 ? Zufall.bounded(20.0) - 5 : Werte[Zufall.bounded(10)];
+  };
+  return {Wert(), Wert(), Wert(), Wert()};
+}
+
+}  // namespace
+
+class RasterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void wieQRectF_data() {
+    QTest::addColumn<bool>("unendlich");
+    QTest::newRow("endlich") << false;
+    QTest::newRow("auch nicht endlich") << true;
+  }
+
+  void wieQRectF() {
+    QFETCH(bool, unendlich);
+    QRandomGenerator Zufall(7);
+    for (int i = 0; i < 200000; ++i) {
+      const QRectF a = Zufallskasten(Zufall, unendlich);
+      const QRectF b = Zufallskasten(Zufall, unendlich);
+      const QString Fall = QStringLiteral("%1 %2 %3 %4 / %5 %6 %7 %8")
+                               .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                               .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+      QVERIFY2(Ueberlappen(TKasten(a), TKasten(b)) == a.intersects(b), qPrintable(Fall));
+      const qreal Soll = Flaecheninhalt(a & b);
+      const qreal Ist = Schnittflaeche(TKasten(a), TKasten(b));
+      QVERIFY2(std::bit_cast<quint64>(Ist) == std::bit_cast<quint64>(Soll) || (std::isnan(Ist) && std::isnan(Soll)),
+               qPrintable(Fall));
+    }
+  }
+
+  void nahe_data() {
+    QTest::addColumn<QRectF>("gebiet");
+    QTest::addColumn<qreal>("zelle");
+    QTest::newRow("Zellen kleiner als die Kästen") << QRectF(0, 0, 400, 300) << 8.0;
+    QTest::newRow("Zellen größer als die Kästen") << QRectF(0, 0, 400, 300) << 64.0;
+    QTest::newRow("Kästen weit draußen") << QRectF(150, 100, 50, 40) << 16.0;
+    QTest::newRow("eine Zelle") << QRectF(0, 0, 1, 1) << 16.0;
+  }
+
+  // Every item whose box overlaps the query is named, once, in ascending
+  // order; an item taken out is no longer named.
+  void nahe() {
+    QFETCH(QRectF, gebiet);
+    QFETCH(qreal, zelle);
+    QRandomGenerator Zufall(11);
+    constexpr int Anzahl = 300;
+    const auto Kasten = [&Zufall] {
+      if (Zufall.bounded(40) == 0) return QRectF(std::numeric_limits<qreal>::quiet_NaN(), 5, 10, 10);
+      return QRectF(Zufall.bounded(500.0) - 50, Zufall.bounded(400.0) - 50, Zufall.bounded(40.0), Zufall.bounded(30.0));
+    };
+    TRaster Raster(gebiet, zelle, Anzahl);
+    QList<QRectF> Kaesten;
+    QList<bool> Drin;
+    for (int i = 0; i < Anzahl; ++i) {
+      Kaesten << Kasten();
+      Drin << true;
+      Raster.Hinein(i, TKasten(Kaesten.back()));
+    }
+    for (int i = 0; i < Anzahl; i += 3) {
+      Raster.Heraus(i, TKasten(Kaesten[i]));
+      Drin[i] = false;
+    }
+    std::vector<int> Nahe;
+    for (int q = 0; q < 2000; ++q) {
+      const QRectF Frage = Kasten();
+      Raster.Nahe(TKasten(Frage), Nahe);
+      QVERIFY(std::is_sorted(Nahe.begin(), Nahe.end()));
+      QVERIFY(std::adjacent_find(Nahe.begin(), Nahe.end()) == Nahe.end());
+      for (int i = 0; i < Anzahl; ++i) {
+        const bool Genannt = std::binary_search(Nahe.begin(), Nahe.end(), i);
+        if (!Drin[i]) QVERIFY2(!Genannt, qPrintable(QString::number(i)));
+        if (Drin[i] && Frage.intersects(Kaesten[i])) QVERIFY2(Genannt, qPrintable(QString::number(i)));
+      }
+    }
+  }
+};
+
+QTEST_APPLESS_MAIN(RasterTest)
+#include "raster_test.moc"
