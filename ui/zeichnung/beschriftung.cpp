@@ -2,11 +2,15 @@
 
 #include <QLineF>
 #include <QPolygonF>
+#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <vector>
+
+#include "ui/zeichnung/raster.h"
 
 namespace graphen {
 
@@ -113,100 +117,269 @@ struct Linienzug {
   return Alle;
 }
 
-/// Puts labels on their lines where they overlap no other label and no
-/// node, and among those where they cross the fewest other lines near the
-/// line's middle.
+/// The labels of the drawing and where each may sit, placed one after the
+/// other where they cover no other label and no node, and among those
+/// where they cross the fewest other lines near the line's middle.
+///
+/// A place's cost is 1000 times the area it covers of the labels already
+/// placed (each overlap also counting the label's own area) and of the
+/// nodes, a quarter of the label's area for each other line through it,
+/// four times the area outside the surface, and for each step away from
+/// the preferred place 0.4 % of the label's area. The sums run in the
+/// order the labels were placed, so that every cost is the same number to
+/// the last bit however it was found: a grid names the labels near a place,
+/// the parts that never change are found once per place, and the lines
+/// through a place are counted only when its other parts leave it a chance.
 class Beschrifter {
  public:
-  Beschrifter(const QRectF& Flaeche, const QList<QPointF>& Knoten, qreal Radius, const QList<QPainterPath>& Linien)
-      : Flaeche_(Flaeche), Knoten_(Knoten), Radius_(Radius) {
-    for (const QPainterPath& Linie : Linien) Linien_ << Linienzug(Linie);
+  /// One place a label may take.
+  struct Platz {
+    QRectF R;
+    /// R widened by a pixel: the room around a label that others keep clear.
+    TKasten Mit;
+    qreal A = 0;
+    /// The cost of the step away from the preferred place.
+    qreal Strafe = 0;
+    /// The cost of the area outside the surface.
+    qreal Rand = 0;
+    /// The nodes covered: their parts of the covered area, in node order.
+    QVarLengthArray<qreal, 2> Knoten;
+    /// The other lines through R; -1 until counted.
+    int Kreuzungen = -1;
+  };
+  struct Schild {
+    qsizetype Kante = 0;
+    bool Schritt = false;
+    std::vector<Platz> Plaetze;
+    /// The place it stands at; -1 before it is placed.
+    int Steht = -1;
+  };
+
+  Beschrifter(const QRectF& Flaeche, const QList<QPointF>& Knoten, qreal Radius, const QList<TVerlauf>& Linien,
+              qreal Zeile)
+      : Flaeche_(Flaeche), FlaechenKasten_(Flaeche), Knoten_(Knoten), Radius_(Radius), Zeile_(Zeile) {
+    for (const TVerlauf& V : Linien) {
+      Linien_ << Linienzug(V.Pfad);
+      for (const QPolygonF& P : Linien_.back().Stuecke)
+        for (qsizetype i = 1; i < P.size(); ++i) Strecken_.push_back({Linien_.size() - 1, P[i - 1], P[i]});
+    }
+    Streckenraster_ = TRaster(Um(Flaeche, Zeile), 2 * Zeile, static_cast<int>(Strecken_.size()));
+    for (std::size_t s = 0; s < Strecken_.size(); ++s)
+      Streckenraster_.Hinein(static_cast<int>(s), TKasten(QRectF(Strecken_[s].a, Strecken_[s].b)));
+    LinieGesehen_.assign(static_cast<std::size_t>(Linien_.size()), 0);
   }
 
-  /// The number of Orte where a label of Groesse covers no node.
-  [[nodiscard]] qsizetype Moeglich(const QSizeF& Groesse, const QList<QPointF>& Orte) const {
-    return std::count_if(Orte.begin(), Orte.end(), [&](const QPointF& p) { return !AufKnoten(UmMitte(p, Groesse)); });
+  /// A label of Groesse for edge Kante with the places Orte, the preferred
+  /// first. Returns its number.
+  qsizetype Neues(qsizetype Kante, bool Schritt, const QSizeF& Groesse, const QList<QPointF>& Orte) {
+    Schild S;
+    S.Kante = Kante;
+    S.Schritt = Schritt;
+    S.Plaetze.reserve(static_cast<std::size_t>(Orte.size()));
+    for (qsizetype i = 0; i < Orte.size(); ++i) {
+      Platz P;
+      P.R = UmMitte(Orte[i], Groesse);
+      P.Mit = TKasten(P.R.adjusted(-1, -1, 1, 1));
+      P.A = Flaecheninhalt(P.R);
+      P.Strafe = P.A * 0.004 * static_cast<qreal>(i);
+      P.Rand = 4 * (P.A - Schnittflaeche(TKasten(P.R), FlaechenKasten_));
+      for (const QPointF& K : Knoten_)
+        if (AufKnoten(P.R, K)) P.Knoten << P.A + Flaecheninhalt(P.R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_)));
+      S.Plaetze.push_back(P);
+    }
+    Schilder_.push_back(std::move(S));
+    return static_cast<qsizetype>(Schilder_.size()) - 1;
   }
 
-  /// The best of Orte for a label of edge Eigene.
-  QRectF Setze(const QSizeF& Groesse, const QList<QPointF>& Orte, qsizetype Eigene) {
-    Belegt_ << Bester(Groesse, Orte, Eigene);
-    return Belegt_.back();
+  /// The number of the first Wie places of label Nummer where it covers no
+  /// node.
+  [[nodiscard]] qsizetype Moeglich(qsizetype Nummer, qsizetype Wie) const {
+    const std::vector<Platz>& P = Schilder_[static_cast<std::size_t>(Nummer)].Plaetze;
+    return std::count_if(P.begin(), P.begin() + std::min<qsizetype>(Wie, static_cast<qsizetype>(P.size())),
+                         [](const Platz& p) { return p.Knoten.isEmpty(); });
   }
 
-  /// Places label Nummer (in the order they were set) anew, now that all the
-  /// others stand: the greedy first pass could not know the later ones.
-  QRectF Neu(qsizetype Nummer, const QSizeF& Groesse, const QList<QPointF>& Orte, qsizetype Eigene) {
-    const QRectF Alt = Belegt_[Nummer];
-    Belegt_.removeAt(Nummer);
-    QRectF Besser = Bester(Groesse, Orte, Eigene);
-    if (Kosten(Besser, Eigene) >= Kosten(Alt, Eigene)) Besser = Alt;
-    Belegt_.insert(Nummer, Besser);
-    return Besser;
+  /// The labels are placed in this order, each where it costs least.
+  void Setzen(const QList<qsizetype>& Reihe) {
+    Reihe_ = Reihe;
+    Belegt_ = TRaster(Um(Flaeche_, Zeile_), 2 * Zeile_, static_cast<int>(Reihe.size()));
+    Kaesten_.assign(static_cast<std::size_t>(Reihe.size()), TKasten());
+    for (qsizetype n = 0; n < Reihe_.size(); ++n) Stellen(n, Bester(n));
   }
 
-  /// True when label Nummer overlaps another label or a node.
-  [[nodiscard]] bool Stoert(qsizetype Nummer) const {
-    const QRectF& R = Belegt_[Nummer];
-    for (qsizetype b = 0; b < Belegt_.size(); ++b)
-      if (b != Nummer && R.intersects(Belegt_[b])) return true;
-    return AufKnoten(R);
+  /// Label n (in the order they were set) looks again, now that all the
+  /// others stand: the greedy first pass could not know the later ones. It
+  /// moves only where it costs less. Returns whether it moved.
+  bool Neu(qsizetype n) {
+    Schild& S = Vom(n);
+    if (S.Plaetze.empty()) return false;
+    const QRectF Vorher = S.Plaetze[static_cast<std::size_t>(S.Steht)].R;
+    const int Alt = S.Steht;
+    Belegt_.Heraus(static_cast<int>(n), Kaesten_[static_cast<std::size_t>(n)]);
+    int Besser = Bester(n);
+    if (Kosten(n, Besser) >= Kosten(n, Alt)) Besser = Alt;
+    S.Steht = -1;
+    Stellen(n, Besser);
+    return S.Plaetze[static_cast<std::size_t>(S.Steht)].R != Vorher;
+  }
+
+  /// True when label n overlaps another label or a node.
+  [[nodiscard]] bool Stoert(qsizetype n) const {
+    const Schild& S = Vom(n);
+    if (S.Steht < 0) return false;
+    const Platz& P = S.Plaetze[static_cast<std::size_t>(S.Steht)];
+    const TKasten R(P.R);
+    Belegt_.Nahe(R, NaheSchilder_);
+    for (const int b : NaheSchilder_)
+      if (b != n && Ueberlappen(R, Kaesten_[static_cast<std::size_t>(b)])) return true;
+    return !P.Knoten.isEmpty();
+  }
+
+  /// Where label Nummer (in the order they were made) stands.
+  [[nodiscard]] QRectF Kasten(qsizetype Nummer) const {
+    const Schild& S = Schilder_[static_cast<std::size_t>(Nummer)];
+    return S.Steht < 0 ? QRectF() : S.Plaetze[static_cast<std::size_t>(S.Steht)].R;
   }
 
   /// True when no label, no node and no other line covers the
   /// surroundings of a point of edge Eigene.
   [[nodiscard]] bool IstFrei(const QPointF& Ort, qsizetype Eigene) const {
     const QRectF Umgebung = UmMitte(Ort, QSizeF(7, 7));
-    for (const QRectF& B : Belegt_)
-      if (B.intersects(Umgebung)) return false;
-    for (qsizetype e = 0; e < Linien_.size(); ++e)
-      if (e != Eigene && Linien_[e].Schneidet(Umgebung)) return false;
+    const TKasten U(Umgebung);
+    Belegt_.Nahe(U, NaheSchilder_);
+    for (const int b : NaheSchilder_)
+      if (Ueberlappen(Kaesten_[static_cast<std::size_t>(b)], U)) return false;
+    if (Kreuzungen(Umgebung, Eigene, true) > 0) return false;
     for (const QPointF& K : Knoten_)
       if (QLineF(K, Ort).length() < Radius_ + 5) return false;
     return Flaeche_.contains(Umgebung);
   }
 
  private:
-  [[nodiscard]] QRectF Bester(const QSizeF& Groesse, const QList<QPointF>& Orte, qsizetype Eigene) const {
-    QRectF Beste;
+  [[nodiscard]] Schild& Vom(qsizetype n) { return Schilder_[static_cast<std::size_t>(Reihe_[n])]; }
+  [[nodiscard]] const Schild& Vom(qsizetype n) const { return Schilder_[static_cast<std::size_t>(Reihe_[n])]; }
+
+  void Stellen(qsizetype n, int Platz) {
+    Schild& S = Vom(n);
+    S.Steht = Platz;
+    if (Platz < 0) return;
+    Kaesten_[static_cast<std::size_t>(n)] = TKasten(S.Plaetze[static_cast<std::size_t>(Platz)].R);
+    Belegt_.Hinein(static_cast<int>(n), Kaesten_[static_cast<std::size_t>(n)]);
+  }
+
+  [[nodiscard]] bool AufKnoten(const QRectF& R, const QPointF& K) const {
+    // Far from the disc in either direction: no need for the distance.
+    const qreal Weit = Radius_ + 2.5;
+    if (K.x() + Weit <= R.left() || K.x() - Weit >= R.right() || K.y() + Weit <= R.top() || K.y() - Weit >= R.bottom())
+      return false;
+    return Beruehrt(R, K, Radius_ + 1.5);
+  }
+
+  /// 1000 times the area a place covers of the labels that stand and of
+  /// the nodes, summed in the order they were placed.
+  [[nodiscard]] qreal Verdeckt(const Platz& P) const {
+    qreal V = 0;
+    Belegt_.Nahe(P.Mit, NaheSchilder_);
+    for (const int b : NaheSchilder_) {
+      const TKasten& B = Kaesten_[static_cast<std::size_t>(b)];
+      if (Ueberlappen(P.Mit, B)) V += Schnittflaeche(P.Mit, B) + P.A;
+    }
+    for (const qreal K : P.Knoten) V += K;
+    return 1000 * V;
+  }
+
+  /// The cost of place i of label n, from its covered part.
+  [[nodiscard]] qreal Kosten(const Schild& S, Platz& P, qreal Verdeckt) const {
+    if (P.Kreuzungen < 0) P.Kreuzungen = Kreuzungen(P.R, S.Kante, false);
+    qreal k = Verdeckt;
+    // A label on a crossing is hard to tell apart from the other line's.
+    for (int c = 0; c < P.Kreuzungen; ++c) k += P.A / 4;
+    return k + P.Rand;
+  }
+
+  [[nodiscard]] qreal Kosten(qsizetype n, int Platz) {
+    Schild& S = Vom(n);
+    Beschrifter::Platz& P = S.Plaetze[static_cast<std::size_t>(Platz)];
+    return Kosten(S, P, Verdeckt(P));
+  }
+
+  /// The place of least cost for label n, the first of them on a tie.
+  [[nodiscard]] int Bester(qsizetype n) {
+    Schild& S = Vom(n);
+    int Beste = -1;
     qreal Wenigste = std::numeric_limits<qreal>::max();
-    for (qsizetype i = 0; i < Orte.size(); ++i) {
-      const QRectF R = UmMitte(Orte[i], Groesse);
-      // Each step away from the preferred place costs a little.
-      const qreal k = Kosten(R, Eigene) + Flaecheninhalt(R) * 0.004 * static_cast<qreal>(i);
+    for (std::size_t i = 0; i < S.Plaetze.size(); ++i) {
+      Platz& P = S.Plaetze[i];
+      const qreal V = Verdeckt(P);
+      // The lines through it can only add: a place that costs too much
+      // without them needs no counting.
+      if (!(V + P.Rand + P.Strafe < Wenigste)) continue;
+      const qreal k = Kosten(S, P, V) + P.Strafe;
       if (k < Wenigste) {
         Wenigste = k;
-        Beste = R;
+        Beste = static_cast<int>(i);
       }
     }
     return Beste;
   }
 
-  [[nodiscard]] bool AufKnoten(const QRectF& R) const {
-    return std::any_of(Knoten_.begin(), Knoten_.end(), [&](const QPointF& K) { return Beruehrt(R, K, Radius_ + 1.5); });
+  /// How many lines other than Eigene pass through R; with Eine, 1 as soon
+  /// as one does.
+  [[nodiscard]] int Kreuzungen(const QRectF& R, qsizetype Eigene, bool Eine) const {
+    int Anzahl = 0;
+    const TKasten K(R);
+    if (!K.Endlich()) {
+      for (qsizetype e = 0; e < Linien_.size() && !(Eine && Anzahl > 0); ++e)
+        if (e != Eigene && Linien_[e].Schneidet(R)) ++Anzahl;
+      return Anzahl;
+    }
+    if (++LinienRunde_ == 0) {
+      std::fill(LinieGesehen_.begin(), LinieGesehen_.end(), 0);
+      LinienRunde_ = 1;
+    }
+    Streckenraster_.Nahe(K, NaheStrecken_);
+    for (const int s : NaheStrecken_) {
+      const Strecke& S = Strecken_[static_cast<std::size_t>(s)];
+      unsigned& Gesehen = LinieGesehen_[static_cast<std::size_t>(S.Linie)];
+      if (S.Linie == Eigene || Gesehen == LinienRunde_ || !graphen::Schneidet(R, S.a, S.b)) continue;
+      // The line reaches R; it counts as Linienzug::Schneidet counts it.
+      Gesehen = LinienRunde_;
+      if (Linien_[S.Linie].Umriss.adjusted(-1, -1, 1, 1).intersects(R)) ++Anzahl;
+      if (Eine && Anzahl > 0) break;
+    }
+    return Anzahl;
   }
 
-  [[nodiscard]] qreal Kosten(const QRectF& R, qsizetype Eigene) const {
-    const qreal A = Flaecheninhalt(R);
-    // Covering a label or a node is worse than anything else.
-    qreal Verdeckt = 0;
-    const QRectF Mit = R.adjusted(-1, -1, 1, 1);
-    for (const QRectF& B : Belegt_) Verdeckt += Flaecheninhalt(Mit & B) + (Mit.intersects(B) ? A : 0);
-    for (const QPointF& K : Knoten_)
-      if (Beruehrt(R, K, Radius_ + 1.5))
-        Verdeckt += A + Flaecheninhalt(R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_)));
-    qreal k = 1000 * Verdeckt;
-    // A label on a crossing is hard to tell apart from the other line's.
-    for (qsizetype e = 0; e < Linien_.size(); ++e)
-      if (e != Eigene && Linien_[e].Schneidet(R)) k += A / 4;
-    return k + 4 * (A - Flaecheninhalt(R & Flaeche_));
+  /// The room of the grids: the surface and some way beyond it.
+  [[nodiscard]] static QRectF Um(const QRectF& Flaeche, qreal Zeile) {
+    return Flaeche.adjusted(-4 * Zeile, -4 * Zeile, 4 * Zeile, 4 * Zeile);
   }
 
   QRectF Flaeche_;
+  TKasten FlaechenKasten_;
   QList<QPointF> Knoten_;
   qreal Radius_;
+  qreal Zeile_;
   QList<Linienzug> Linien_;
-  QList<QRectF> Belegt_;
+  /// The straight pieces of all lines, each with its line, and a grid of
+  /// them.
+  struct Strecke {
+    qsizetype Linie;
+    QPointF a, b;
+  };
+  std::vector<Strecke> Strecken_;
+  TRaster Streckenraster_{QRectF(), 1, 0};
+  mutable std::vector<unsigned> LinieGesehen_;
+  mutable unsigned LinienRunde_ = 0;
+
+  std::vector<Schild> Schilder_;
+  /// The labels in the order they were set, where each of them stands, and
+  /// a grid of those that stand.
+  QList<qsizetype> Reihe_;
+  std::vector<TKasten> Kaesten_;
+  TRaster Belegt_{QRectF(), 1, 0};
+  mutable std::vector<int> NaheSchilder_;
+  mutable std::vector<int> NaheStrecken_;
 };
 
 }  // namespace
@@ -214,61 +387,48 @@ class Beschrifter {
 void Beschriften(const TBild& Bild, const QList<TVerlauf>& Verlaeufe, const QRectF& Flaeche,
                  const QFontMetricsF& Masse, TLage& Lage) {
   const qreal Zeile = Masse.height();
-  QList<QPainterPath> Linien;
-  QList<QList<QPointF>> Plaetze;
-  for (const TVerlauf& V : Verlaeufe) {
-    Linien << V.Pfad;
-    Plaetze << Orte(V);
-  }
-  Beschrifter Schilder(Flaeche, Lage.Knoten, Lage.Radius, Linien);
+  Beschrifter Schilder(Flaeche, Lage.Knoten, Lage.Radius, Verlaeufe, Zeile);
   const qreal Polster = 3;
   const auto Groesse = [&](const QString& Text, qreal Mehr) {
     return QSizeF(Masse.horizontalAdvance(Text) + 2 * Polster + Mehr, Zeile);
   };
+  // Weights sit on their line; step numbers where there is room, else just
+  // beside it.
+  QList<qsizetype> Gewichte;
+  QList<qsizetype> Schritte;
+  QList<qsizetype> Auf;  // how many places of each step label lie on the line
+  for (qsizetype e = 0; e < Bild.Kanten.size(); ++e) {
+    const TBildKante& K = Bild.Kanten[e];
+    const QList<QPointF> Plaetze = Orte(Verlaeufe[e]);
+    Gewichte << Schilder.Neues(e, false, Groesse(K.Gewicht, 0), Plaetze);
+    if (K.Schritte.isEmpty()) continue;
+    Schritte << Schilder.Neues(e, true, Groesse(SchrittText(K.Schritte), 2),
+                               Plaetze + Orte(Verlaeufe[e], 0.75 * Zeile));
+    Auf << Plaetze.size();
+  }
   // The labels with the least room go first: short lines between near nodes.
-  const auto Reihenfolge = [&](const auto& Text) {
-    QList<qsizetype> R(Bild.Kanten.size());
+  const auto Reihenfolge = [&](QList<qsizetype> Nummern, const QList<qsizetype>& Wie) {
+    QList<qsizetype> Raum;
+    for (qsizetype i = 0; i < Nummern.size(); ++i) Raum << Schilder.Moeglich(Nummern[i], Wie[i]);
+    QList<qsizetype> R(Nummern.size());
     std::iota(R.begin(), R.end(), 0);
-    QList<qsizetype> Raum(Bild.Kanten.size());
-    for (qsizetype e = 0; e < Bild.Kanten.size(); ++e) Raum[e] = Schilder.Moeglich(Text(e), Plaetze[e]);
     std::stable_sort(R.begin(), R.end(), [&](qsizetype a, qsizetype b) { return Raum[a] < Raum[b]; });
+    for (qsizetype& i : R) i = Nummern[i];
     return R;
   };
-  const auto SchrittGroesse = [&](qsizetype e) { return Groesse(SchrittText(Bild.Kanten[e].Schritte), 2); };
-  // Step numbers sit on their line where there is room, else just beside it.
-  QList<QList<QPointF>> SchrittPlaetze;
-  for (qsizetype e = 0; e < Bild.Kanten.size(); ++e)
-    SchrittPlaetze << (Bild.Kanten[e].Schritte.isEmpty() ? QList<QPointF>{}
-                                                           : Plaetze[e] + Orte(Verlaeufe[e], 0.75 * Zeile));
-  const auto GewichtGroesse = [&](qsizetype e) { return Groesse(Bild.Kanten[e].Gewicht, 0); };
-  struct Schild {
-    qsizetype Kante;
-    bool Schritt;
-  };
-  QList<Schild> Gesetzt;  // in the order they were set
-  for (const qsizetype e : Reihenfolge(GewichtGroesse)) {
-    Lage.Kanten[e].Gewicht = Schilder.Setze(GewichtGroesse(e), Plaetze[e], e);
-    Gesetzt << Schild{e, false};
-  }
-  for (const qsizetype e : Reihenfolge(SchrittGroesse))
-    if (!Bild.Kanten[e].Schritte.isEmpty()) {
-      Lage.Kanten[e].Schritte = Schilder.Setze(SchrittGroesse(e), SchrittPlaetze[e], e);
-      Gesetzt << Schild{e, true};
-    }
+  QList<qsizetype> Alle(Gewichte.size(), std::numeric_limits<qsizetype>::max());
+  const QList<qsizetype> Reihe = Reihenfolge(Gewichte, Alle) + Reihenfolge(Schritte, Auf);
+  Schilder.Setzen(Reihe);
   // Labels that still cover another label or a node look again, a few rounds.
   for (int Runde = 0; Runde < 4; ++Runde) {
     bool Bewegt = false;
-    for (qsizetype n = 0; n < Gesetzt.size(); ++n) {
-      if (!Schilder.Stoert(n)) continue;
-      const Schild& S = Gesetzt[n];
-      QRectF& Ort = S.Schritt ? Lage.Kanten[S.Kante].Schritte : Lage.Kanten[S.Kante].Gewicht;
-      const QRectF Vorher = Ort;
-      Ort = S.Schritt ? Schilder.Neu(n, SchrittGroesse(S.Kante), SchrittPlaetze[S.Kante], S.Kante)
-                      : Schilder.Neu(n, GewichtGroesse(S.Kante), Plaetze[S.Kante], S.Kante);
-      Bewegt = Bewegt || Ort != Vorher;
-    }
+    for (qsizetype n = 0; n < Reihe.size(); ++n)
+      if (Schilder.Stoert(n)) Bewegt = Schilder.Neu(n) || Bewegt;
     if (!Bewegt) break;
   }
+  for (qsizetype i = 0; i < Gewichte.size(); ++i) Lage.Kanten[i].Gewicht = Schilder.Kasten(Gewichte[i]);
+  for (qsizetype i = 0, e = 0; e < Bild.Kanten.size(); ++e)
+    if (!Bild.Kanten[e].Schritte.isEmpty()) Lage.Kanten[e].Schritte = Schilder.Kasten(Schritte[i++]);
   for (qsizetype e = 0; e < Bild.Kanten.size(); ++e) {
     const QList<QPointF>& Frei = Verlaeufe[e].Frei;
     const auto Ort = std::find_if(Frei.begin(), Frei.end(), [&](const QPointF& p) { return Schilder.IstFrei(p, e); });
