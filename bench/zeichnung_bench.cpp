@@ -70,23 +70,29 @@ Fenster& Eines(Art A, bool Marken) {
   return *Platz;
 }
 
+/// One call of each kind on its own, for callgrind's count of instructions
+/// (bench/zeichnung_messen).
+[[gnu::noinline]] void EinmalAendern(graphen::TZeichnung& Z, const QSize& Groesse, int& Breiter) {
+  Breiter = 1 - Breiter;
+  Z.resize(Groesse.width() + Breiter, Groesse.height());
+  Z.repaint();
+}
+
+[[gnu::noinline]] void EinmalMalen(graphen::TZeichnung& Z) { Z.repaint(); }
+
 /// A change that places everything anew, then the paint.
 void Aenderung(benchmark::State& State, Art A, bool Marken) {
   graphen::TZeichnung& Z = Eines(A, Marken).Zeichnung;
   const QSize Groesse = Z.sizeHint();
   int Breiter = 0;
-  for (auto _ : State) {
-    Breiter = 1 - Breiter;
-    Z.resize(Groesse.width() + Breiter, Groesse.height());
-    Z.repaint();
-  }
+  for (auto _ : State) EinmalAendern(Z, Groesse, Breiter);
 }
 
 /// The same picture painted again.
 void Malen(benchmark::State& State, Art A, bool Marken) {
   graphen::TZeichnung& Z = Eines(A, Marken).Zeichnung;
   Z.repaint();
-  for (auto _ : State) Z.repaint();
+  for (auto _ : State) EinmalMalen(Z);
 }
 
 }  // namespace
