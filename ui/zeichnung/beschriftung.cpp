@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "ui/zeichnung/raster.h"
@@ -216,7 +217,7 @@ class Beschrifter {
     const QRectF Vorher = S.Plaetze[static_cast<std::size_t>(S.Steht)].R;
     const int Alt = S.Steht;
     Belegt_.Heraus(static_cast<int>(n), Kaesten_[static_cast<std::size_t>(n)]);
-    int Besser = Bester(n);
+    int Besser = Bester(n, Alt);
     if (Kosten(n, Besser) >= Kosten(n, Alt)) Besser = Alt;
     S.Steht = -1;
     Stellen(n, Besser);
@@ -229,10 +230,12 @@ class Beschrifter {
     if (S.Steht < 0) return false;
     const Platz& P = S.Plaetze[static_cast<std::size_t>(S.Steht)];
     const TKasten R(P.R);
-    Belegt_.Nahe(R, NaheSchilder_);
-    for (const int b : NaheSchilder_)
-      if (b != n && Ueberlappen(R, Kaesten_[static_cast<std::size_t>(b)])) return true;
-    return !P.Knoten.isEmpty();
+    bool Verdeckt = false;
+    Belegt_.Naechste(R, [&](int b, const TKasten& B) {
+      Verdeckt = b != n && Ueberlappen(R, B);
+      return !Verdeckt;
+    });
+    return Verdeckt || !P.Knoten.isEmpty();
   }
 
   /// Where label Nummer (in the order they were made) stands.
@@ -246,9 +249,12 @@ class Beschrifter {
   [[nodiscard]] bool IstFrei(const QPointF& Ort, qsizetype Eigene) const {
     const QRectF Umgebung = UmMitte(Ort, QSizeF(7, 7));
     const TKasten U(Umgebung);
-    Belegt_.Nahe(U, NaheSchilder_);
-    for (const int b : NaheSchilder_)
-      if (Ueberlappen(Kaesten_[static_cast<std::size_t>(b)], U)) return false;
+    bool Verdeckt = false;
+    Belegt_.Naechste(U, [&](int /*b*/, const TKasten& B) {
+      Verdeckt = Ueberlappen(B, U);
+      return !Verdeckt;
+    });
+    if (Verdeckt) return false;
     if (Kreuzungen(Umgebung, Eigene, true) > 0) return false;
     for (const QPointF& K : Knoten_)
       if (QLineF(K, Ort).length() < Radius_ + 5) return false;
@@ -276,19 +282,42 @@ class Beschrifter {
   }
 
   /// 1000 times the area a place covers of the labels that stand and of
-  /// the nodes, summed in the order they were placed.
-  [[nodiscard]] qreal Verdeckt(const Platz& P) const {
+  /// the nodes, summed in the order the labels were placed. Nothing when
+  /// Aussichtslos(Untere) says so of a lower bound of the cost found on the
+  /// way.
+  template <class F>
+  [[nodiscard]] std::optional<qreal> Verdeckt(const Platz& P, F&& Aussichtslos) const {
+    Treffer_.clear();
+    qreal Bisher = 0;
+    bool Abgebrochen = false;
+    Belegt_.Naechste(P.Mit, [&](int b, const TKasten& B) {
+      if (!Ueberlappen(P.Mit, B)) return true;
+      Treffer_.push_back({b, Schnittflaeche(P.Mit, B) + P.A});
+      Bisher += Treffer_.back().Teil;
+      Abgebrochen = Aussichtslos(Untergrenze(P, Bisher));
+      return !Abgebrochen;
+    });
+    if (Abgebrochen) return std::nullopt;
+    // In the order the labels were placed, few as they are.
+    for (std::size_t i = 1; i < Treffer_.size(); ++i)
+      for (std::size_t j = i; j > 0 && Treffer_[j].Schild < Treffer_[j - 1].Schild; --j)
+        std::swap(Treffer_[j], Treffer_[j - 1]);
     qreal V = 0;
-    Belegt_.Nahe(P.Mit, NaheSchilder_);
-    for (const int b : NaheSchilder_) {
-      const TKasten& B = Kaesten_[static_cast<std::size_t>(b)];
-      if (Ueberlappen(P.Mit, B)) V += Schnittflaeche(P.Mit, B) + P.A;
-    }
+    for (const Treffer& T : Treffer_) V += T.Teil;
     for (const qreal K : P.Knoten) V += K;
     return 1000 * V;
   }
 
-  /// The cost of place i of label n, from its covered part.
+  /// A cost the place cannot fall below when it covers at least Teil of the
+  /// labels, summed in any order: the sums differ in their last bits at
+  /// most, far less than the margin.
+  [[nodiscard]] static qreal Untergrenze(const Platz& P, qreal Teil) {
+    qreal V = Teil * (1 - 1e-9);
+    for (const qreal K : P.Knoten) V += K;
+    return 1000 * V + P.Rand + P.Strafe;
+  }
+
+  /// The cost of a place, from its covered part.
   [[nodiscard]] qreal Kosten(const Schild& S, Platz& P, qreal Verdeckt) const {
     if (P.Kreuzungen < 0) P.Kreuzungen = Kreuzungen(P.R, S.Kante, false);
     qreal k = Verdeckt;
@@ -300,26 +329,33 @@ class Beschrifter {
   [[nodiscard]] qreal Kosten(qsizetype n, int Platz) {
     Schild& S = Vom(n);
     Beschrifter::Platz& P = S.Plaetze[static_cast<std::size_t>(Platz)];
-    return Kosten(S, P, Verdeckt(P));
+    return Kosten(S, P, *Verdeckt(P, [](qreal /*Untere*/) { return false; }));
   }
 
-  /// The place of least cost for label n, the first of them on a tie.
-  [[nodiscard]] int Bester(qsizetype n) {
+  /// The place of least cost for label n, the first of them on a tie. With
+  /// Zuerst, that place is weighed first: its cost rules out early the
+  /// places that cost more.
+  [[nodiscard]] int Bester(qsizetype n, int Zuerst = -1) {
     Schild& S = Vom(n);
     int Beste = -1;
     qreal Wenigste = std::numeric_limits<qreal>::max();
-    for (std::size_t i = 0; i < S.Plaetze.size(); ++i) {
-      Platz& P = S.Plaetze[i];
-      const qreal V = Verdeckt(P);
-      // The lines through it can only add: a place that costs too much
-      // without them needs no counting.
-      if (!(V + P.Rand + P.Strafe < Wenigste)) continue;
-      const qreal k = Kosten(S, P, V) + P.Strafe;
-      if (k < Wenigste) {
+    const auto Wiegen = [&](int i) {
+      Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
+      // A place whose cost cannot come below the least so far (nor equal
+      // it from an earlier place) needs no more looking at.
+      const auto Aussichtslos = [&](qreal Untere) { return Untere > Wenigste || (Untere == Wenigste && i > Beste); };
+      const std::optional<qreal> V = Verdeckt(P, Aussichtslos);
+      // The lines through it can only add.
+      if (!V || Aussichtslos(*V + P.Rand + P.Strafe)) return;
+      const qreal k = Kosten(S, P, *V) + P.Strafe;
+      if (k < Wenigste || (k == Wenigste && i < Beste)) {
         Wenigste = k;
-        Beste = static_cast<int>(i);
+        Beste = i;
       }
-    }
+    };
+    if (Zuerst >= 0) Wiegen(Zuerst);
+    for (int i = 0; i < static_cast<int>(S.Plaetze.size()); ++i)
+      if (i != Zuerst) Wiegen(i);
     return Beste;
   }
 
@@ -337,7 +373,11 @@ class Beschrifter {
       std::fill(LinieGesehen_.begin(), LinieGesehen_.end(), 0);
       LinienRunde_ = 1;
     }
-    Streckenraster_.Nahe(K, NaheStrecken_);
+    NaheStrecken_.clear();
+    Streckenraster_.Naechste(K, [this](int s, const TKasten& /*Kasten*/) {
+      NaheStrecken_.push_back(s);
+      return true;
+    });
     for (const int s : NaheStrecken_) {
       const Strecke& S = Strecken_[static_cast<std::size_t>(s)];
       unsigned& Gesehen = LinieGesehen_[static_cast<std::size_t>(S.Linie)];
@@ -378,7 +418,12 @@ class Beschrifter {
   QList<qsizetype> Reihe_;
   std::vector<TKasten> Kaesten_;
   TRaster Belegt_{QRectF(), 1, 0};
-  mutable std::vector<int> NaheSchilder_;
+  /// The labels a place overlaps, with their part of the covered area.
+  struct Treffer {
+    int Schild;
+    qreal Teil;
+  };
+  mutable std::vector<Treffer> Treffer_;
   mutable std::vector<int> NaheStrecken_;
 };
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QRectF>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace graphen {
@@ -20,13 +22,28 @@ struct TKasten {
   TKasten() = default;
   explicit TKasten(const QRectF& R);
   /// True when all four edges are finite numbers.
-  [[nodiscard]] bool Endlich() const;
+  [[nodiscard]] bool Endlich() const {
+    // Infinities and NaN alike leave the difference not finite.
+    return std::isfinite(r - l) && std::isfinite(u - o) && std::isfinite(l) && std::isfinite(o);
+  }
 };
 
 /// a.intersects(b) of the boxes a and b stand for.
-[[nodiscard]] bool Ueberlappen(const TKasten& a, const TKasten& b);
+[[nodiscard]] inline bool Ueberlappen(const TKasten& a, const TKasten& b) {
+  // An empty box meets nothing; boxes that only touch do not overlap.
+  if (a.l == a.r || b.l == b.r || a.l >= b.r || b.l >= a.r) return false;
+  return !(a.o == a.u || b.o == b.u || a.o >= b.u || b.o >= a.u);
+}
+
 /// The area of a & b, when that is a valid box; 0 otherwise.
-[[nodiscard]] qreal Schnittflaeche(const TKasten& a, const TKasten& b);
+[[nodiscard]] inline qreal Schnittflaeche(const TKasten& a, const TKasten& b) {
+  if (!Ueberlappen(a, b)) return 0;
+  const qreal x = qMax(a.l, b.l);
+  const qreal w = qMin(a.r, b.r) - x;
+  const qreal y = qMax(a.o, b.o);
+  const qreal h = qMin(a.u, b.u) - y;
+  return w > 0 && h > 0 ? w * h : 0;
+}
 
 /// A grid of square cells over an area, each listing the items (numbered
 /// 0 to Anzahl - 1) whose box reaches into it. Boxes beyond the area fall
@@ -39,28 +56,66 @@ class TRaster {
   void Hinein(int Nummer, const TKasten& K);
   /// Takes item Nummer out again; K is the box it was put in with.
   void Heraus(int Nummer, const TKasten& K);
-  /// Every item whose box may overlap K (all those that do, and some that
-  /// only come near), each once, in ascending order.
+
+  /// Calls Tu(Nummer, Kasten) once for every item whose box may reach K
+  /// (all those that overlap it, and some that only come near), in no
+  /// particular order, until Tu returns false.
+  template <class F>
+  void Naechste(const TKasten& K, F&& Tu) const;
+  /// The same items, ascending.
   void Nahe(const TKasten& K, std::vector<int>& Aus) const;
 
  private:
   struct Bereich {
     int x0, x1, y0, y1;
   };
-  [[nodiscard]] Bereich Zellen(const TKasten& K) const;
-  [[nodiscard]] int Index(qreal Wert, qreal Anfang, int Anzahl) const;
+  struct Eintrag {
+    int Nummer;
+    /// The first cell of the item's box, column and row.
+    int x0, y0;
+    TKasten K;
+  };
+  [[nodiscard]] Bereich Zellen(const TKasten& K) const {
+    // Each box reaches half a pixel further, more than rounding could ever
+    // make of an overlap.
+    constexpr qreal Spiel = 0.5;
+    return {Index(K.l - Spiel, x0_, Spalten_), Index(K.r + Spiel, x0_, Spalten_), Index(K.o - Spiel, y0_, Zeilen_),
+            Index(K.u + Spiel, y0_, Zeilen_)};
+  }
+  [[nodiscard]] int Index(qreal Wert, qreal Anfang, int Anzahl) const {
+    const qreal z = (Wert - Anfang) * Kehrwert_;
+    if (!(z > 0)) return 0;
+    return z >= Anzahl - 1 ? Anzahl - 1 : static_cast<int>(z);
+  }
 
   qreal x0_;
   qreal y0_;
-  qreal Zelle_;
+  qreal Kehrwert_;
   int Spalten_;
   int Zeilen_;
-  std::vector<std::vector<int>> Zellen_;
-  /// The items whose boxes are not finite, and which items are in.
-  std::vector<int> Ueberall_;
+  std::vector<std::vector<Eintrag>> Zellen_;
+  /// The items whose boxes are not finite, and where each item is.
+  std::vector<Eintrag> Ueberall_;
   std::vector<char> Drin_;
-  mutable std::vector<unsigned> Gesehen_;
-  mutable unsigned Runde_ = 0;
+  std::vector<TKasten> Kaesten_;
 };
+
+template <class F>
+void TRaster::Naechste(const TKasten& K, F&& Tu) const {
+  if (!K.Endlich()) {
+    for (std::size_t i = 0; i < Drin_.size(); ++i)
+      if (Drin_[i] != 0 && !Tu(static_cast<int>(i), Kaesten_[i])) return;
+    return;
+  }
+  // An item that spans several of the cells asked for is met in the first
+  // of them only: the cell where both ranges begin.
+  const Bereich B = Zellen(K);
+  for (int y = B.y0; y <= B.y1; ++y)
+    for (int x = B.x0; x <= B.x1; ++x)
+      for (const Eintrag& E : Zellen_[static_cast<std::size_t>(y * Spalten_ + x)])
+        if (x == std::max(B.x0, E.x0) && y == std::max(B.y0, E.y0) && !Tu(E.Nummer, E.K)) return;
+  for (const Eintrag& E : Ueberall_)
+    if (!Tu(E.Nummer, E.K)) return;
+}
 
 }  // namespace graphen
