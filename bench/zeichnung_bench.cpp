@@ -48,6 +48,8 @@ enum class Art { K10, Parallel, Hundert };
 /// The drawing shown at the window's size, with or without marks.
 struct Fenster {
   graphen::TZeichnung Zeichnung;
+  /// 1 while the drawing is a pixel wider than at first.
+  int Breiter = 0;
 
   Fenster(Art A, bool Marken) {
     const graphen::TGraph G = GraphVon(A);
@@ -82,10 +84,9 @@ Fenster& Eines(Art A, bool Marken) {
 
 /// A change that places everything anew, then the paint.
 void Aenderung(benchmark::State& State, Art A, bool Marken) {
-  graphen::TZeichnung& Z = Eines(A, Marken).Zeichnung;
-  const QSize Groesse = Z.sizeHint();
-  int Breiter = 0;
-  for (auto _ : State) EinmalAendern(Z, Groesse, Breiter);
+  Fenster& F = Eines(A, Marken);
+  const QSize Groesse = F.Zeichnung.sizeHint();
+  for (auto _ : State) EinmalAendern(F.Zeichnung, Groesse, F.Breiter);
 }
 
 /// The same picture painted again.

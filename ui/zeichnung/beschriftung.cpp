@@ -1,5 +1,6 @@
 #include "ui/zeichnung/beschriftung.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QPolygonF>
 #include <QVarLengthArray>
@@ -148,10 +149,18 @@ class Beschrifter {
     /// The other lines through R; -1 until counted.
     int Kreuzungen = -1;
   };
+  /// Places of a label close together: a label that overlaps the part
+  /// they share overlaps each of them at least as far, so that one look at
+  /// that part can rule them all out.
+  struct Gruppe {
+    TKasten Gemeinsam;
+    std::vector<int> Plaetze;
+  };
   struct Schild {
     qsizetype Kante = 0;
     bool Schritt = false;
     std::vector<Platz> Plaetze;
+    std::vector<Gruppe> Gruppen;
     /// The place it stands at; -1 before it is placed.
     int Steht = -1;
   };
@@ -164,7 +173,7 @@ class Beschrifter {
       for (const QPolygonF& P : Linien_.back().Stuecke)
         for (qsizetype i = 1; i < P.size(); ++i) Strecken_.push_back({Linien_.size() - 1, P[i - 1], P[i]});
     }
-    Streckenraster_ = TRaster(Um(Flaeche, Zeile), 2 * Zeile, static_cast<int>(Strecken_.size()));
+    Streckenraster_ = TRaster(Um(Flaeche, Zeile), Zeile, static_cast<int>(Strecken_.size()));
     for (std::size_t s = 0; s < Strecken_.size(); ++s)
       Streckenraster_.Hinein(static_cast<int>(s), TKasten(QRectF(Strecken_[s].a, Strecken_[s].b)));
     LinieGesehen_.assign(static_cast<std::size_t>(Linien_.size()), 0);
@@ -188,8 +197,42 @@ class Beschrifter {
         if (AufKnoten(P.R, K)) P.Knoten << P.A + Flaecheninhalt(P.R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_)));
       S.Plaetze.push_back(P);
     }
+    Gruppieren(S);
     Schilder_.push_back(std::move(S));
     return static_cast<qsizetype>(Schilder_.size()) - 1;
+  }
+
+  /// Puts the places whose centres lie in the same small square into one
+  /// group, in the order of their first place; a place that is not finite
+  /// stands alone.
+  static void Gruppieren(Schild& S) {
+    constexpr qreal Seite = 8;
+    QHash<std::pair<qint64, qint64>, std::size_t> Nummer;
+    for (int i = 0; i < static_cast<int>(S.Plaetze.size()); ++i) {
+      const Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
+      const QPointF M = P.R.center();
+      const bool Endlich = P.Mit.Regelmaessig() && std::abs(M.x()) < 1e9 && std::abs(M.y()) < 1e9;
+      const std::pair<qint64, qint64> Feld{Endlich ? static_cast<qint64>(std::floor(M.x() / Seite)) : -1 - i,
+                                           Endlich ? static_cast<qint64>(std::floor(M.y() / Seite)) : 0};
+      auto Stelle = Nummer.constFind(Feld);
+      if (Stelle == Nummer.cend()) {
+        Stelle = Nummer.insert(Feld, S.Gruppen.size());
+        S.Gruppen.push_back({P.Mit, {}});
+      }
+      S.Gruppen[*Stelle].Plaetze.push_back(i);
+    }
+    // The part all places of a group share.
+    for (Gruppe& G : S.Gruppen) {
+      const TKasten& Erster = S.Plaetze[static_cast<std::size_t>(G.Plaetze.front())].Mit;
+      G.Gemeinsam = Erster;
+      for (const int i : G.Plaetze) {
+        const TKasten& M = S.Plaetze[static_cast<std::size_t>(i)].Mit;
+        G.Gemeinsam.l = std::max(G.Gemeinsam.l, M.l);
+        G.Gemeinsam.r = std::min(G.Gemeinsam.r, M.r);
+        G.Gemeinsam.o = std::max(G.Gemeinsam.o, M.o);
+        G.Gemeinsam.u = std::min(G.Gemeinsam.u, M.u);
+      }
+    }
   }
 
   /// The number of the first Wie places of label Nummer where it covers no
@@ -231,8 +274,8 @@ class Beschrifter {
     const Platz& P = S.Plaetze[static_cast<std::size_t>(S.Steht)];
     const TKasten R(P.R);
     bool Verdeckt = false;
-    Belegt_.Naechste(R, [&](int b, const TKasten& B) {
-      Verdeckt = b != n && Ueberlappen(R, B);
+    Belegt_.Ueberlappende(R, [&](int b, const TKasten& /*B*/) {
+      Verdeckt = b != n;
       return !Verdeckt;
     });
     return Verdeckt || !P.Knoten.isEmpty();
@@ -250,9 +293,9 @@ class Beschrifter {
     const QRectF Umgebung = UmMitte(Ort, QSizeF(7, 7));
     const TKasten U(Umgebung);
     bool Verdeckt = false;
-    Belegt_.Naechste(U, [&](int /*b*/, const TKasten& B) {
-      Verdeckt = Ueberlappen(B, U);
-      return !Verdeckt;
+    Belegt_.Ueberlappende(U, [&](int /*b*/, const TKasten& /*B*/) {
+      Verdeckt = true;
+      return false;
     });
     if (Verdeckt) return false;
     if (Kreuzungen(Umgebung, Eigene, true) > 0) return false;
@@ -287,11 +330,11 @@ class Beschrifter {
   /// way.
   template <class F>
   [[nodiscard]] std::optional<qreal> Verdeckt(const Platz& P, F&& Aussichtslos) const {
+    if (Aussichtslos(Untergrenze(P, 0))) return std::nullopt;
     Treffer_.clear();
     qreal Bisher = 0;
     bool Abgebrochen = false;
-    Belegt_.Naechste(P.Mit, [&](int b, const TKasten& B) {
-      if (!Ueberlappen(P.Mit, B)) return true;
+    Belegt_.Ueberlappende(P.Mit, [&](int b, const TKasten& B) {
       Treffer_.push_back({b, Schnittflaeche(P.Mit, B) + P.A});
       Bisher += Treffer_.back().Teil;
       Abgebrochen = Aussichtslos(Untergrenze(P, Bisher));
@@ -332,31 +375,57 @@ class Beschrifter {
     return Kosten(S, P, *Verdeckt(P, [](qreal /*Untere*/) { return false; }));
   }
 
-  /// The place of least cost for label n, the first of them on a tie. With
-  /// Zuerst, that place is weighed first: its cost rules out early the
-  /// places that cost more.
+  /// The place of least cost for label n, the first of them on a tie. The
+  /// place Zuerst (else the preferred one) is weighed first: its cost rules
+  /// out early the places that cost more.
   [[nodiscard]] int Bester(qsizetype n, int Zuerst = -1) {
     Schild& S = Vom(n);
+    if (S.Plaetze.empty()) return -1;
+    if (Zuerst < 0) Zuerst = 0;
     int Beste = -1;
     qreal Wenigste = std::numeric_limits<qreal>::max();
+    // A place whose cost cannot come below the least so far (nor equal it
+    // from an earlier place) needs no more looking at. The places are
+    // weighed out of order; the least cost and, on a tie, the first place
+    // win all the same.
+    const auto Aussichtslos = [&](int i, qreal Untere) {
+      return Untere > Wenigste || (Untere == Wenigste && i > Beste);
+    };
     const auto Wiegen = [&](int i) {
       Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
-      // A place whose cost cannot come below the least so far (nor equal
-      // it from an earlier place) needs no more looking at.
-      const auto Aussichtslos = [&](qreal Untere) { return Untere > Wenigste || (Untere == Wenigste && i > Beste); };
-      const std::optional<qreal> V = Verdeckt(P, Aussichtslos);
+      const std::optional<qreal> V = Verdeckt(P, [&](qreal Untere) { return Aussichtslos(i, Untere); });
       // The lines through it can only add.
-      if (!V || Aussichtslos(*V + P.Rand + P.Strafe)) return;
+      if (!V || Aussichtslos(i, *V + P.Rand + P.Strafe)) return;
       const qreal k = Kosten(S, P, *V) + P.Strafe;
       if (k < Wenigste || (k == Wenigste && i < Beste)) {
         Wenigste = k;
         Beste = i;
       }
     };
-    if (Zuerst >= 0) Wiegen(Zuerst);
-    for (int i = 0; i < static_cast<int>(S.Plaetze.size()); ++i)
-      if (i != Zuerst) Wiegen(i);
+    Wiegen(Zuerst);
+    for (const Gruppe& G : S.Gruppen) {
+      qreal Gemeinsam = 0;
+      if (G.Plaetze.size() > 1 && G.Gemeinsam.Regelmaessig()) Gemeinsam = Mindestens(S, G, Aussichtslos);
+      for (const int i : G.Plaetze)
+        if (i != Zuerst && !Aussichtslos(i, Untergrenze(S.Plaetze[static_cast<std::size_t>(i)], Gemeinsam))) Wiegen(i);
+    }
     return Beste;
+  }
+
+  /// How much of the labels that stand each place of group G covers at
+  /// least: what the part they share covers, summed until that rules them
+  /// all out.
+  template <class F>
+  [[nodiscard]] qreal Mindestens(const Schild& S, const Gruppe& G, F&& Aussichtslos) const {
+    const qreal A = S.Plaetze[static_cast<std::size_t>(G.Plaetze.front())].A;
+    qreal Bisher = 0;
+    Belegt_.Ueberlappende(G.Gemeinsam, [&](int /*b*/, const TKasten& B) {
+      Bisher += Schnittflaeche(G.Gemeinsam, B) + A;
+      return !std::all_of(G.Plaetze.begin(), G.Plaetze.end(), [&](int i) {
+        return Aussichtslos(i, Untergrenze(S.Plaetze[static_cast<std::size_t>(i)], Bisher));
+      });
+    });
+    return Bisher;
   }
 
   /// How many lines other than Eigene pass through R; with Eine, 1 as soon

@@ -30,7 +30,7 @@ TRaster::TRaster(const QRectF& Gebiet, qreal Zelle, int Anzahl)
 void TRaster::Hinein(int Nummer, const TKasten& K) {
   Drin_[static_cast<std::size_t>(Nummer)] = 1;
   Kaesten_[static_cast<std::size_t>(Nummer)] = K;
-  if (!K.Endlich()) {
+  if (!K.Regelmaessig()) {
     Ueberall_.push_back({Nummer, 0, 0, K});
     return;
   }
@@ -48,7 +48,7 @@ void TRaster::Heraus(int Nummer, const TKasten& K) {
     *Stelle = Liste.back();
     Liste.pop_back();
   };
-  if (!K.Endlich()) {
+  if (!K.Regelmaessig()) {
     Weg(Ueberall_);
     return;
   }

@@ -26,6 +26,9 @@ struct TKasten {
     // Infinities and NaN alike leave the difference not finite.
     return std::isfinite(r - l) && std::isfinite(u - o) && std::isfinite(l) && std::isfinite(o);
   }
+  /// True when the box is finite and not empty: then it overlaps another
+  /// such box exactly when their edges interleave.
+  [[nodiscard]] bool Regelmaessig() const { return Endlich() && l < r && o < u; }
 };
 
 /// a.intersects(b) of the boxes a and b stand for.
@@ -64,6 +67,10 @@ class TRaster {
   void Naechste(const TKasten& K, F&& Tu) const;
   /// The same items, ascending.
   void Nahe(const TKasten& K, std::vector<int>& Aus) const;
+  /// Calls Tu(Nummer, Kasten) once for every item whose box overlaps K (as
+  /// Ueberlappen() says), in no particular order, until Tu returns false.
+  template <class F>
+  void Ueberlappende(const TKasten& K, F&& Tu) const;
 
  private:
   struct Bereich {
@@ -94,7 +101,7 @@ class TRaster {
   int Spalten_;
   int Zeilen_;
   std::vector<std::vector<Eintrag>> Zellen_;
-  /// The items whose boxes are not finite, and where each item is.
+  /// The items whose boxes are not finite or empty, and where each item is.
   std::vector<Eintrag> Ueberall_;
   std::vector<char> Drin_;
   std::vector<TKasten> Kaesten_;
@@ -116,6 +123,25 @@ void TRaster::Naechste(const TKasten& K, F&& Tu) const {
         if (x == std::max(B.x0, E.x0) && y == std::max(B.y0, E.y0) && !Tu(E.Nummer, E.K)) return;
   for (const Eintrag& E : Ueberall_)
     if (!Tu(E.Nummer, E.K)) return;
+}
+
+template <class F>
+void TRaster::Ueberlappende(const TKasten& K, F&& Tu) const {
+  if (!K.Regelmaessig()) {
+    Naechste(K, [&](int Nummer, const TKasten& Kasten) { return !Ueberlappen(K, Kasten) || Tu(Nummer, Kasten); });
+    return;
+  }
+  // Two regular boxes: the edges alone decide, without a branch per test.
+  const Bereich B = Zellen(K);
+  for (int y = B.y0; y <= B.y1; ++y)
+    for (int x = B.x0; x <= B.x1; ++x)
+      for (const Eintrag& E : Zellen_[static_cast<std::size_t>(y * Spalten_ + x)]) {
+        const bool Erste = (x == std::max(B.x0, E.x0)) & (y == std::max(B.y0, E.y0));
+        const bool Treffer = (E.K.l < K.r) & (K.l < E.K.r) & (E.K.o < K.u) & (K.o < E.K.u);
+        if (Erste & Treffer && !Tu(E.Nummer, E.K)) return;
+      }
+  for (const Eintrag& E : Ueberall_)
+    if (Ueberlappen(K, E.K) && !Tu(E.Nummer, E.K)) return;
 }
 
 }  // namespace graphen
