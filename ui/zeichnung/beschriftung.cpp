@@ -246,7 +246,7 @@ class Beschrifter {
   /// The labels are placed in this order, each where it costs least.
   void Setzen(const QList<qsizetype>& Reihe) {
     Reihe_ = Reihe;
-    Belegt_ = TRaster(Um(Flaeche_, Zeile_), 2 * Zeile_, static_cast<int>(Reihe.size()));
+    Belegt_ = TEckraster(Um(Flaeche_, Zeile_), Zeile_, static_cast<int>(Reihe.size()));
     Kaesten_.assign(static_cast<std::size_t>(Reihe.size()), TKasten());
     for (qsizetype n = 0; n < Reihe_.size(); ++n) Stellen(n, Bester(n));
   }
@@ -486,7 +486,7 @@ class Beschrifter {
   /// a grid of those that stand.
   QList<qsizetype> Reihe_;
   std::vector<TKasten> Kaesten_;
-  TRaster Belegt_{QRectF(), 1, 0};
+  TEckraster Belegt_{QRectF(), 1, 0};
   /// The labels a place overlaps, with their part of the covered area.
   struct Treffer {
     int Schild;

@@ -66,4 +66,35 @@ void TRaster::Nahe(const TKasten& K, std::vector<int>& Aus) const {
   std::sort(Aus.begin(), Aus.end());
 }
 
+TEckraster::TEckraster(const QRectF& Gebiet, qreal Zelle, int Anzahl)
+    : x0_(Gebiet.left()),
+      y0_(Gebiet.top()),
+      Kehrwert_(1 / Zelle),
+      Spalten_(std::clamp(static_cast<int>(Gebiet.width() / Zelle) + 1, 1, 256)),
+      Zeilen_(std::clamp(static_cast<int>(Gebiet.height() / Zelle) + 1, 1, 256)),
+      Zellen_(static_cast<std::size_t>(Spalten_) * static_cast<std::size_t>(Zeilen_)),
+      Drin_(static_cast<std::size_t>(Anzahl), 0),
+      Kaesten_(static_cast<std::size_t>(Anzahl)) {}
+
+void TEckraster::Hinein(int Nummer, const TKasten& K) {
+  Drin_[static_cast<std::size_t>(Nummer)] = 1;
+  Kaesten_[static_cast<std::size_t>(Nummer)] = K;
+  if (!K.Regelmaessig()) {
+    Ueberall_.push_back({Nummer, K});
+    return;
+  }
+  Breite_ = std::max(Breite_, K.r - K.l);
+  Hoehe_ = std::max(Hoehe_, K.u - K.o);
+  Zelle(K).push_back({Nummer, K});
+}
+
+void TEckraster::Heraus(int Nummer, const TKasten& K) {
+  Drin_[static_cast<std::size_t>(Nummer)] = 0;
+  std::vector<Eintrag>& Liste = K.Regelmaessig() ? Zelle(K) : Ueberall_;
+  const auto Stelle = std::find_if(Liste.begin(), Liste.end(), [Nummer](const Eintrag& E) { return E.Nummer == Nummer; });
+  if (Stelle == Liste.end()) return;
+  *Stelle = Liste.back();
+  Liste.pop_back();
+}
+
 }  // namespace graphen

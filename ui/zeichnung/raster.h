@@ -107,6 +107,71 @@ class TRaster {
   std::vector<TKasten> Kaesten_;
 };
 
+/// A grid like TRaster for boxes of about the same size, each filed under
+/// the cell of its top left corner only: a question looks that much further
+/// up and to the left as the largest box reaches, and meets each box once.
+class TEckraster {
+ public:
+  TEckraster(const QRectF& Gebiet, qreal Zelle, int Anzahl);
+
+  void Hinein(int Nummer, const TKasten& K);
+  void Heraus(int Nummer, const TKasten& K);
+  /// Calls Tu(Nummer, Kasten) once for every item whose box overlaps K (as
+  /// Ueberlappen() says), in no particular order, until Tu returns false.
+  template <class F>
+  void Ueberlappende(const TKasten& K, F&& Tu) const;
+
+ private:
+  struct Eintrag {
+    int Nummer;
+    TKasten K;
+  };
+  [[nodiscard]] int Index(qreal Wert, qreal Anfang, int Anzahl) const {
+    const qreal z = (Wert - Anfang) * Kehrwert_;
+    if (!(z > 0)) return 0;
+    return z >= Anzahl - 1 ? Anzahl - 1 : static_cast<int>(z);
+  }
+  [[nodiscard]] std::vector<Eintrag>& Zelle(const TKasten& K) {
+    return Zellen_[static_cast<std::size_t>(Index(K.o, y0_, Zeilen_) * Spalten_ + Index(K.l, x0_, Spalten_))];
+  }
+
+  qreal x0_;
+  qreal y0_;
+  qreal Kehrwert_;
+  int Spalten_;
+  int Zeilen_;
+  /// How far the boxes put in ever reached across and down.
+  qreal Breite_ = 0;
+  qreal Hoehe_ = 0;
+  std::vector<std::vector<Eintrag>> Zellen_;
+  /// The items whose boxes are not finite or empty, and where each item is.
+  std::vector<Eintrag> Ueberall_;
+  std::vector<char> Drin_;
+  std::vector<TKasten> Kaesten_;
+};
+
+template <class F>
+void TEckraster::Ueberlappende(const TKasten& K, F&& Tu) const {
+  if (!K.Regelmaessig()) {
+    for (std::size_t i = 0; i < Drin_.size(); ++i)
+      if (Drin_[i] != 0 && Ueberlappen(K, Kaesten_[i]) && !Tu(static_cast<int>(i), Kaesten_[i])) return;
+    return;
+  }
+  // A box that overlaps K has its corner left of K's right edge and less
+  // than its width left of K's left edge; the same up and down.
+  constexpr qreal Spiel = 0.5;
+  const int x0 = Index(K.l - Breite_ - Spiel, x0_, Spalten_);
+  const int x1 = Index(K.r + Spiel, x0_, Spalten_);
+  const int y0 = Index(K.o - Hoehe_ - Spiel, y0_, Zeilen_);
+  const int y1 = Index(K.u + Spiel, y0_, Zeilen_);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      for (const Eintrag& E : Zellen_[static_cast<std::size_t>(y * Spalten_ + x)])
+        if ((E.K.l < K.r) & (K.l < E.K.r) & (E.K.o < K.u) & (K.o < E.K.u) && !Tu(E.Nummer, E.K)) return;
+  for (const Eintrag& E : Ueberall_)
+    if (Ueberlappen(K, E.K) && !Tu(E.Nummer, E.K)) return;
+}
+
 template <class F>
 void TRaster::Naechste(const TKasten& K, F&& Tu) const {
   if (!K.Endlich()) {
