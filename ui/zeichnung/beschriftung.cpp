@@ -1,9 +1,7 @@
 #include "ui/zeichnung/beschriftung.h"
 
-#include <QHash>
 #include <QLineF>
 #include <QPolygonF>
-#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -144,8 +142,10 @@ class Beschrifter {
     qreal Strafe = 0;
     /// The cost of the area outside the surface.
     qreal Rand = 0;
-    /// The nodes covered: their parts of the covered area, in node order.
-    QVarLengthArray<qreal, 2> Knoten;
+    /// The nodes covered: their parts of the covered area, in node order,
+    /// from KnotenTeile_[KnotenAb] on.
+    int KnotenAb = 0;
+    int KnotenZahl = 0;
     /// The other lines through R; -1 until counted.
     int Kreuzungen = -1;
   };
@@ -155,6 +155,9 @@ class Beschrifter {
   struct Gruppe {
     TKasten Gemeinsam;
     std::vector<int> Plaetze;
+    /// The square the places' centres lie in; none for a place that is not
+    /// finite, which stays alone.
+    std::optional<std::pair<qint64, qint64>> Feld;
   };
   struct Schild {
     qsizetype Kante = 0;
@@ -185,17 +188,19 @@ class Beschrifter {
     Schild S;
     S.Kante = Kante;
     S.Schritt = Schritt;
-    S.Plaetze.reserve(static_cast<std::size_t>(Orte.size()));
+    S.Plaetze.resize(static_cast<std::size_t>(Orte.size()));
     for (qsizetype i = 0; i < Orte.size(); ++i) {
-      Platz P;
+      Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
       P.R = UmMitte(Orte[i], Groesse);
       P.Mit = TKasten(P.R.adjusted(-1, -1, 1, 1));
       P.A = Flaecheninhalt(P.R);
       P.Strafe = P.A * 0.004 * static_cast<qreal>(i);
       P.Rand = 4 * (P.A - Schnittflaeche(TKasten(P.R), FlaechenKasten_));
+      P.KnotenAb = static_cast<int>(KnotenTeile_.size());
       for (const QPointF& K : Knoten_)
-        if (AufKnoten(P.R, K)) P.Knoten << P.A + Flaecheninhalt(P.R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_)));
-      S.Plaetze.push_back(P);
+        if (AufKnoten(P.R, K))
+          KnotenTeile_.push_back(P.A + Flaecheninhalt(P.R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_))));
+      P.KnotenZahl = static_cast<int>(KnotenTeile_.size()) - P.KnotenAb;
     }
     Gruppieren(S);
     Schilder_.push_back(std::move(S));
@@ -207,19 +212,24 @@ class Beschrifter {
   /// stands alone.
   static void Gruppieren(Schild& S) {
     constexpr qreal Seite = 8;
-    QHash<std::pair<qint64, qint64>, std::size_t> Nummer;
+    // The places of a line come in turns to either side of its middle (and,
+    // beside it, to either side of the line): a place's neighbour is among
+    // the last few groups begun.
+    constexpr std::size_t Rueckblick = 6;
     for (int i = 0; i < static_cast<int>(S.Plaetze.size()); ++i) {
       const Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
       const QPointF M = P.R.center();
-      const bool Endlich = P.Mit.Regelmaessig() && std::abs(M.x()) < 1e9 && std::abs(M.y()) < 1e9;
-      const std::pair<qint64, qint64> Feld{Endlich ? static_cast<qint64>(std::floor(M.x() / Seite)) : -1 - i,
-                                           Endlich ? static_cast<qint64>(std::floor(M.y() / Seite)) : 0};
-      auto Stelle = Nummer.constFind(Feld);
-      if (Stelle == Nummer.cend()) {
-        Stelle = Nummer.insert(Feld, S.Gruppen.size());
-        S.Gruppen.push_back({P.Mit, {}});
+      std::optional<std::pair<qint64, qint64>> Feld;
+      if (P.Mit.Regelmaessig() && std::abs(M.x()) < 1e9 && std::abs(M.y()) < 1e9)
+        Feld = {static_cast<qint64>(std::floor(M.x() / Seite)), static_cast<qint64>(std::floor(M.y() / Seite))};
+      Gruppe* Ziel = nullptr;
+      for (std::size_t g = S.Gruppen.size(); Feld && g > 0 && g + Rueckblick > S.Gruppen.size() && !Ziel; --g)
+        if (S.Gruppen[g - 1].Feld == Feld) Ziel = &S.Gruppen[g - 1];
+      if (Ziel == nullptr) {
+        S.Gruppen.push_back({P.Mit, {}, Feld});
+        Ziel = &S.Gruppen.back();
       }
-      S.Gruppen[*Stelle].Plaetze.push_back(i);
+      Ziel->Plaetze.push_back(i);
     }
     // The part all places of a group share.
     for (Gruppe& G : S.Gruppen) {
@@ -240,7 +250,7 @@ class Beschrifter {
   [[nodiscard]] qsizetype Moeglich(qsizetype Nummer, qsizetype Wie) const {
     const std::vector<Platz>& P = Schilder_[static_cast<std::size_t>(Nummer)].Plaetze;
     return std::count_if(P.begin(), P.begin() + std::min<qsizetype>(Wie, static_cast<qsizetype>(P.size())),
-                         [](const Platz& p) { return p.Knoten.isEmpty(); });
+                         [](const Platz& p) { return p.KnotenZahl == 0; });
   }
 
   /// The labels are placed in this order, each where it costs least.
@@ -278,7 +288,7 @@ class Beschrifter {
       Verdeckt = b != n;
       return !Verdeckt;
     });
-    return Verdeckt || !P.Knoten.isEmpty();
+    return Verdeckt || P.KnotenZahl > 0;
   }
 
   /// Where label Nummer (in the order they were made) stands.
@@ -327,17 +337,17 @@ class Beschrifter {
   /// 1000 times the area a place covers of the labels that stand and of
   /// the nodes, summed in the order the labels were placed. Nothing when
   /// Aussichtslos(Untere) says so of a lower bound of the cost found on the
-  /// way.
+  /// way; it is asked only once the covered part passes Schwelle.
   template <class F>
-  [[nodiscard]] std::optional<qreal> Verdeckt(const Platz& P, F&& Aussichtslos) const {
+  [[nodiscard]] std::optional<qreal> Verdeckt(const Platz& P, qreal Schwelle, F&& Aussichtslos) const {
     if (Aussichtslos(Untergrenze(P, 0))) return std::nullopt;
     Treffer_.clear();
     qreal Bisher = 0;
     bool Abgebrochen = false;
-    Belegt_.Ueberlappende(P.Mit, [&](int b, const TKasten& B) {
-      Treffer_.push_back({b, Schnittflaeche(P.Mit, B) + P.A});
+    Belegt_.Ueberdeckungen(P.Mit, [&](int b, qreal Flaeche) {
+      Treffer_.push_back({b, Flaeche + P.A});
       Bisher += Treffer_.back().Teil;
-      Abgebrochen = Aussichtslos(Untergrenze(P, Bisher));
+      Abgebrochen = Bisher > Schwelle && Aussichtslos(Untergrenze(P, Bisher));
       return !Abgebrochen;
     });
     if (Abgebrochen) return std::nullopt;
@@ -347,17 +357,25 @@ class Beschrifter {
         std::swap(Treffer_[j], Treffer_[j - 1]);
     qreal V = 0;
     for (const Treffer& T : Treffer_) V += T.Teil;
-    for (const qreal K : P.Knoten) V += K;
+    for (int k = 0; k < P.KnotenZahl; ++k) V += KnotenTeile_[static_cast<std::size_t>(P.KnotenAb + k)];
     return 1000 * V;
   }
 
   /// A cost the place cannot fall below when it covers at least Teil of the
   /// labels, summed in any order: the sums differ in their last bits at
   /// most, far less than the margin.
-  [[nodiscard]] static qreal Untergrenze(const Platz& P, qreal Teil) {
+  [[nodiscard]] qreal Untergrenze(const Platz& P, qreal Teil) const {
     qreal V = Teil * (1 - 1e-9);
-    for (const qreal K : P.Knoten) V += K;
+    for (int k = 0; k < P.KnotenZahl; ++k) V += KnotenTeile_[static_cast<std::size_t>(P.KnotenAb + k)];
     return 1000 * V + P.Rand + P.Strafe;
+  }
+
+  /// Below this covered part, a place's lower bound stays below Wenigste
+  /// (about; the bound itself decides).
+  [[nodiscard]] qreal Schwelle(const Platz& P, qreal Wenigste) const {
+    qreal Knoten = 0;
+    for (int k = 0; k < P.KnotenZahl; ++k) Knoten += KnotenTeile_[static_cast<std::size_t>(P.KnotenAb + k)];
+    return ((Wenigste - P.Rand - P.Strafe) / 1000 - Knoten) * (1 - 1e-6) - 1;
   }
 
   /// The cost of a place, from its covered part.
@@ -372,7 +390,7 @@ class Beschrifter {
   [[nodiscard]] qreal Kosten(qsizetype n, int Platz) {
     Schild& S = Vom(n);
     Beschrifter::Platz& P = S.Plaetze[static_cast<std::size_t>(Platz)];
-    return Kosten(S, P, *Verdeckt(P, [](qreal /*Untere*/) { return false; }));
+    return Kosten(S, P, *Verdeckt(P, std::numeric_limits<qreal>::max(), [](qreal /*Untere*/) { return false; }));
   }
 
   /// The place of least cost for label n, the first of them on a tie. The
@@ -393,7 +411,8 @@ class Beschrifter {
     };
     const auto Wiegen = [&](int i) {
       Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
-      const std::optional<qreal> V = Verdeckt(P, [&](qreal Untere) { return Aussichtslos(i, Untere); });
+      const std::optional<qreal> V =
+          Verdeckt(P, Schwelle(P, Wenigste), [&](qreal Untere) { return Aussichtslos(i, Untere); });
       // The lines through it can only add.
       if (!V || Aussichtslos(i, *V + P.Rand + P.Strafe)) return;
       const qreal k = Kosten(S, P, *V) + P.Strafe;
@@ -405,7 +424,7 @@ class Beschrifter {
     Wiegen(Zuerst);
     for (const Gruppe& G : S.Gruppen) {
       qreal Gemeinsam = 0;
-      if (G.Plaetze.size() > 1 && G.Gemeinsam.Regelmaessig()) Gemeinsam = Mindestens(S, G, Aussichtslos);
+      if (G.Plaetze.size() > 1 && G.Gemeinsam.Regelmaessig()) Gemeinsam = Mindestens(S, G, Wenigste, Aussichtslos);
       for (const int i : G.Plaetze)
         if (i != Zuerst && !Aussichtslos(i, Untergrenze(S.Plaetze[static_cast<std::size_t>(i)], Gemeinsam))) Wiegen(i);
     }
@@ -416,14 +435,17 @@ class Beschrifter {
   /// least: what the part they share covers, summed until that rules them
   /// all out.
   template <class F>
-  [[nodiscard]] qreal Mindestens(const Schild& S, const Gruppe& G, F&& Aussichtslos) const {
+  [[nodiscard]] qreal Mindestens(const Schild& S, const Gruppe& G, qreal Wenigste, F&& Aussichtslos) const {
     const qreal A = S.Plaetze[static_cast<std::size_t>(G.Plaetze.front())].A;
+    qreal Gesamt = std::numeric_limits<qreal>::lowest();
+    for (const int i : G.Plaetze)
+      Gesamt = std::max(Gesamt, Schwelle(S.Plaetze[static_cast<std::size_t>(i)], Wenigste));
     qreal Bisher = 0;
-    Belegt_.Ueberlappende(G.Gemeinsam, [&](int /*b*/, const TKasten& B) {
-      Bisher += Schnittflaeche(G.Gemeinsam, B) + A;
-      return !std::all_of(G.Plaetze.begin(), G.Plaetze.end(), [&](int i) {
+    Belegt_.Ueberdeckungen(G.Gemeinsam, [&](int /*b*/, qreal Flaeche) {
+      Bisher += Flaeche + A;
+      return !(Bisher > Gesamt && std::all_of(G.Plaetze.begin(), G.Plaetze.end(), [&](int i) {
         return Aussichtslos(i, Untergrenze(S.Plaetze[static_cast<std::size_t>(i)], Bisher));
-      });
+      }));
     });
     return Bisher;
   }
@@ -442,20 +464,18 @@ class Beschrifter {
       std::fill(LinieGesehen_.begin(), LinieGesehen_.end(), 0);
       LinienRunde_ = 1;
     }
-    NaheStrecken_.clear();
-    Streckenraster_.Naechste(K, [this](int s, const TKasten& /*Kasten*/) {
-      NaheStrecken_.push_back(s);
-      return true;
-    });
-    for (const int s : NaheStrecken_) {
+    Streckenraster_.Naechste(K, [&](int s, const TKasten& B) {
       const Strecke& S = Strecken_[static_cast<std::size_t>(s)];
       unsigned& Gesehen = LinieGesehen_[static_cast<std::size_t>(S.Linie)];
-      if (S.Linie == Eigene || Gesehen == LinienRunde_ || !graphen::Schneidet(R, S.a, S.b)) continue;
+      // A piece more than a pixel away cannot reach R.
+      if (S.Linie == Eigene || Gesehen == LinienRunde_ || B.l > K.r + 1 || B.r < K.l - 1 || B.o > K.u + 1 ||
+          B.u < K.o - 1 || !graphen::Schneidet(R, S.a, S.b))
+        return true;
       // The line reaches R; it counts as Linienzug::Schneidet counts it.
       Gesehen = LinienRunde_;
       if (Linien_[S.Linie].Umriss.adjusted(-1, -1, 1, 1).intersects(R)) ++Anzahl;
-      if (Eine && Anzahl > 0) break;
-    }
+      return !(Eine && Anzahl > 0);
+    });
     return Anzahl;
   }
 
@@ -482,6 +502,8 @@ class Beschrifter {
   mutable unsigned LinienRunde_ = 0;
 
   std::vector<Schild> Schilder_;
+  /// The parts of the nodes the places cover (Platz::KnotenAb).
+  std::vector<qreal> KnotenTeile_;
   /// The labels in the order they were set, where each of them stands, and
   /// a grid of those that stand.
   QList<qsizetype> Reihe_;
@@ -493,7 +515,6 @@ class Beschrifter {
     qreal Teil;
   };
   mutable std::vector<Treffer> Treffer_;
-  mutable std::vector<int> NaheStrecken_;
 };
 
 }  // namespace

@@ -120,6 +120,10 @@ class TEckraster {
   /// Ueberlappen() says), in no particular order, until Tu returns false.
   template <class F>
   void Ueberlappende(const TKasten& K, F&& Tu) const;
+  /// The same with the area they overlap K by (as Schnittflaeche() finds
+  /// it): Tu(Nummer, Flaeche).
+  template <class F>
+  void Ueberdeckungen(const TKasten& K, F&& Tu) const;
 
  private:
   struct Eintrag {
@@ -170,6 +174,29 @@ void TEckraster::Ueberlappende(const TKasten& K, F&& Tu) const {
         if ((E.K.l < K.r) & (K.l < E.K.r) & (E.K.o < K.u) & (K.o < E.K.u) && !Tu(E.Nummer, E.K)) return;
   for (const Eintrag& E : Ueberall_)
     if (Ueberlappen(K, E.K) && !Tu(E.Nummer, E.K)) return;
+}
+
+template <class F>
+void TEckraster::Ueberdeckungen(const TKasten& K, F&& Tu) const {
+  if (!K.Regelmaessig()) {
+    Ueberlappende(K, [&](int Nummer, const TKasten& B) { return Tu(Nummer, Schnittflaeche(K, B)); });
+    return;
+  }
+  // Two regular boxes that overlap share a part of positive width and
+  // height: its area, as Schnittflaeche() finds it, without asking again.
+  constexpr qreal Spiel = 0.5;
+  const int x0 = Index(K.l - Breite_ - Spiel, x0_, Spalten_);
+  const int x1 = Index(K.r + Spiel, x0_, Spalten_);
+  const int y0 = Index(K.o - Hoehe_ - Spiel, y0_, Zeilen_);
+  const int y1 = Index(K.u + Spiel, y0_, Zeilen_);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      for (const Eintrag& E : Zellen_[static_cast<std::size_t>(y * Spalten_ + x)])
+        if ((E.K.l < K.r) & (K.l < E.K.r) & (E.K.o < K.u) & (K.o < E.K.u) &&
+            !Tu(E.Nummer, (qMin(K.r, E.K.r) - qMax(K.l, E.K.l)) * (qMin(K.u, E.K.u) - qMax(K.o, E.K.o))))
+          return;
+  for (const Eintrag& E : Ueberall_)
+    if (Ueberlappen(K, E.K) && !Tu(E.Nummer, Schnittflaeche(K, E.K))) return;
 }
 
 template <class F>
