@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QPolygonF>
+#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -154,7 +155,7 @@ class Beschrifter {
   /// that part can rule them all out.
   struct Gruppe {
     TKasten Gemeinsam;
-    std::vector<int> Plaetze;
+    QVarLengthArray<int, 6> Plaetze;
     /// The square the places' centres lie in; none for a place that is not
     /// finite, which stays alone.
     std::optional<std::pair<qint64, qint64>> Feld;
@@ -173,13 +174,14 @@ class Beschrifter {
       : Flaeche_(Flaeche), FlaechenKasten_(Flaeche), Knoten_(Knoten), Radius_(Radius), Zeile_(Zeile) {
     for (const TVerlauf& V : Linien) {
       Linien_ << Linienzug(V.Pfad);
+      Linie L;
+      L.Umriss = TKasten(Linien_.back().Umriss.adjusted(-1, -1, 1, 1));
+      L.Ab = static_cast<int>(Strecken_.size());
       for (const QPolygonF& P : Linien_.back().Stuecke)
-        for (qsizetype i = 1; i < P.size(); ++i) Strecken_.push_back({Linien_.size() - 1, P[i - 1], P[i]});
+        for (qsizetype i = 1; i < P.size(); ++i) Strecken_.push_back({TKasten(QRectF(P[i - 1], P[i])), P[i - 1], P[i]});
+      L.Bis = static_cast<int>(Strecken_.size());
+      Linienorte_.push_back(L);
     }
-    Streckenraster_ = TRaster(Um(Flaeche, Zeile), Zeile, static_cast<int>(Strecken_.size()));
-    for (std::size_t s = 0; s < Strecken_.size(); ++s)
-      Streckenraster_.Hinein(static_cast<int>(s), TKasten(QRectF(Strecken_[s].a, Strecken_[s].b)));
-    LinieGesehen_.assign(static_cast<std::size_t>(Linien_.size()), 0);
   }
 
   /// A label of Groesse for edge Kante with the places Orte, the preferred
@@ -460,22 +462,21 @@ class Beschrifter {
         if (e != Eigene && Linien_[e].Schneidet(R)) ++Anzahl;
       return Anzahl;
     }
-    if (++LinienRunde_ == 0) {
-      std::fill(LinieGesehen_.begin(), LinieGesehen_.end(), 0);
-      LinienRunde_ = 1;
+    for (qsizetype e = 0; e < Linien_.size(); ++e) {
+      // As Linienzug::Schneidet: within the line's outline, then along its
+      // pieces; a piece more than a pixel off R cannot reach it.
+      const Linie& L = Linienorte_[static_cast<std::size_t>(e)];
+      if (e == Eigene || !Ueberlappen(L.Umriss, K)) continue;
+      for (int s = L.Ab; s < L.Bis; ++s) {
+        const Strecke& S = Strecken_[static_cast<std::size_t>(s)];
+        const TKasten& B = S.Kasten;
+        if (B.l > K.r + 1 || B.r < K.l - 1 || B.o > K.u + 1 || B.u < K.o - 1 || !graphen::Schneidet(R, S.a, S.b))
+          continue;
+        ++Anzahl;
+        if (Eine) return Anzahl;
+        break;
+      }
     }
-    Streckenraster_.Naechste(K, [&](int s, const TKasten& B) {
-      const Strecke& S = Strecken_[static_cast<std::size_t>(s)];
-      unsigned& Gesehen = LinieGesehen_[static_cast<std::size_t>(S.Linie)];
-      // A piece more than a pixel away cannot reach R.
-      if (S.Linie == Eigene || Gesehen == LinienRunde_ || B.l > K.r + 1 || B.r < K.l - 1 || B.o > K.u + 1 ||
-          B.u < K.o - 1 || !graphen::Schneidet(R, S.a, S.b))
-        return true;
-      // The line reaches R; it counts as Linienzug::Schneidet counts it.
-      Gesehen = LinienRunde_;
-      if (Linien_[S.Linie].Umriss.adjusted(-1, -1, 1, 1).intersects(R)) ++Anzahl;
-      return !(Eine && Anzahl > 0);
-    });
     return Anzahl;
   }
 
@@ -490,16 +491,19 @@ class Beschrifter {
   qreal Radius_;
   qreal Zeile_;
   QList<Linienzug> Linien_;
-  /// The straight pieces of all lines, each with its line, and a grid of
-  /// them.
+  /// The straight pieces of all lines with the box around each, and for
+  /// each line its outline (widened by a pixel) and its pieces.
   struct Strecke {
-    qsizetype Linie;
+    TKasten Kasten;
     QPointF a, b;
   };
+  struct Linie {
+    TKasten Umriss;
+    int Ab = 0;
+    int Bis = 0;
+  };
   std::vector<Strecke> Strecken_;
-  TRaster Streckenraster_{QRectF(), 1, 0};
-  mutable std::vector<unsigned> LinieGesehen_;
-  mutable unsigned LinienRunde_ = 0;
+  std::vector<Linie> Linienorte_;
 
   std::vector<Schild> Schilder_;
   /// The parts of the nodes the places cover (Platz::KnotenAb).
