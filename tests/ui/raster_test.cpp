@@ -55,27 +55,29 @@ class RasterTest : public QObject {
     }
   }
 
-  void nahe_data() {
+  void ueberlappende_data() {
     QTest::addColumn<QRectF>("gebiet");
-    QTest::addColumn<qreal>("zelle");
-    QTest::newRow("Zellen kleiner als die Kästen") << QRectF(0, 0, 400, 300) << 8.0;
-    QTest::newRow("Zellen größer als die Kästen") << QRectF(0, 0, 400, 300) << 64.0;
-    QTest::newRow("Kästen weit draußen") << QRectF(150, 100, 50, 40) << 16.0;
-    QTest::newRow("eine Zelle") << QRectF(0, 0, 1, 1) << 16.0;
+    QTest::addColumn<qreal>("zeile");
+    QTest::newRow("Zeilen flacher als die Kästen") << QRectF(0, 0, 400, 300) << 4.0;
+    QTest::newRow("Zeilen höher als die Kästen") << QRectF(0, 0, 400, 300) << 64.0;
+    QTest::newRow("Kästen weit draußen") << QRectF(150, 100, 50, 40) << 8.0;
+    QTest::newRow("eine Zeile") << QRectF(0, 0, 1, 1) << 16.0;
   }
 
-  // Every item whose box overlaps the query is named, once, in ascending
-  // order; an item taken out is no longer named.
-  void nahe() {
+  // Every box that overlaps the question is named once, with the area
+  // Schnittflaeche() gives; a box taken out is no longer named; an answer
+  // that says "enough" ends the naming.
+  void ueberlappende() {
     QFETCH(QRectF, gebiet);
-    QFETCH(qreal, zelle);
+    QFETCH(qreal, zeile);
     QRandomGenerator Zufall(11);
     constexpr int Anzahl = 300;
     const auto Kasten = [&Zufall] {
       if (Zufall.bounded(40) == 0) return QRectF(std::numeric_limits<qreal>::quiet_NaN(), 5, 10, 10);
+      if (Zufall.bounded(40) == 0) return QRectF(Zufall.bounded(400.0), Zufall.bounded(300.0), 0, 10);
       return QRectF(Zufall.bounded(500.0) - 50, Zufall.bounded(400.0) - 50, Zufall.bounded(40.0), Zufall.bounded(30.0));
     };
-    TRaster Raster(gebiet, zelle, Anzahl);
+    TZeilenraster Raster(gebiet, zeile, Anzahl);
     QList<QRectF> Kaesten;
     QList<bool> Drin;
     for (int i = 0; i < Anzahl; ++i) {
@@ -87,17 +89,20 @@ class RasterTest : public QObject {
       Raster.Heraus(i, TKasten(Kaesten[i]));
       Drin[i] = false;
     }
-    std::vector<int> Nahe;
     for (int q = 0; q < 2000; ++q) {
       const QRectF Frage = Kasten();
-      Raster.Nahe(TKasten(Frage), Nahe);
-      QVERIFY(std::is_sorted(Nahe.begin(), Nahe.end()));
-      QVERIFY(std::adjacent_find(Nahe.begin(), Nahe.end()) == Nahe.end());
-      for (int i = 0; i < Anzahl; ++i) {
-        const bool Genannt = std::binary_search(Nahe.begin(), Nahe.end(), i);
-        if (!Drin[i]) QVERIFY2(!Genannt, qPrintable(QString::number(i)));
-        if (Drin[i] && Frage.intersects(Kaesten[i])) QVERIFY2(Genannt, qPrintable(QString::number(i)));
-      }
+      QList<int> Genannt(Anzahl, 0);
+      Raster.Ueberdeckungen(TKasten(Frage), [&](int i, qreal Flaeche) {
+        ++Genannt[i];
+        const qreal Soll = Schnittflaeche(TKasten(Frage), TKasten(Kaesten[i]));
+        return std::bit_cast<quint64>(Flaeche) == std::bit_cast<quint64>(Soll);
+      });
+      for (int i = 0; i < Anzahl; ++i)
+        QVERIFY2(Genannt[i] == (Drin[i] && Frage.intersects(Kaesten[i]) ? 1 : 0),
+                 qPrintable(QStringLiteral("Frage %1, Kasten %2").arg(q).arg(i)));
+      int Bisher = 0;
+      Raster.Ueberlappende(TKasten(Frage), [&](int /*i*/, const TKasten& /*K*/) { return ++Bisher < 2; });
+      QVERIFY(Bisher <= 2);
     }
   }
 };

@@ -258,7 +258,7 @@ class Beschrifter {
   /// The labels are placed in this order, each where it costs least.
   void Setzen(const QList<qsizetype>& Reihe) {
     Reihe_ = Reihe;
-    Belegt_ = TEckraster(Um(Flaeche_, Zeile_), Zeile_, static_cast<int>(Reihe.size()));
+    Belegt_ = TZeilenraster(Um(Flaeche_, Zeile_), Zeile_ / 2, static_cast<int>(Reihe.size()));
     Kaesten_.assign(static_cast<std::size_t>(Reihe.size()), TKasten());
     for (qsizetype n = 0; n < Reihe_.size(); ++n) Stellen(n, Bester(n));
   }
@@ -480,7 +480,7 @@ class Beschrifter {
     return Anzahl;
   }
 
-  /// The room of the grids: the surface and some way beyond it.
+  /// The room of the index of labels: the surface and some way beyond it.
   [[nodiscard]] static QRectF Um(const QRectF& Flaeche, qreal Zeile) {
     return Flaeche.adjusted(-4 * Zeile, -4 * Zeile, 4 * Zeile, 4 * Zeile);
   }
@@ -512,7 +512,7 @@ class Beschrifter {
   /// a grid of those that stand.
   QList<qsizetype> Reihe_;
   std::vector<TKasten> Kaesten_;
-  TEckraster Belegt_{QRectF(), 1, 0};
+  TZeilenraster Belegt_{QRectF(), 1, 0};
   /// The labels a place overlaps, with their part of the covered area.
   struct Treffer {
     int Schild;

@@ -1,7 +1,7 @@
 // Finding fast what lies near a box of the drawing: a box's edges as
 // QRectF reckons them, with the same overlaps and areas bit for bit but
-// without a call per pair, and a coarse grid of numbered items over the
-// surface that names the items near a box.
+// without a call per pair, and an index of numbered boxes over the surface
+// that names the boxes overlapping a box.
 #pragma once
 
 #include <QRectF>
@@ -48,75 +48,20 @@ struct TKasten {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
-/// A grid of square cells over an area, each listing the items (numbered
-/// 0 to Anzahl - 1) whose box reaches into it. Boxes beyond the area fall
-/// into its border cells; boxes whose edges are not all finite lie
-/// everywhere.
-class TRaster {
+/// Numbered boxes (0 to Anzahl - 1) filed in rows by their top edge, each
+/// row in the order of the boxes' left edges: a question looks at the rows
+/// and the stretch of each row where an overlapping box can begin, that
+/// much further up and to the left as the largest box reaches. Boxes beyond
+/// the area fall into its first or last row; boxes that are not finite or
+/// empty are looked at always.
+class TZeilenraster {
  public:
-  TRaster(const QRectF& Gebiet, qreal Zelle, int Anzahl);
+  TZeilenraster(const QRectF& Gebiet, qreal Zeilenhoehe, int Anzahl);
 
   void Hinein(int Nummer, const TKasten& K);
-  /// Takes item Nummer out again; K is the box it was put in with.
+  /// Takes box Nummer out again; K is the box it was put in with.
   void Heraus(int Nummer, const TKasten& K);
-
-  /// Calls Tu(Nummer, Kasten) once for every item whose box may reach K
-  /// (all those that overlap it, and some that only come near), in no
-  /// particular order, until Tu returns false.
-  template <class F>
-  void Naechste(const TKasten& K, F&& Tu) const;
-  /// The same items, ascending.
-  void Nahe(const TKasten& K, std::vector<int>& Aus) const;
-  /// Calls Tu(Nummer, Kasten) once for every item whose box overlaps K (as
-  /// Ueberlappen() says), in no particular order, until Tu returns false.
-  template <class F>
-  void Ueberlappende(const TKasten& K, F&& Tu) const;
-
- private:
-  struct Bereich {
-    int x0, x1, y0, y1;
-  };
-  struct Eintrag {
-    int Nummer;
-    /// The first cell of the item's box, column and row.
-    int x0, y0;
-    TKasten K;
-  };
-  [[nodiscard]] Bereich Zellen(const TKasten& K) const {
-    // Each box reaches half a pixel further, more than rounding could ever
-    // make of an overlap.
-    constexpr qreal Spiel = 0.5;
-    return {Index(K.l - Spiel, x0_, Spalten_), Index(K.r + Spiel, x0_, Spalten_), Index(K.o - Spiel, y0_, Zeilen_),
-            Index(K.u + Spiel, y0_, Zeilen_)};
-  }
-  [[nodiscard]] int Index(qreal Wert, qreal Anfang, int Anzahl) const {
-    const qreal z = (Wert - Anfang) * Kehrwert_;
-    if (!(z > 0)) return 0;
-    return z >= Anzahl - 1 ? Anzahl - 1 : static_cast<int>(z);
-  }
-
-  qreal x0_;
-  qreal y0_;
-  qreal Kehrwert_;
-  int Spalten_;
-  int Zeilen_;
-  std::vector<std::vector<Eintrag>> Zellen_;
-  /// The items whose boxes are not finite or empty, and where each item is.
-  std::vector<Eintrag> Ueberall_;
-  std::vector<char> Drin_;
-  std::vector<TKasten> Kaesten_;
-};
-
-/// A grid like TRaster for boxes of about the same size, each filed under
-/// the cell of its top left corner only: a question looks that much further
-/// up and to the left as the largest box reaches, and meets each box once.
-class TEckraster {
- public:
-  TEckraster(const QRectF& Gebiet, qreal Zelle, int Anzahl);
-
-  void Hinein(int Nummer, const TKasten& K);
-  void Heraus(int Nummer, const TKasten& K);
-  /// Calls Tu(Nummer, Kasten) once for every item whose box overlaps K (as
+  /// Calls Tu(Nummer, Kasten) once for every box that overlaps K (as
   /// Ueberlappen() says), in no particular order, until Tu returns false.
   template <class F>
   void Ueberlappende(const TKasten& K, F&& Tu) const;
@@ -127,113 +72,83 @@ class TEckraster {
 
  private:
   struct Eintrag {
-    int Nummer;
     TKasten K;
+    int Nummer;
   };
-  [[nodiscard]] int Index(qreal Wert, qreal Anfang, int Anzahl) const {
-    const qreal z = (Wert - Anfang) * Kehrwert_;
+  [[nodiscard]] int Zeile(qreal Oben) const {
+    const qreal z = (Oben - y0_) * Kehrwert_;
     if (!(z > 0)) return 0;
-    return z >= Anzahl - 1 ? Anzahl - 1 : static_cast<int>(z);
+    return z >= Zeilen_ - 1 ? Zeilen_ - 1 : static_cast<int>(z);
   }
-  [[nodiscard]] std::vector<Eintrag>& Zelle(const TKasten& K) {
-    return Zellen_[static_cast<std::size_t>(Index(K.o, y0_, Zeilen_) * Spalten_ + Index(K.l, x0_, Spalten_))];
-  }
+  /// Calls Tu(Eintrag) for the boxes that may overlap the regular box K,
+  /// until it returns false.
+  template <class F>
+  void Durchgehen(const TKasten& K, F&& Tu) const;
 
-  qreal x0_;
   qreal y0_;
   qreal Kehrwert_;
-  int Spalten_;
   int Zeilen_;
   /// How far the boxes put in ever reached across and down.
   qreal Breite_ = 0;
   qreal Hoehe_ = 0;
-  std::vector<std::vector<Eintrag>> Zellen_;
-  /// The items whose boxes are not finite or empty, and where each item is.
+  std::vector<std::vector<Eintrag>> Reihen_;
   std::vector<Eintrag> Ueberall_;
   std::vector<char> Drin_;
   std::vector<TKasten> Kaesten_;
 };
 
 template <class F>
-void TEckraster::Ueberlappende(const TKasten& K, F&& Tu) const {
+void TZeilenraster::Durchgehen(const TKasten& K, F&& Tu) const {
+  // Each box reaches half a pixel further, more than rounding could ever
+  // make of an overlap.
+  constexpr qreal Spiel = 0.5;
+  const qreal Links = K.l - Breite_ - Spiel;
+  const qreal Rechts = K.r + Spiel;
+  const int Bis = Zeile(K.u + Spiel);
+  for (int z = Zeile(K.o - Hoehe_ - Spiel); z <= Bis; ++z) {
+    const std::vector<Eintrag>& Reihe = Reihen_[static_cast<std::size_t>(z)];
+    auto E = std::lower_bound(Reihe.begin(), Reihe.end(), Links, [](const Eintrag& a, qreal x) { return a.K.l < x; });
+    for (; E != Reihe.end() && E->K.l < Rechts; ++E)
+      if (!Tu(*E)) return;
+  }
+}
+
+template <class F>
+void TZeilenraster::Ueberlappende(const TKasten& K, F&& Tu) const {
   if (!K.Regelmaessig()) {
     for (std::size_t i = 0; i < Drin_.size(); ++i)
       if (Drin_[i] != 0 && Ueberlappen(K, Kaesten_[i]) && !Tu(static_cast<int>(i), Kaesten_[i])) return;
     return;
   }
-  // A box that overlaps K has its corner left of K's right edge and less
-  // than its width left of K's left edge; the same up and down.
-  constexpr qreal Spiel = 0.5;
-  const int x0 = Index(K.l - Breite_ - Spiel, x0_, Spalten_);
-  const int x1 = Index(K.r + Spiel, x0_, Spalten_);
-  const int y0 = Index(K.o - Hoehe_ - Spiel, y0_, Zeilen_);
-  const int y1 = Index(K.u + Spiel, y0_, Zeilen_);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      for (const Eintrag& E : Zellen_[static_cast<std::size_t>(y * Spalten_ + x)])
-        if ((E.K.l < K.r) & (K.l < E.K.r) & (E.K.o < K.u) & (K.o < E.K.u) && !Tu(E.Nummer, E.K)) return;
+  // Two regular boxes: the edges alone decide, without a branch per test.
+  bool Weiter = true;
+  Durchgehen(K, [&](const Eintrag& E) {
+    if ((E.K.l < K.r) & (K.l < E.K.r) & (E.K.o < K.u) & (K.o < E.K.u)) Weiter = Tu(E.Nummer, E.K);
+    return Weiter;
+  });
+  if (!Weiter) return;
   for (const Eintrag& E : Ueberall_)
     if (Ueberlappen(K, E.K) && !Tu(E.Nummer, E.K)) return;
 }
 
 template <class F>
-void TEckraster::Ueberdeckungen(const TKasten& K, F&& Tu) const {
+void TZeilenraster::Ueberdeckungen(const TKasten& K, F&& Tu) const {
   if (!K.Regelmaessig()) {
     Ueberlappende(K, [&](int Nummer, const TKasten& B) { return Tu(Nummer, Schnittflaeche(K, B)); });
     return;
   }
   // Two regular boxes that overlap share a part of positive width and
   // height: its area, as Schnittflaeche() finds it, without asking again.
-  constexpr qreal Spiel = 0.5;
-  const int x0 = Index(K.l - Breite_ - Spiel, x0_, Spalten_);
-  const int x1 = Index(K.r + Spiel, x0_, Spalten_);
-  const int y0 = Index(K.o - Hoehe_ - Spiel, y0_, Zeilen_);
-  const int y1 = Index(K.u + Spiel, y0_, Zeilen_);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      for (const Eintrag& E : Zellen_[static_cast<std::size_t>(y * Spalten_ + x)])
-        if ((E.K.l < K.r) & (K.l < E.K.r) & (E.K.o < K.u) & (K.o < E.K.u) &&
-            !Tu(E.Nummer, (qMin(K.r, E.K.r) - qMax(K.l, E.K.l)) * (qMin(K.u, E.K.u) - qMax(K.o, E.K.o))))
-          return;
+  bool Weiter = true;
+  Durchgehen(K, [&](const Eintrag& E) {
+    const TKasten& B = E.K;
+    if ((B.l < K.r) & (K.l < B.r) & (B.o < K.u) & (K.o < B.u))
+      Weiter = Tu(E.Nummer, (qMin(K.r, B.r) - qMax(K.l, B.l)) * (qMin(K.u, B.u) - qMax(K.o, B.o)));
+    return Weiter;
+  });
+  if (!Weiter) return;
   for (const Eintrag& E : Ueberall_)
     if (Ueberlappen(K, E.K) && !Tu(E.Nummer, Schnittflaeche(K, E.K))) return;
-}
-
-template <class F>
-void TRaster::Naechste(const TKasten& K, F&& Tu) const {
-  if (!K.Endlich()) {
-    for (std::size_t i = 0; i < Drin_.size(); ++i)
-      if (Drin_[i] != 0 && !Tu(static_cast<int>(i), Kaesten_[i])) return;
-    return;
-  }
-  // An item that spans several of the cells asked for is met in the first
-  // of them only: the cell where both ranges begin.
-  const Bereich B = Zellen(K);
-  for (int y = B.y0; y <= B.y1; ++y)
-    for (int x = B.x0; x <= B.x1; ++x)
-      for (const Eintrag& E : Zellen_[static_cast<std::size_t>(y * Spalten_ + x)])
-        if (x == std::max(B.x0, E.x0) && y == std::max(B.y0, E.y0) && !Tu(E.Nummer, E.K)) return;
-  for (const Eintrag& E : Ueberall_)
-    if (!Tu(E.Nummer, E.K)) return;
-}
-
-template <class F>
-void TRaster::Ueberlappende(const TKasten& K, F&& Tu) const {
-  if (!K.Regelmaessig()) {
-    Naechste(K, [&](int Nummer, const TKasten& Kasten) { return !Ueberlappen(K, Kasten) || Tu(Nummer, Kasten); });
-    return;
-  }
-  // Two regular boxes: the edges alone decide, without a branch per test.
-  const Bereich B = Zellen(K);
-  for (int y = B.y0; y <= B.y1; ++y)
-    for (int x = B.x0; x <= B.x1; ++x)
-      for (const Eintrag& E : Zellen_[static_cast<std::size_t>(y * Spalten_ + x)]) {
-        const bool Erste = (x == std::max(B.x0, E.x0)) & (y == std::max(B.y0, E.y0));
-        const bool Treffer = (E.K.l < K.r) & (K.l < E.K.r) & (E.K.o < K.u) & (K.o < E.K.u);
-        if (Erste & Treffer && !Tu(E.Nummer, E.K)) return;
-      }
-  for (const Eintrag& E : Ueberall_)
-    if (Ueberlappen(K, E.K) && !Tu(E.Nummer, E.K)) return;
 }
 
 }  // namespace graphen
