@@ -176,10 +176,21 @@ class Beschrifter {
       Linien_ << Linienzug(V.Pfad);
       Linie L;
       L.Umriss = TKasten(Linien_.back().Umriss.adjusted(-1, -1, 1, 1));
-      L.Ab = static_cast<int>(Strecken_.size());
+      L.Ab = static_cast<int>(Abschnitte_.size());
       for (const QPolygonF& P : Linien_.back().Stuecke)
-        for (qsizetype i = 1; i < P.size(); ++i) Strecken_.push_back({TKasten(QRectF(P[i - 1], P[i])), P[i - 1], P[i]});
-      L.Bis = static_cast<int>(Strecken_.size());
+        for (qsizetype i = 1; i < P.size(); ++i) {
+          const TKasten K(QRectF(P[i - 1], P[i]));
+          if (Abschnitte_.size() == static_cast<std::size_t>(L.Ab) || Abschnitte_.back().Bis - Abschnitte_.back().Ab == 8)
+            Abschnitte_.push_back({K, static_cast<int>(Strecken_.size()), static_cast<int>(Strecken_.size())});
+          Abschnitt& A = Abschnitte_.back();
+          A.Kasten.l = std::min(A.Kasten.l, K.l);
+          A.Kasten.r = std::max(A.Kasten.r, K.r);
+          A.Kasten.o = std::min(A.Kasten.o, K.o);
+          A.Kasten.u = std::max(A.Kasten.u, K.u);
+          Strecken_.push_back({K, P[i - 1], P[i]});
+          ++A.Bis;
+        }
+      L.Bis = static_cast<int>(Abschnitte_.size());
       Linienorte_.push_back(L);
     }
   }
@@ -467,11 +478,19 @@ class Beschrifter {
       // pieces; a piece more than a pixel off R cannot reach it.
       const Linie& L = Linienorte_[static_cast<std::size_t>(e)];
       if (e == Eigene || !Ueberlappen(L.Umriss, K)) continue;
-      for (int s = L.Ab; s < L.Bis; ++s) {
-        const Strecke& S = Strecken_[static_cast<std::size_t>(s)];
-        const TKasten& B = S.Kasten;
-        if (B.l > K.r + 1 || B.r < K.l - 1 || B.o > K.u + 1 || B.u < K.o - 1 || !graphen::Schneidet(R, S.a, S.b))
-          continue;
+      const auto Fern = [&K](const TKasten& B) {
+        return B.l > K.r + 1 || B.r < K.l - 1 || B.o > K.u + 1 || B.u < K.o - 1;
+      };
+      const auto Trifft = [&](const Abschnitt& A) {
+        for (int s = A.Ab; s < A.Bis; ++s) {
+          const Strecke& S = Strecken_[static_cast<std::size_t>(s)];
+          if (!Fern(S.Kasten) && graphen::Schneidet(R, S.a, S.b)) return true;
+        }
+        return false;
+      };
+      for (int a = L.Ab; a < L.Bis; ++a) {
+        const Abschnitt& A = Abschnitte_[static_cast<std::size_t>(a)];
+        if (Fern(A.Kasten) || !Trifft(A)) continue;
         ++Anzahl;
         if (Eine) return Anzahl;
         break;
@@ -491,18 +510,27 @@ class Beschrifter {
   qreal Radius_;
   qreal Zeile_;
   QList<Linienzug> Linien_;
-  /// The straight pieces of all lines with the box around each, and for
-  /// each line its outline (widened by a pixel) and its pieces.
+  /// The straight pieces of all lines with the box around each, in
+  /// stretches of a few, and for each line its outline (widened by a
+  /// pixel) and its stretches.
   struct Strecke {
     TKasten Kasten;
     QPointF a, b;
   };
+  /// A few pieces after another, with the box around them.
+  struct Abschnitt {
+    TKasten Kasten;
+    int Ab = 0;
+    int Bis = 0;
+  };
+  /// Its outline and its stretches.
   struct Linie {
     TKasten Umriss;
     int Ab = 0;
     int Bis = 0;
   };
   std::vector<Strecke> Strecken_;
+  std::vector<Abschnitt> Abschnitte_;
   std::vector<Linie> Linienorte_;
 
   std::vector<Schild> Schilder_;
