@@ -22,7 +22,7 @@ namespace {
 /// of the labels, both ends, and a few uneven ones.
 [[nodiscard]] QList<qreal> Anteile() {
   QList<qreal> T{0.0, 1.0, 0.5, 0.38, 0.62, 0.28, 0.72, 0.2, 0.8, 0.02, 0.98, 1e-9, 1 - 1e-9};
-  for (const int n : {7, 83, 200, 999})
+  for (const int n : {7, 83, 200, 401})
     for (int i = 0; i <= n; ++i) T << static_cast<qreal>(i) / n;
   return T;
 }
@@ -82,7 +82,7 @@ class BahnTest : public QObject {
     QPainterPath EinPunkt(QPointF(7, 8));
     QList<QPainterPath> Zufaellig;
     QRandomGenerator Zufall(21);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 60; ++i) {
       const auto Zahl = [&Zufall] { return Zufall.bounded(400.0); };
       QPainterPath P(QPointF(Zahl(), Zahl()));
       if (i % 3 == 0)

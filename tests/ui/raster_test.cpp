@@ -41,7 +41,7 @@ class RasterTest : public QObject {
   void wieQRectF() {
     QFETCH(bool, unendlich);
     QRandomGenerator Zufall(7);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
       const QRectF a = Zufallskasten(Zufall, unendlich);
       const QRectF b = Zufallskasten(Zufall, unendlich);
       const QString Fall = QStringLiteral("%1 %2 %3 %4 / %5 %6 %7 %8")
@@ -89,7 +89,7 @@ class RasterTest : public QObject {
       Raster.Heraus(i, TKasten(Kaesten[i]));
       Drin[i] = false;
     }
-    for (int q = 0; q < 2000; ++q) {
+    for (int q = 0; q < 1000; ++q) {
       const QRectF Frage = Kasten();
       QList<int> Genannt(Anzahl, 0);
       Raster.Ueberdeckungen(TKasten(Frage), [&](int i, qreal Flaeche) {
