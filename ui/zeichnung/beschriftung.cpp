@@ -128,9 +128,13 @@ struct Linienzug {
 /// four times the area outside the surface, and for each step away from
 /// the preferred place 0.4 % of the label's area. The sums run in the
 /// order the labels were placed, so that every cost is the same number to
-/// the last bit however it was found: a grid names the labels near a place,
-/// the parts that never change are found once per place, and the lines
-/// through a place are counted only when its other parts leave it a chance.
+/// the last bit however it was found. What makes it fast leaves every
+/// choice as it is: an index of the labels that stand names those near a
+/// place; the parts that never change are found once per place; a place is
+/// given up as soon as a part of what it covers already costs more than the
+/// best place so far, and places close together are given up at once by
+/// what the part they share covers; the lines through a place are counted
+/// only when its other parts leave it a chance.
 class Beschrifter {
  public:
   /// One place a label may take.

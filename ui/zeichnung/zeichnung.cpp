@@ -146,6 +146,9 @@ void Beschriften(QPainter& Maler, const QRectF& Kasten, const QString& Text, con
 struct TZeichnung::TSatz {
   QRectF Rahmen;
   QFont Schrift;
+  /// The line height the font gives on the screen at the time: it follows
+  /// the screen's resolution, which the font itself does not name.
+  qreal Zeilenhoehe = 0;
   Textblock Unten;
   QRectF Flaeche;
   TLage Lage;
@@ -165,11 +168,12 @@ const TZeichnung::TSatz& TZeichnung::Gesetzt(const QRectF& Rahmen) const {
   const auto Gleich = [](const QRectF& a, const QRectF& b) {
     return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
   };
-  if (!Satz_ || !Gleich(Satz_->Rahmen, Rahmen) || Satz_->Schrift != font()) {
+  const QFontMetricsF Masse(font());
+  if (!Satz_ || !Gleich(Satz_->Rahmen, Rahmen) || Satz_->Schrift != font() || Satz_->Zeilenhoehe != Masse.height()) {
     auto Satz = std::make_unique<TSatz>();
-    const QFontMetricsF Masse(font());
     Satz->Rahmen = Rahmen;
     Satz->Schrift = font();
+    Satz->Zeilenhoehe = Masse.height();
     Satz->Unten = TextblockSetzen(font(), Rahmen, Hinweise(), FetteZeilen());
     Satz->Flaeche = GraphFlaeche(Rahmen, Satz->Unten, Bild_, Masse);
     Satz->Lage = LageBerechnen(Bild_, Satz->Flaeche, Masse);
