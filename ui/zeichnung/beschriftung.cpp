@@ -27,7 +27,15 @@ namespace {
 [[nodiscard]] bool Beruehrt(const QRectF& R, const QPointF& Mitte, qreal Radius) {
   const qreal x = std::clamp(Mitte.x(), R.left(), R.right());
   const qreal y = std::clamp(Mitte.y(), R.top(), R.bottom());
-  return std::hypot(Mitte.x() - x, Mitte.y() - y) < Radius;
+  const qreal dx = Mitte.x() - x;
+  const qreal dy = Mitte.y() - y;
+  // Clearly nearer or farther: the square of the distance tells, without
+  // the root; only near the rim does the distance itself decide.
+  const qreal Quadrat = dx * dx + dy * dy;
+  const qreal Grenze = Radius * Radius;
+  if (Quadrat < Grenze * (1 - 1e-9)) return true;
+  if (Quadrat > Grenze * (1 + 1e-9)) return false;
+  return std::hypot(dx, dy) < Radius;
 }
 
 /// True when the segment from a to b passes through the rectangle.
@@ -139,10 +147,9 @@ class Beschrifter {
  public:
   /// One place a label may take.
   struct Platz {
-    QRectF R;
-    /// R widened by a pixel: the room around a label that others keep clear.
+    /// The label's box there (Schild::Kaesten) widened by a pixel: the room
+    /// around a label that others keep clear.
     TKasten Mit;
-    qreal A = 0;
     /// The cost of the step away from the preferred place.
     qreal Strafe = 0;
     /// The cost of the area outside the surface.
@@ -151,7 +158,7 @@ class Beschrifter {
     /// from KnotenTeile_[KnotenAb] on.
     int KnotenAb = 0;
     int KnotenZahl = 0;
-    /// The other lines through R; -1 until counted.
+    /// The other lines through the box; -1 until counted.
     int Kreuzungen = -1;
   };
   /// Places of a label close together: a label that overlaps the part
@@ -167,7 +174,11 @@ class Beschrifter {
   struct Schild {
     qsizetype Kante = 0;
     bool Schritt = false;
+    /// The label's area, the same at every place.
+    qreal A = 0;
     std::vector<Platz> Plaetze;
+    /// The label's box at each place, apart from what the search reads most.
+    std::vector<QRectF> Kaesten;
     std::vector<Gruppe> Gruppen;
     /// The place it stands at; -1 before it is placed.
     int Steht = -1;
@@ -206,17 +217,19 @@ class Beschrifter {
     S.Kante = Kante;
     S.Schritt = Schritt;
     S.Plaetze.resize(static_cast<std::size_t>(Orte.size()));
+    S.Kaesten.resize(static_cast<std::size_t>(Orte.size()));
     for (qsizetype i = 0; i < Orte.size(); ++i) {
       Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
-      P.R = UmMitte(Orte[i], Groesse);
-      P.Mit = TKasten(P.R.adjusted(-1, -1, 1, 1));
-      P.A = Flaecheninhalt(P.R);
-      P.Strafe = P.A * 0.004 * static_cast<qreal>(i);
-      P.Rand = 4 * (P.A - Schnittflaeche(TKasten(P.R), FlaechenKasten_));
+      const QRectF& R = S.Kaesten[static_cast<std::size_t>(i)] = UmMitte(Orte[i], Groesse);
+      // Every box of a label has the label's size, and so its area.
+      const qreal A = Flaecheninhalt(R);
+      S.A = A;
+      P.Mit = TKasten(R.adjusted(-1, -1, 1, 1));
+      P.Strafe = A * 0.004 * static_cast<qreal>(i);
+      P.Rand = 4 * (A - Schnittflaeche(TKasten(R), FlaechenKasten_));
       P.KnotenAb = static_cast<int>(KnotenTeile_.size());
       for (const QPointF& K : Knoten_)
-        if (AufKnoten(P.R, K))
-          KnotenTeile_.push_back(P.A + Flaecheninhalt(P.R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_))));
+        if (AufKnoten(R, K)) KnotenTeile_.push_back(A + Flaecheninhalt(R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_))));
       P.KnotenZahl = static_cast<int>(KnotenTeile_.size()) - P.KnotenAb;
     }
     Gruppieren(S);
@@ -235,7 +248,7 @@ class Beschrifter {
     constexpr std::size_t Rueckblick = 6;
     for (int i = 0; i < static_cast<int>(S.Plaetze.size()); ++i) {
       const Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
-      const QPointF M = P.R.center();
+      const QPointF M = S.Kaesten[static_cast<std::size_t>(i)].center();
       std::optional<std::pair<qint64, qint64>> Feld;
       if (P.Mit.Regelmaessig() && std::abs(M.x()) < 1e9 && std::abs(M.y()) < 1e9)
         Feld = {static_cast<qint64>(std::floor(M.x() / Seite)), static_cast<qint64>(std::floor(M.y() / Seite))};
@@ -284,14 +297,14 @@ class Beschrifter {
   bool Neu(qsizetype n) {
     Schild& S = Vom(n);
     if (S.Plaetze.empty()) return false;
-    const QRectF Vorher = S.Plaetze[static_cast<std::size_t>(S.Steht)].R;
+    const QRectF Vorher = S.Kaesten[static_cast<std::size_t>(S.Steht)];
     const int Alt = S.Steht;
     Belegt_.Heraus(static_cast<int>(n), Kaesten_[static_cast<std::size_t>(n)]);
     int Besser = Bester(n, Alt);
     if (Kosten(n, Besser) >= Kosten(n, Alt)) Besser = Alt;
     S.Steht = -1;
     Stellen(n, Besser);
-    return S.Plaetze[static_cast<std::size_t>(S.Steht)].R != Vorher;
+    return S.Kaesten[static_cast<std::size_t>(S.Steht)] != Vorher;
   }
 
   /// True when label n overlaps another label or a node.
@@ -299,7 +312,7 @@ class Beschrifter {
     const Schild& S = Vom(n);
     if (S.Steht < 0) return false;
     const Platz& P = S.Plaetze[static_cast<std::size_t>(S.Steht)];
-    const TKasten R(P.R);
+    const TKasten R(S.Kaesten[static_cast<std::size_t>(S.Steht)]);
     bool Verdeckt = false;
     Belegt_.Ueberlappende(R, [&](int b, const TKasten& /*B*/) {
       Verdeckt = b != n;
@@ -311,7 +324,7 @@ class Beschrifter {
   /// Where label Nummer (in the order they were made) stands.
   [[nodiscard]] QRectF Kasten(qsizetype Nummer) const {
     const Schild& S = Schilder_[static_cast<std::size_t>(Nummer)];
-    return S.Steht < 0 ? QRectF() : S.Plaetze[static_cast<std::size_t>(S.Steht)].R;
+    return S.Steht < 0 ? QRectF() : S.Kaesten[static_cast<std::size_t>(S.Steht)];
   }
 
   /// True when no label, no node and no other line covers the
@@ -339,7 +352,7 @@ class Beschrifter {
     Schild& S = Vom(n);
     S.Steht = Platz;
     if (Platz < 0) return;
-    Kaesten_[static_cast<std::size_t>(n)] = TKasten(S.Plaetze[static_cast<std::size_t>(Platz)].R);
+    Kaesten_[static_cast<std::size_t>(n)] = TKasten(S.Kaesten[static_cast<std::size_t>(Platz)]);
     Belegt_.Hinein(static_cast<int>(n), Kaesten_[static_cast<std::size_t>(n)]);
   }
 
@@ -356,13 +369,13 @@ class Beschrifter {
   /// Aussichtslos(Untere) says so of a lower bound of the cost found on the
   /// way; it is asked only once the covered part passes Schwelle.
   template <class F>
-  [[nodiscard]] std::optional<qreal> Verdeckt(const Platz& P, qreal Schwelle, F&& Aussichtslos) const {
+  [[nodiscard]] std::optional<qreal> Verdeckt(const Platz& P, qreal A, qreal Schwelle, F&& Aussichtslos) const {
     if (Aussichtslos(Untergrenze(P, 0))) return std::nullopt;
     Treffer_.clear();
     qreal Bisher = 0;
     bool Abgebrochen = false;
     Belegt_.Ueberdeckungen(P.Mit, [&](int b, qreal Flaeche) {
-      Treffer_.push_back({b, Flaeche + P.A});
+      Treffer_.push_back({b, Flaeche + A});
       Bisher += Treffer_.back().Teil;
       Abgebrochen = Bisher > Schwelle && Aussichtslos(Untergrenze(P, Bisher));
       return !Abgebrochen;
@@ -395,19 +408,21 @@ class Beschrifter {
     return ((Wenigste - P.Rand - P.Strafe) / 1000 - Knoten) * (1 - 1e-6) - 1;
   }
 
-  /// The cost of a place, from its covered part.
-  [[nodiscard]] qreal Kosten(const Schild& S, Platz& P, qreal Verdeckt) const {
-    if (P.Kreuzungen < 0) P.Kreuzungen = Kreuzungen(P.R, S.Kante, false);
+  /// The cost of place i of label S, from its covered part.
+  [[nodiscard]] qreal Kosten(Schild& S, int i, qreal Verdeckt) const {
+    Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
+    if (P.Kreuzungen < 0) P.Kreuzungen = Kreuzungen(S.Kaesten[static_cast<std::size_t>(i)], S.Kante, false);
     qreal k = Verdeckt;
     // A label on a crossing is hard to tell apart from the other line's.
-    for (int c = 0; c < P.Kreuzungen; ++c) k += P.A / 4;
+    for (int c = 0; c < P.Kreuzungen; ++c) k += S.A / 4;
     return k + P.Rand;
   }
 
   [[nodiscard]] qreal Kosten(qsizetype n, int Platz) {
     Schild& S = Vom(n);
-    Beschrifter::Platz& P = S.Plaetze[static_cast<std::size_t>(Platz)];
-    return Kosten(S, P, *Verdeckt(P, std::numeric_limits<qreal>::max(), [](qreal /*Untere*/) { return false; }));
+    const Beschrifter::Platz& P = S.Plaetze[static_cast<std::size_t>(Platz)];
+    return Kosten(S, Platz,
+                  *Verdeckt(P, S.A, std::numeric_limits<qreal>::max(), [](qreal /*Untere*/) { return false; }));
   }
 
   /// The place of least cost for label n, the first of them on a tie. The
@@ -429,10 +444,10 @@ class Beschrifter {
     const auto Wiegen = [&](int i) {
       Platz& P = S.Plaetze[static_cast<std::size_t>(i)];
       const std::optional<qreal> V =
-          Verdeckt(P, Schwelle(P, Wenigste), [&](qreal Untere) { return Aussichtslos(i, Untere); });
+          Verdeckt(P, S.A, Schwelle(P, Wenigste), [&](qreal Untere) { return Aussichtslos(i, Untere); });
       // The lines through it can only add.
       if (!V || Aussichtslos(i, *V + P.Rand + P.Strafe)) return;
-      const qreal k = Kosten(S, P, *V) + P.Strafe;
+      const qreal k = Kosten(S, i, *V) + P.Strafe;
       if (k < Wenigste || (k == Wenigste && i < Beste)) {
         Wenigste = k;
         Beste = i;
@@ -453,7 +468,7 @@ class Beschrifter {
   /// all out.
   template <class F>
   [[nodiscard]] qreal Mindestens(const Schild& S, const Gruppe& G, qreal Wenigste, F&& Aussichtslos) const {
-    const qreal A = S.Plaetze[static_cast<std::size_t>(G.Plaetze.front())].A;
+    const qreal A = S.A;
     qreal Gesamt = std::numeric_limits<qreal>::lowest();
     for (const int i : G.Plaetze)
       Gesamt = std::max(Gesamt, Schwelle(S.Plaetze[static_cast<std::size_t>(i)], Wenigste));
