@@ -1,5 +1,6 @@
 // The overlap tests the label placement runs most often answer as QRectF
 // does, bit for bit, and the grid names every item near a box.
+#include <QLineF>
 #include <QRandomGenerator>
 #include <QTest>
 #include <bit>
@@ -52,6 +53,21 @@ class RasterTest : public QObject {
       const qreal Ist = Schnittflaeche(TKasten(a), TKasten(b));
       QVERIFY2(std::bit_cast<quint64>(Ist) == std::bit_cast<quint64>(Soll) || (std::isnan(Ist) && std::isnan(Soll)),
                qPrintable(Fall));
+    }
+  }
+
+  // Nearer than a distance: as the painter's line length says, also right
+  // at the limit, for distances that are whole, halves or anything.
+  void naeherAls() {
+    QRandomGenerator Zufall(5);
+    for (int i = 0; i < 100000; ++i) {
+      const QPointF a(Zufall.bounded(200.0) - 100, Zufall.bounded(200.0) - 100);
+      const qreal Winkel = Zufall.bounded(6.3);
+      const qreal Abstand = i % 3 == 0 ? std::round(Zufall.bounded(30.0)) : Zufall.bounded(30.0) - 1;
+      const qreal Weite = Abstand * (1 + (Zufall.bounded(2.0) - 1) * (i % 2 == 0 ? 1e-15 : 1e-3));
+      const QPointF b = i % 5 == 0 ? a + QPointF(Abstand, 0) : a + Weite * QPointF(std::cos(Winkel), std::sin(Winkel));
+      QVERIFY2(NaeherAls(a, b, Abstand) == (QLineF(a, b).length() < Abstand),
+               qPrintable(QStringLiteral("%1 %2 %3 %4 %5").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()).arg(Abstand)));
     }
   }
 

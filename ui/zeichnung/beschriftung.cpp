@@ -340,7 +340,7 @@ class Beschrifter {
     if (Verdeckt) return false;
     if (Kreuzungen(Umgebung, Eigene, true) > 0) return false;
     for (const QPointF& K : Knoten_)
-      if (QLineF(K, Ort).length() < Radius_ + 5) return false;
+      if (NaeherAls(K, Ort, Radius_ + 5)) return false;
     return Flaeche_.contains(Umgebung);
   }
 

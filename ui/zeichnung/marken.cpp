@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/zeichnung/raster.h"
+
 namespace graphen {
 
 namespace {
@@ -101,7 +103,7 @@ QPolygonF Pfeilspitze(const TBahn& Bahn, bool ZumEnde, qreal Radius, qreal Laeng
     qreal Aussen = 0.5;
     for (int i = 0; i < 30; ++i) {
       const qreal t = (Innen + Aussen) / 2;
-      (QLineF(Bahn.Punkt(t), Ziel).length() < Radius ? Innen : Aussen) = t;
+      (NaeherAls(Bahn.Punkt(t), Ziel, Radius) ? Innen : Aussen) = t;
     }
     Spitze = Bahn.Punkt(Aussen);
     Richtung = Spitze - Bahn.Punkt(std::clamp<qreal>(Aussen + (ZumEnde ? -0.02 : 0.02), 0, 1));

@@ -4,6 +4,7 @@
 // that names the boxes overlapping a box.
 #pragma once
 
+#include <QLineF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,18 @@ struct TKasten {
   /// such box exactly when their edges interleave.
   [[nodiscard]] bool Regelmaessig() const { return Endlich() && l < r && o < u; }
 };
+
+/// QLineF(a, b).length() < Abstand, told by the square of the distance
+/// where that is clear and by the distance itself only near the limit.
+[[nodiscard]] inline bool NaeherAls(const QPointF& a, const QPointF& b, qreal Abstand) {
+  const qreal dx = b.x() - a.x();
+  const qreal dy = b.y() - a.y();
+  const qreal Quadrat = dx * dx + dy * dy;
+  const qreal Grenze = Abstand * Abstand;
+  if (Abstand > 0 && Quadrat < Grenze * (1 - 1e-9)) return true;
+  if (Quadrat > Grenze * (1 + 1e-9)) return false;
+  return QLineF(a, b).length() < Abstand;
+}
 
 /// a.intersects(b) of the boxes a and b stand for.
 [[nodiscard]] inline bool Ueberlappen(const TKasten& a, const TKasten& b) {
