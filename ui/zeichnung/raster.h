@@ -120,8 +120,17 @@ void TZeilenraster::Durchgehen(const TKasten& K, F&& Tu) const {
   const int Bis = Zeile(K.u + Spiel);
   for (int z = Zeile(K.o - Hoehe_ - Spiel); z <= Bis; ++z) {
     const std::vector<Eintrag>& Reihe = Reihen_[static_cast<std::size_t>(z)];
-    auto E = std::lower_bound(Reihe.begin(), Reihe.end(), Links, [](const Eintrag& a, qreal x) { return a.K.l < x; });
-    for (; E != Reihe.end() && E->K.l < Rechts; ++E)
+    if (Reihe.empty()) continue;
+    // The first box whose left edge is not left of Links, by halving
+    // without a branch the processor would have to guess.
+    const Eintrag* E = Reihe.data();
+    for (std::size_t n = Reihe.size(); n > 1;) {
+      const std::size_t Haelfte = n / 2;
+      E = E[Haelfte - 1].K.l < Links ? E + Haelfte : E;
+      n -= Haelfte;
+    }
+    E += E->K.l < Links ? 1 : 0;
+    for (const Eintrag* Ende = Reihe.data() + Reihe.size(); E != Ende && E->K.l < Rechts; ++E)
       if (!Tu(*E)) return;
   }
 }
