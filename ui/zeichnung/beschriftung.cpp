@@ -195,7 +195,7 @@ class Beschrifter {
       for (const QPolygonF& P : Linien_.back().Stuecke)
         for (qsizetype i = 1; i < P.size(); ++i) {
           const TKasten K(QRectF(P[i - 1], P[i]));
-          if (Abschnitte_.size() == static_cast<std::size_t>(L.Ab) || Abschnitte_.back().Bis - Abschnitte_.back().Ab == 8)
+          if (Abschnitte_.size() == static_cast<std::size_t>(L.Ab) || Abschnitte_.back().Bis - Abschnitte_.back().Ab == 4)
             Abschnitte_.push_back({K, static_cast<int>(Strecken_.size()), static_cast<int>(Strecken_.size())});
           Abschnitt& A = Abschnitte_.back();
           A.Kasten.l = std::min(A.Kasten.l, K.l);
