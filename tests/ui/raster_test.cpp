@@ -1,5 +1,5 @@
 // The overlap tests the label placement runs most often answer as QRectF
-// does, bit for bit, and the grid names every item near a box.
+// does, bit for bit, and the index names every box that overlaps a box.
 #include <QLineF>
 #include <QRandomGenerator>
 #include <QTest>

@@ -556,7 +556,7 @@ class Beschrifter {
   /// The parts of the nodes the places cover (Platz::KnotenAb).
   std::vector<qreal> KnotenTeile_;
   /// The labels in the order they were set, where each of them stands, and
-  /// a grid of those that stand.
+  /// an index of those that stand.
   QList<qsizetype> Reihe_;
   std::vector<TKasten> Kaesten_;
   TZeilenraster Belegt_{QRectF(), 1, 0};
