@@ -3,6 +3,7 @@
 // pseudo-code, the state's rows, the sentences, and the marks it gives the
 // drawing.
 #include "ui/spieler/spieler.h"
+#include "ui/zeichnung/farben.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -394,7 +395,6 @@ class SpielerTest : public QObject {
     QCOMPARE(Bild.Legende.contains(Marke::Gewicht), !pfeile.isEmpty());
     QCOMPARE(Bild.Legende.contains(Marke::AktuellerKnoten), !ring.isEmpty());
     QCOMPARE(Bild.Legende.contains(Marke::BetrachteteKante), !betrachtet.isEmpty());
-    for (const Marke M : Bild.Legende) QVERIFY(Bild.LegendenPlatz.contains(M));
   }
 
   // The keys reach the player wherever the focus is in its panel; the
@@ -590,8 +590,6 @@ class SpielerTest : public QObject {
     QCOMPARE(Betrachtet(Bild), QList<int>{1});
     QCOMPARE(Knoten(Bild, &TBildKnoten::Aktuell), QStringLiteral("A"));
     QVERIFY(Bild.Legende.contains(Marke::Kandidat));
-    // Room for the marks of every step: the step taken later.
-    QVERIFY(Bild.LegendenPlatz.contains(Marke::Schrittnummer));
 
     const auto Hervorgehoben = [&F] {
       auto& Anzeige = Teil<TZustandsanzeige>(F.Spieler, "Zustand");
@@ -737,12 +735,19 @@ class SpielerTest : public QObject {
       const QPointF Ort = L.Knoten[Knoten] + QPointF(L.Radius + 2.2 * Strich, 0);
       return Bild.pixelColor(Ort.toPoint());
     };
-    const QColor Fokus(0xC2, 0x18, 0x5B);
+    const QColor Fokus = FarbenAus(F.Zeichnung.palette(), false).Fokus;
     const auto Nah = [](const QColor& a, const QColor& b) {
       return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
     };
     QVERIFY(Nah(Farbe(1), Fokus));   // B, discovered in step 2
     QVERIFY(!Nah(Farbe(0), Fokus));  // A
+    // Not by colour alone: ticks stand out of the ring to the four sides,
+    // none between them.
+    const qreal Zacke = L.Radius + 2.2 * Strich + 0.75 * Strich + 1.2 * Strich + 0.5;
+    const auto Bei = [&](QPointF Richtung) { return Bild.pixelColor((L.Knoten[1] + Zacke * Richtung).toPoint()); };
+    for (const QPointF& Seite : {QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0), QPointF(0, -1)})
+      QVERIFY(Nah(Bei(Seite), Fokus));
+    QVERIFY(!Nah(Bei(QPointF(M_SQRT1_2, M_SQRT1_2)), Fokus));
   }
 };
 

@@ -109,7 +109,7 @@ class ZeichnenTest : public QObject {
     QVERIFY(F.Bereit());
     F.Setze(QString(), QString());
     QVERIFY(F.Nachgelaufen());
-    const QRectF R = F.Zeichnung.rect();
+    const QRectF R = F.Zeichnung.Graphraum();
     QList<QStringList> Staende{F.Texte()};
     const auto Schritt = [&](const QString& Knoten, const QString& Kanten) {
       Staende << QStringList{Knoten, Kanten};

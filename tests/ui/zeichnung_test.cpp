@@ -16,6 +16,7 @@
 #include "graph/listen.h"
 #include "verfahren/katalog.h"
 #include "ui/zeichnung/bild.h"
+#include "ui/zeichnung/farben.h"
 #include "ui/zeichnung/lage.h"
 #include "ui/zeichen.h"
 
@@ -339,7 +340,6 @@ class ZeichnungTest : public QObject {
     // A legend tells the step numbers from the weights wherever steps are marked.
     const QList<Marke> Legende{Marke::Schrittnummer, Marke::Gewicht, Marke::Start};
     QCOMPARE(Bild.Legende, kantenJeSchritt.isEmpty() ? QList<Marke>{} : Legende);
-    QCOMPARE(Bild.LegendenPlatz, Bild.Legende);
     QStringList Starts;
     for (const TBildKnoten& K : Bild.Knoten)
       if (K.Start) Starts << K.Name;
@@ -640,7 +640,7 @@ class ZeichnungTest : public QObject {
   }
 
   // After "Prüfe Existenz" on two pieces: each piece in its own tint, the
-  // odd nodes filled with the highlight colour.
+  // odd nodes filled with the marks' colour.
   void existenzFarben() {
     TZeichnung Z;
     Z.resize(400, 400);
@@ -651,11 +651,25 @@ class ZeichnungTest : public QObject {
     const QImage Bild = Gemalt(Z);
     const QPalette& P = Z.palette();
     const QList<QColor> Farben{P.color(QPalette::Base),      P.color(QPalette::Window), P.color(QPalette::Text),
-                               P.color(QPalette::Highlight), TZeichnung::Toenung(1),    TZeichnung::Toenung(2)};
+                               FarbenAus(P, false).Mark,    TZeichnung::Toenung(1),    TZeichnung::Toenung(2)};
     QVERIFY(Abstand(TZeichnung::Toenung(1), TZeichnung::Toenung(2)) > 100);
     const TBild& B = Z.Bild();
-    for (qsizetype e = 0; e < B.Kanten.size(); ++e)
-      QCOMPARE(Naechste(Bild, L.Kanten[e].Frei, Farben), 3 + B.Kanten[e].Stueck);
+    // Along each edge its piece's tint, solid for the first piece, dashed
+    // for the second: the pieces differ in more than colour.
+    for (qsizetype e = 0; e < B.Kanten.size(); ++e) {
+      int Ton = 0;
+      int Luecke = 0;
+      int Anders = 0;
+      for (int k = 0; k <= 60; ++k) {
+        const QPointF Ort = L.Kanten[e].Bahn.Punkt(0.2 + 0.6 * k / 60);
+        if (L.Kanten[e].Gewicht.adjusted(-3, -3, 3, 3).contains(Ort)) continue;
+        const int i = Naechste(Bild, Ort, Farben);
+        (i == 3 + B.Kanten[e].Stueck ? Ton : i <= 1 ? Luecke : Anders) += 1;
+      }
+      const QString Was = QStringLiteral("Kante %1: %2 %3 %4").arg(e).arg(Ton).arg(Luecke).arg(Anders);
+      QVERIFY2(Ton > 10 && Anders == 0, qPrintable(Was));
+      QVERIFY2(B.Kanten[e].Stueck == 1 ? Luecke == 0 : Luecke > 5, qPrintable(Was));
+    }
     for (qsizetype i = 0; i < B.Knoten.size(); ++i)
       QCOMPARE(Naechste(Bild, InDerScheibe(L, int(i)), Farben), B.Knoten[i].Ungerade ? 3 : 1);
   }

@@ -26,15 +26,6 @@ constexpr std::size_t Stichproben = 1024;
   return Marken;
 }
 
-/// The items of both lists, each once, in ascending order.
-template <class T>
-[[nodiscard]] QList<T> Vereinigt(QList<T> a, const QList<T>& b) {
-  for (const T& x : b)
-    if (!a.contains(x)) a << x;
-  std::sort(a.begin(), a.end());
-  return a;
-}
-
 /// Marks every drawn copy of the edges the steps run along.
 template <class Setzen>
 void KantenSetzen(TBild& Bild, const std::vector<TSchritt>& Schritte, Setzen Setze) {
@@ -63,7 +54,6 @@ TSpur SpurAus(const IProtokoll& P, const Ergebnis& E) {
     const TAnsicht A = P.Stelle(k).Ansicht;
     for (std::size_t i = 0; i < A.Zeilen.size(); ++i)
       if (A.Zeilen[i].Da && !S.Zeilen.contains(static_cast<int>(i))) S.Zeilen << static_cast<int>(i);
-    S.Marken = Vereinigt(S.Marken, MarkenIn(A));
   };
   for (std::size_t k = 0; k <= n; k += Schrittweite) Nimm(k);
   if (n % Schrittweite != 0) Nimm(n);
@@ -73,7 +63,7 @@ TSpur SpurAus(const IProtokoll& P, const Ergebnis& E) {
 
 TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
   TBild Bild = BildAus(P.Graph());
-  SchritteMarkieren(A.Schritte, Bild);
+  SchritteMarkieren(A.Schritte, Bild, A.Gerichtet);
   for (qsizetype i = 0; i < Bild.Knoten.size(); ++i) {
     TBildKnoten& K = Bild.Knoten[i];
     const auto s = static_cast<std::size_t>(i);
@@ -97,7 +87,7 @@ TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
 
   Bild.Erklaerung = S.Hinweise;
   Bild.Legende = MarkenIn(A);
-  Bild.LegendenPlatz = Vereinigt(S.Marken, Bild.Legende);
+  if (Bild.Stuecke > 1) Bild.Legende << Marke::Stueck;
   return Bild;
 }
 
