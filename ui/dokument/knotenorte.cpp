@@ -25,9 +25,8 @@ void TKnotenorte::AlleSetzen(const TBild& Bild) {
 void TKnotenorte::Umbenennen(const TSchluessel& S, const QString& Name) {
   const auto Alt = Orte_.constFind(S);
   if (Alt == Orte_.cend()) return;
-  const QPointF Ort = *Alt;
-  Orte_.erase(Alt);
-  Orte_.insert({Name, 0}, Ort);
+  // The old name keeps its place too: undone, the rename finds it there.
+  Orte_.insert({Name, 0}, *Alt);
 }
 
 QList<bool> TKnotenorte::Anwenden(TBild& Bild) const {

@@ -27,7 +27,8 @@ class TKnotenorte {
   static constexpr qreal Grenze = 16;
   /// Keeps every node of Bild where Bild has it.
   void AlleSetzen(const TBild& Bild);
-  /// The node of key S is renamed to Name: its place goes with it.
+  /// The node of key S is renamed to Name: its place goes with it and
+  /// stays for the old name, where an undo looks for it.
   void Umbenennen(const TSchluessel& S, const QString& Name);
   /// Puts each node of Bild that has a kept place there; the others stay.
   /// For each node: whether it has a kept place.
