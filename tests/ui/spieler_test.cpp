@@ -6,6 +6,7 @@
 #include "ui/zeichnung/farben.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
@@ -717,6 +718,43 @@ class SpielerTest : public QObject {
     QVERIFY(F.Dialoge.Fehler[0].contains(QStringLiteral("'x' is not a valid integer value")));
     QCOMPARE(F.Spieler.Befehl(), &Befehl("tiefensuche-stack"));
     QCOMPARE(F.Spieler.Zaehlertext(), QStringLiteral("Schritt 1 von 12"));
+  }
+
+  // A screen reader reads the drawing's nodes and edges with their marks as
+  // the player moves.
+  void zugangFolgtDemSpieler() {
+    MitSpieler F;
+    F.Starte("tiefensuche-stack");
+    F.Druecke({Qt::Key_Right, Qt::Key_Right});
+    QAccessibleInterface* Z = QAccessible::queryAccessibleInterface(&F.Zeichnung);
+    QVERIFY(Z != nullptr);
+    QCOMPARE(Z->role(), QAccessible::List);
+    const TBild& B = F.Zeichnung.Bild();
+    QCOMPARE(Z->childCount(), B.Knoten.size() + B.Kanten.size());
+    const auto Namen = [Z] {
+      QStringList N;
+      for (int i = 0; i < Z->childCount(); ++i) N << Z->child(i)->text(QAccessible::Name);
+      return N;
+    };
+    // Step 2: from A, whose neighbours are on the stack, to B along AB.
+    QCOMPARE(Namen().at(0), QStringLiteral("Knoten A, markiert"));
+    QCOMPARE(Namen().at(1), QStringLiteral("Knoten B, markiert, aktueller Knoten"));
+    QCOMPARE(Namen().at(2), QStringLiteral("Knoten C"));
+    QCOMPARE(Namen().at(6), QStringLiteral("Kante A\u2013B, Gewicht 1, Schritt 1, betrachtete Kante"));
+    QCOMPARE(Z->child(6)->text(QAccessible::Description), QStringLiteral("Schritt 1 von A nach B"));
+    QCOMPARE(Z->child(1)->role(), QAccessible::ListItem);
+    QVERIFY(Z->child(1)->rect().intersects(QRect(F.Zeichnung.mapToGlobal(QPoint(0, 0)), F.Zeichnung.size())));
+
+    // The next step: the items follow (what the bus hears of it is checked
+    // through the bus itself, under Xvfb).
+    F.Druecke({Qt::Key_Right});
+    QCOMPARE(Namen().at(2), QStringLiteral("Knoten C, markiert, aktueller Knoten"));
+
+    // The selection is the selected item's state.
+    F.Zeichnung.Waehle({TAuswahl::Knoten, 2});
+    QVERIFY(Z->child(2)->state().selected);
+    QVERIFY(!Z->child(1)->state().selected);
+    QVERIFY(Z->child(2)->state().selectable);
   }
 
   // The ring around the current node is painted, in a colour of its own.

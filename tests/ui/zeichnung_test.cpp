@@ -704,6 +704,160 @@ class ZeichnungTest : public QObject {
     QVERIFY(L.Knoten[0].y() - L.Radius > 0);
   }
 
+  // The legend and the lines stand in a column of their own, beside the
+  // graph when the drawing is wide (as on a page), below it when narrow;
+  // the graph's nodes keep their places whatever the column says.
+  void spalteNebenDemGraphen_data() {
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<bool>("daneben");
+    QTest::newRow("Fenster") << QSize(430, 345) << true;
+    QTest::newRow("Seite") << QSize(700, 434) << true;
+    QTest::newRow("schmal und hoch") << QSize(300, 520) << false;
+  }
+  void spalteNebenDemGraphen() {
+    QFETCH(QSize, groesse);
+    QFETCH(bool, daneben);
+    const TGraph G = Graph(QStringLiteral("A\nB\nC\nD\nE\nF"),
+                           QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10\nAX,3"));
+    TZeichnung Z;
+    Z.resize(groesse);
+    Z.Zeige(G);
+    const QList<QPointF> Ohne = Z.Lage().Knoten;
+    Z.Markiere(G, Befehl("tsp").Ausfuehren(G));
+    Z.Vermerke(QStringLiteral("Länge 37"));
+    QVERIFY(!Z.Bild().Legende.isEmpty());
+    QCOMPARE(Z.Lage().Knoten, Ohne);
+    const QRectF Raum = Z.Graphraum();
+    const QRectF Spalte = Z.Spalte();
+    QCOMPARE(Spalte.left() >= Raum.right(), daneben);
+    QCOMPARE(Spalte.top() >= Raum.bottom(), !daneben);
+    QVERIFY(QRectF(Z.rect()).contains(Raum));
+    QVERIFY(QRectF(Z.rect()).contains(Spalte));
+    const QList<QRectF> Teile = Z.LegendenOrte() + Z.HinweisOrte();
+    QCOMPARE(Teile.size(), Z.Bild().Legende.size() + Z.Hinweise().size());
+    for (const QRectF& T : Teile) {
+      QVERIFY(Spalte.adjusted(-0.5, -0.5, 0.5, 0.5).contains(T));
+      QVERIFY(!T.intersects(Raum));
+    }
+    const TLage L = Z.Lage();
+    for (const QPointF& K : L.Knoten)
+      QVERIFY(Raum.contains(QRectF(K - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius))));
+  }
+
+  // A tree's edges carry their order in the badges but no arrows; walks,
+  // searches and shortest paths keep their arrows. Painted, a tree edge is
+  // the plain line of a step, without a head at either end.
+  void baumOhnePfeile_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<bool>("pfeile");
+    QTest::newRow("Kruskal") << "kruskal" << false;
+    QTest::newRow("Prim") << "prim" << false;
+    QTest::newRow("Tiefensuche") << "tiefensuche" << true;
+    QTest::newRow("Dijkstra") << "dijkstra" << true;
+    QTest::newRow("Eulerkreis") << "eulerkreis" << true;
+  }
+  void baumOhnePfeile() {
+    QFETCH(QString, befehl);
+    QFETCH(bool, pfeile);
+    const TGraph G = Graph(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB,1\nBC,2\nCD,3\nDA,4"));
+    TZeichnung Z;
+    Z.resize(400, 400);
+    Z.Markiere(G, Befehl(befehl.toStdString()).Ausfuehren(G));
+    qsizetype Schritte = 0;
+    qsizetype Richtungen = 0;
+    for (const TBildKante& K : Z.Bild().Kanten) {
+      Schritte += K.Schritte.size();
+      Richtungen += K.Vorwaerts.size();
+    }
+    QVERIFY(Schritte >= 3);
+    QCOMPARE(Richtungen, pfeile ? Schritte : 0);
+    // At each end of a step's line, just outside the disc: a head, or none.
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QColor Mark = FarbenAus(Z.palette(), false).Mark;
+    const qreal Strich = std::max<qreal>(2, L.Radius / 7);
+    int Koepfe = 0;
+    for (qsizetype e = 0; e < Z.Bild().Kanten.size(); ++e) {
+      if (Z.Bild().Kanten[e].Schritte.isEmpty()) continue;
+      const TBahn& B = L.Kanten[e].Bahn;
+      const qreal Laenge = QLineF(B.Punkt(0), B.Punkt(1)).length();
+      for (const qreal t : {0.0, 1.0}) {
+        const QPointF Ende = B.Punkt(t);
+        const QPointF Innen = B.Punkt(0.5);
+        const QPointF Richtung = (Innen - Ende) / QLineF(Ende, Innen).length();
+        const QPointF Quer(-Richtung.y(), Richtung.x());
+        // Beside the line where a head is wider than the line.
+        const qreal Spitze = 4.5 * Strich + 4;
+        const QPointF Ort = Ende + Richtung * (L.Radius + Strich + 0.7 * Spitze) + Quer * (0.25 * Spitze);
+        if (Laenge > 4 * L.Radius && !L.Kanten[e].Schritte.contains(Ort) &&
+            Abstand(Bild.pixelColor(Ort.toPoint()), Mark) < 80)
+          ++Koepfe;
+      }
+    }
+    QCOMPARE(Koepfe > 0, pfeile);
+  }
+
+  // The drawing's colours follow the palette, light, dark or of high
+  // contrast, and keep text at 4.5 : 1 and lines at 3 : 1 to the ground.
+  void kontrast_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("hell") << QPalette(QColor(0xEF, 0xEF, 0xEF));
+    QTest::newRow("dunkel") << Dunkel();
+    QPalette Schwarz;
+    Schwarz.setColor(QPalette::Base, Qt::black);
+    Schwarz.setColor(QPalette::Window, Qt::black);
+    Schwarz.setColor(QPalette::Text, Qt::white);
+    Schwarz.setColor(QPalette::Highlight, QColor(0x1A, 0xEB, 0xFF));
+    QTest::newRow("hoher Kontrast, schwarz") << Schwarz;
+    QPalette Weiss;
+    Weiss.setColor(QPalette::Base, Qt::white);
+    Weiss.setColor(QPalette::Window, Qt::white);
+    Weiss.setColor(QPalette::Text, Qt::black);
+    Weiss.setColor(QPalette::Highlight, QColor(0x37, 0x00, 0x6E));
+    QTest::newRow("hoher Kontrast, weiß") << Weiss;
+    QPalette Blass;
+    Blass.setColor(QPalette::Base, QColor(0xFA, 0xFA, 0xF0));
+    Blass.setColor(QPalette::Text, QColor(0x80, 0x80, 0x80));
+    Blass.setColor(QPalette::Highlight, QColor(0xFF, 0xFF, 0x80));
+    QTest::newRow("blasser Text, gelbe Hervorhebung") << Blass;
+  }
+  void kontrast() {
+    QFETCH(QPalette, palette);
+    const TFarben F = FarbenAus(palette, false);
+    QCOMPARE(F.Grund, palette.color(QPalette::Base));
+    const auto Mindestens = [&](const QColor& a, const QColor& b, qreal k, const char* Was) {
+      QVERIFY2(Kontrast(a, b) >= k - 1e-9, qPrintable(QStringLiteral("%1: %2").arg(Was).arg(Kontrast(a, b))));
+    };
+    Mindestens(F.Mark, F.Grund, 4.5, "Mark");
+    Mindestens(F.MarkText, F.Mark, 4.5, "Text auf Mark");
+    Mindestens(F.Grau, F.Grund, 4.5, "Grau");
+    Mindestens(F.Linie, F.Blass, 4.5, "Name auf markiertem Knoten");
+    Mindestens(F.Fokus, F.Grund, 3, "Fokus");
+    Mindestens(F.Auswahl, F.Grund, 3, "Auswahl");
+    for (int s = 1; s <= 6; ++s) Mindestens(StueckFarbe(s, F.Grund), F.Grund, 3, "Stück");
+    // Grey is not the text: an ignored edge looks other than a plain one.
+    QVERIFY(F.Grau != F.Linie);
+    // Painted with that palette, the ground is the palette's.
+    TZeichnung Z;
+    Z.setPalette(palette);
+    Z.resize(300, 300);
+    Z.Zeige(Graph(QStringLiteral("A\nB"), QStringLiteral("AB,1")));
+    QCOMPARE(Gemalt(Z).pixelColor(3, 3), F.Grund);
+  }
+
+  // Six pieces: each its own dashes, and neighbouring hues far apart.
+  void stueckeVerschieden() {
+    QList<QVector<qreal>> Striche;
+    for (int s = 1; s <= 6; ++s) {
+      QVERIFY(!Striche.contains(StueckStriche(s)));
+      Striche << StueckStriche(s);
+      for (int t = 1; t < s; ++t)
+        QVERIFY2(Abstand(StueckFarbe(s, Qt::white), StueckFarbe(t, Qt::white)) > 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(s).arg(t)));
+    }
+    QVERIFY(StueckStriche(1).isEmpty());
+  }
+
   void k10Beschriftung_data() {
     QTest::addColumn<QSize>("groesse");
     QTest::addColumn<bool>("rundreise");

@@ -24,14 +24,14 @@ namespace {
 [[nodiscard]] bool IstHell(const QColor& Grund) { return Kontrast(Grund, Qt::black) >= Kontrast(Grund, Qt::white); }
 
 // The hues of Okabe and Ito: the marks' blue and vermilion, for dark grounds
-// sky blue and orange, and the pieces' tints (without the yellow, which
-// fades on white), the first ones unlike the marks' blue, which fills the
-// odd nodes on the same picture.
+// sky blue and orange, and the pieces' tints: the first ones unlike the
+// marks' blue, which fills the odd nodes on the same picture, and without
+// the orange, which darkened for a light ground comes near the vermilion.
 constexpr QRgb Blau = 0x0072B2;
 constexpr QRgb Himmelblau = 0x56B4E9;
 constexpr QRgb Zinnober = 0xD55E00;
 constexpr QRgb Orange = 0xE69F00;
-constexpr std::array<QRgb, 6> StueckToene{0x009E73, 0xCC79A7, Orange, Himmelblau, Zinnober, Blau};
+constexpr std::array<QRgb, 6> StueckToene{0x009E73, 0xCC79A7, Zinnober, Himmelblau, 0xF0E442, Blau};
 
 /// Text in this contrast reads (WCAG AA); lines and rims in the other.
 constexpr qreal TextKontrast = 4.5;
@@ -57,7 +57,8 @@ QColor Abgehoben(const QColor& Farbe, const QColor& Grund, qreal Mindestens) {
 TFarben FarbenAus(const QPalette& P, bool Veraltet) {
   TFarben F;
   F.Grund = P.color(QPalette::Base);
-  F.Text = P.color(QPalette::Text);
+  // The palette's text, darker or lighter where it would not read.
+  F.Text = Abgehoben(P.color(QPalette::Text), F.Grund, TextKontrast);
   F.Linie = Veraltet ? Gemischt(F.Text, F.Grund, 0.55) : F.Text;
   // Halfway to the ground, then back toward the text until it reads; a
   // stale drawing greys further, as a control that is off.
@@ -69,11 +70,13 @@ TFarben FarbenAus(const QPalette& P, bool Veraltet) {
   F.Mark = Abgehoben(QColor::fromRgb(Hell ? Blau : Himmelblau), F.Grund, TextKontrast);
   F.MarkText = Kontrast(F.Mark, Qt::white) >= Kontrast(F.Mark, Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
   F.Fokus = Abgehoben(QColor::fromRgb(Hell ? Zinnober : Orange), F.Grund, LinienKontrast);
-  // Pale enough that a node's character reads on it.
+  // As much of the mark as lets a node's character read on it.
   F.Blass = F.Grund;
-  for (qreal Anteil = 0.6; Anteil >= 0.2; Anteil -= 0.05) {
-    F.Blass = Gemischt(F.Mark, F.Grund, Anteil);
-    if (Kontrast(F.Blass, F.Linie) >= TextKontrast) break;
+  for (int Teil = 8; Teil >= 1; --Teil) {
+    const QColor Versuch = Gemischt(F.Grund, F.Mark, Teil * 0.05);
+    if (Kontrast(Versuch, F.Linie) < TextKontrast) continue;
+    F.Blass = Versuch;
+    break;
   }
   F.Auswahl = Abgehoben(P.color(QPalette::Highlight), F.Grund, LinienKontrast);
   return F;

@@ -301,8 +301,11 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     Maler.drawLine(Satz.Teile.Raum.topRight() + QPointF(0, Innen), Satz.Teile.Raum.bottomRight() - QPointF(0, Innen));
   else
     Maler.drawLine(Satz.Teile.Raum.bottomLeft() + QPointF(Innen, 0), Satz.Teile.Raum.bottomRight() - QPointF(Innen, 0));
-  // Zoomed or not, the graph stays in its room.
-  Maler.setClipRect(Satz.Teile.Raum);
+  // Zoomed or not, the graph stays in its room, within the painter's own
+  // place and clip (a page draws it where it stands on the page); the
+  // column beside it never zooms.
+  Maler.save();
+  Maler.setClipRect(Satz.Teile.Raum, Qt::IntersectClip);
   if (!Ansicht_.isIdentity()) Maler.setTransform(Ansicht_, true);
 
   const qreal Strich = std::max<qreal>(2, L.Radius / 7);
@@ -463,8 +466,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     Maler.drawText(Kasten, Qt::AlignCenter, Text);
   }
 
-  Maler.setTransform(QTransform());
-  Maler.setClipping(false);
+  Maler.restore();
 
   if (Bild_.Knoten.isEmpty()) {
     Maler.setPen(F.Grau);

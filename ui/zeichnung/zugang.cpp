@@ -79,6 +79,14 @@ class TZeichnungZugang final : public QAccessibleWidget {
   QString Zeilen_;
 };
 
+/// What the drawing says besides its items: the hint of an empty drawing,
+/// then the lines of its column.
+[[nodiscard]] QString Beschreibung(const TZeichnung& Z) {
+  QStringList Zeilen = Z.Hinweise();
+  if (Z.Bild().Knoten.isEmpty()) Zeilen.prepend(TZeichnung::Leerhinweis);
+  return Zeilen.join(u'\n');
+}
+
 /// The interfaces made so far, by drawing: only those can be out of date.
 QHash<const TZeichnung*, TZeichnungZugang*>& Zugaenge() {
   static QHash<const TZeichnung*, TZeichnungZugang*> Alle;
@@ -94,7 +102,7 @@ TZeichnungZugang::TZeichnungZugang(TZeichnung* Zeichnung) : QAccessibleWidget(Ze
   Zugaenge().insert(Zeichnung, this);
   for (qsizetype i = 0; i < Teile(); ++i) Namen_.push_back(Name(i));
   Auswahl_ = Gewaehlt();
-  Zeilen_ = Zeichnung->Hinweise().join(u'\n');
+  Zeilen_ = Beschreibung(*Zeichnung);
 }
 
 TZeichnungZugang::~TZeichnungZugang() {
@@ -148,7 +156,7 @@ QAccessibleInterface* TZeichnungZugang::focusChild() const {
 
 QString TZeichnungZugang::text(QAccessible::Text Art) const {
   // The lines of the column say what the marks mean and what went wrong.
-  if (Art == QAccessible::Description) return Zeichnung().Hinweise().join(u'\n');
+  if (Art == QAccessible::Description) return Beschreibung(Zeichnung());
   return QAccessibleWidget::text(Art);
 }
 
@@ -190,7 +198,7 @@ void TZeichnungZugang::Abgleichen() {
       if (Zeichnung().hasFocus()) Melden(Neu, QAccessible::Focus);
     }
   }
-  if (QString Zeilen = Zeichnung().Hinweise().join(u'\n'); Zeilen != Zeilen_) {
+  if (QString Zeilen = Beschreibung(Zeichnung()); Zeilen != Zeilen_) {
     Zeilen_ = std::move(Zeilen);
     Melden(this, QAccessible::DescriptionChanged);
   }
