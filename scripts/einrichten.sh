@@ -20,6 +20,9 @@ graphen_pakete+=(xvfb xclip)
 # (dbus-run-session), the accessibility bus and registry, and their Python
 # bindings for the test's reader.
 graphen_pakete+=(dbus-daemon at-spi2-core python3-pyatspi python3-gi)
+# tests/ui/werkzeug/farbsicht.py shows a screenshot in grey and as with
+# deuteranopia, for a person to look at.
+graphen_pakete+=(python3-pil)
 
 graphen_einrichten() {
   local fehlend=()

@@ -624,6 +624,11 @@ class ZeichnenTest : public QObject {
     QVERIFY(Menue != nullptr);
     QCOMPARE(Menue->actions().first()->text(), QStringLiteral("Umbenennen"));
     Menue->close();
+    F.Zeichnung.Waehle({TAuswahl::Kante, 0});
+    QTest::keyClick(&Z, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(F.Form.Bearbeiter().Menue() != nullptr && F.Form.Bearbeiter().Menue() != Menue);
+    QCOMPARE(F.Form.Bearbeiter().Menue()->actions().first()->text(), QStringLiteral("Gewicht ändern"));
+    F.Form.Bearbeiter().Menue()->close();
 
     // The traversal from the menu bar: Alt, then the arrow keys and Enter.
     QMenuBar* Leiste = F.Form.menuBar();

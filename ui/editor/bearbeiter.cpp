@@ -102,12 +102,7 @@ bool TBearbeiter::eventFilter(QObject* Objekt, QEvent* Ereignis) {
         Kontextmenue(E.pos(), E.globalPos());
         return true;
       }
-      // From the keyboard: the menu of the selection, at the selection.
-      const TAuswahl A = Zeichnung_.Auswahl();
-      const QPoint Ort = A.Was == TAuswahl::Knoten  ? Zeichnung_.KnotenKasten(A.Index).center().toPoint()
-                         : A.Was == TAuswahl::Kante ? Zeichnung_.GewichtsKasten(A.Index).center().toPoint()
-                                                    : FreierOrt().toPoint();
-      Kontextmenue(Ort, Zeichnung_.mapToGlobal(Ort));
+      AuswahlMenue();
       return true;
     }
     default:
@@ -209,6 +204,8 @@ bool TBearbeiter::Taste(QKeyEvent& E) {
     const TAuswahl A = Zeichnung_.Auswahl();
     if (A.Was == TAuswahl::Knoten) Umbenennen(A.Index);
     if (A.Was == TAuswahl::Kante) GewichtBearbeiten(A.Index);
+  } else if (E.key() == Qt::Key_F10 && E.modifiers() == Qt::ShiftModifier) {
+    AuswahlMenue();
   } else if (E.key() == Qt::Key_Insert && E.modifiers() == Qt::NoModifier) {
     KnotenHinzufuegen(FreierOrt());
   } else if ((E.key() == Qt::Key_Return || E.key() == Qt::Key_Enter) &&
@@ -301,6 +298,14 @@ QPointF TBearbeiter::FreierOrt() const {
     }
   }
   return Mitte;
+}
+
+void TBearbeiter::AuswahlMenue() {
+  const TAuswahl A = Zeichnung_.Auswahl();
+  const QPoint Ort = A.Was == TAuswahl::Knoten  ? Zeichnung_.KnotenKasten(A.Index).center().toPoint()
+                     : A.Was == TAuswahl::Kante ? Zeichnung_.GewichtsKasten(A.Index).center().toPoint()
+                                                : FreierOrt().toPoint();
+  Kontextmenue(Ort, Zeichnung_.mapToGlobal(Ort));
 }
 
 void TBearbeiter::Kontextmenue(QPoint Punkt, QPoint Global) {

@@ -75,6 +75,9 @@ class TBearbeiter : public QObject {
   /// Shows the edge started by Enter to the node selected now.
   void KantenZugZeigen();
   void Kontextmenue(QPoint Punkt, QPoint Global);
+  /// The context menu of the selection, at the selection (the menu key,
+  /// Shift+F10).
+  void AuswahlMenue();
   /// Done: the lists take the edit. Refused: the reason below the drawing.
   bool Anwenden(const TBearbeitung& B);
   /// Node Knoten (index in the drawing) keeps its place at Ort.
