@@ -15,6 +15,7 @@
 #include "fenster.h"
 #include "graph/listen.h"
 #include "verfahren/katalog.h"
+#include "ui/dokument/knotenorte.h"
 #include "ui/zeichnung/bild.h"
 #include "ui/zeichnung/farben.h"
 #include "ui/zeichnung/lage.h"
@@ -856,6 +857,44 @@ class ZeichnungTest : public QObject {
                  qPrintable(QStringLiteral("%1 %2").arg(s).arg(t)));
     }
     QVERIFY(StueckStriche(1).isEmpty());
+  }
+
+  // Places put by hand: a line that would run through a third node bends
+  // around it, and the weights of two crossing lines stand apart from the
+  // crossing, each clearly on its own line.
+  void umwegUndKreuzung() {
+    TZeichnung Z;
+    Z.resize(430, 345);
+    Z.Zeige(Graph(QStringLiteral("A\nB\nC\nD\nE"), QStringLiteral("AC,7\nDE,8\nAB,1")));
+    TKnotenorte Orte;
+    Orte.Setzen({QStringLiteral("A"), 0}, QPointF(-0.9, 0));
+    Orte.Setzen({QStringLiteral("B"), 0}, QPointF(0, 0.02));
+    Orte.Setzen({QStringLiteral("C"), 0}, QPointF(0.9, 0));
+    Orte.Setzen({QStringLiteral("D"), 0}, QPointF(-0.4, -0.8));
+    Orte.Setzen({QStringLiteral("E"), 0}, QPointF(0.4, 0.8));
+    Z.OrteZeigen(Orte);
+    const TLage L = Z.Lage();
+    // AC passes B at a distance; AB, which ends at B, runs straight.
+    qreal Naechste = 1e9;
+    for (int i = 0; i <= 200; ++i)
+      Naechste = std::min(Naechste, QLineF(L.Kanten[0].Bahn.Punkt(i / 200.0), L.Knoten[1]).length());
+    QVERIFY2(Naechste > L.Radius + 2, qPrintable(QString::number(Naechste)));
+    QCOMPARE(L.Kanten[2].Pfad.elementCount(), 2);
+    // DE crosses AC: neither weight sits on the crossing.
+    QPointF Kreuzung;
+    bool Gefunden = false;
+    for (int i = 1; i <= 200 && !Gefunden; ++i)
+      for (int j = 1; j <= 200 && !Gefunden; ++j) {
+        const QLineF a(L.Kanten[0].Bahn.Punkt((i - 1) / 200.0), L.Kanten[0].Bahn.Punkt(i / 200.0));
+        const QLineF b(L.Kanten[1].Bahn.Punkt((j - 1) / 200.0), L.Kanten[1].Bahn.Punkt(j / 200.0));
+        Gefunden = a.intersects(b, &Kreuzung) == QLineF::BoundedIntersection;
+      }
+    QVERIFY(Gefunden);
+    for (const int e : {0, 1}) {
+      const QRectF& W = L.Kanten[e].Gewicht;
+      QVERIFY2(QLineF(W.center(), Kreuzung).length() > std::hypot(W.width(), W.height()),
+               qPrintable(QString::number(e)));
+    }
   }
 
   void k10Beschriftung_data() {
