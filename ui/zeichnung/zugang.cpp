@@ -72,6 +72,9 @@ class TZeichnungZugang final : public QAccessibleWidget {
   [[nodiscard]] qsizetype Gewaehlt() const;
   [[nodiscard]] QString Name(qsizetype i) const;
 
+  /// The drawing's key among the interfaces made: gone with the widget,
+  /// which is no longer a drawing when the interface goes.
+  const QObject* Schluessel_;
   mutable std::vector<QAccessible::Id> Kinder_;
   /// What the bus was last told: the names, the selection, the lines.
   std::vector<QString> Namen_;
@@ -88,8 +91,8 @@ class TZeichnungZugang final : public QAccessibleWidget {
 }
 
 /// The interfaces made so far, by drawing: only those can be out of date.
-QHash<const TZeichnung*, TZeichnungZugang*>& Zugaenge() {
-  static QHash<const TZeichnung*, TZeichnungZugang*> Alle;
+QHash<const QObject*, TZeichnungZugang*>& Zugaenge() {
+  static QHash<const QObject*, TZeichnungZugang*> Alle;
   return Alle;
 }
 
@@ -98,7 +101,8 @@ void Melden(QAccessibleInterface* Wer, QAccessible::Event Was) {
   QAccessible::updateAccessibility(&Ereignis);
 }
 
-TZeichnungZugang::TZeichnungZugang(TZeichnung* Zeichnung) : QAccessibleWidget(Zeichnung, QAccessible::List) {
+TZeichnungZugang::TZeichnungZugang(TZeichnung* Zeichnung)
+    : QAccessibleWidget(Zeichnung, QAccessible::List), Schluessel_(Zeichnung) {
   Zugaenge().insert(Zeichnung, this);
   for (qsizetype i = 0; i < Teile(); ++i) Namen_.push_back(Name(i));
   Auswahl_ = Gewaehlt();
@@ -106,7 +110,7 @@ TZeichnungZugang::TZeichnungZugang(TZeichnung* Zeichnung) : QAccessibleWidget(Ze
 }
 
 TZeichnungZugang::~TZeichnungZugang() {
-  Zugaenge().remove(static_cast<const TZeichnung*>(object()));
+  Zugaenge().remove(Schluessel_);
   for (const QAccessible::Id Id : Kinder_)
     if (Id != 0) QAccessible::deleteAccessibleInterface(Id);
 }
