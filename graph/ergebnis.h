@@ -43,6 +43,18 @@ struct TSchritt {
   friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };
 
+/// A value written at an edge in place of its weight (a flow "3 von 5"),
+/// on the edge Kante runs along, between the two nodes it names there (all
+/// copies of the edge when it names none). With Gerichtet the value has the
+/// step's direction, from Kante.VonKnoten to Kante.NachKnoten.
+struct TKantenwert {
+  TSchritt Kante;
+  std::string Text;
+  bool Gerichtet = false;
+
+  friend bool operator==(const TKantenwert&, const TKantenwert&) = default;
+};
+
 /// Where a traversal starts afresh, in a piece the walk so far did not reach.
 struct TNeuanfang {
   int Knoten = 0;   // the node number it starts from
@@ -90,6 +102,12 @@ struct Ergebnis {
   /// What a node carries beside its disc, by node number (index 0 for
   /// node 1); empty when nothing.
   std::vector<std::string> KnotenWerte;
+  /// Values written at edges in place of their weights (a flow and its
+  /// capacity), each with its direction where it has one.
+  std::vector<TKantenwert> KantenWerte;
+  /// The edges a cut separates, each between the two nodes it joins across
+  /// the cut; the lines below the drawing name the two sides.
+  std::vector<TSchritt> Schnitt;
   /// The lines the drawing shows below the graph (UTF-8): the length of a
   /// round trip, the new starts of a traversal, the edges that do not
   /// count, the odd nodes and pieces.

@@ -17,6 +17,7 @@
 #include "verfahren/katalog.h"
 #include "ui/zeichnung/bild.h"
 #include "ui/zeichnung/lage.h"
+#include "ui/zeichnung/marken.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -598,6 +599,58 @@ class ZeichnungTest : public QObject {
       for (int y = static_cast<int>(L.Knoten[1].y() + L.Radius + 3 * Strich); y < Z.height(); ++y)
         Marken += Naechste(Bild, QPointF(x + 0.5, y + 0.5), Farben) == 2 ? 1 : 0;
     QVERIFY2(Marken > 20, qPrintable(QString::number(Marken)));
+  }
+
+  // A value at an edge stands in place of the weight on the copy of the
+  // edge between the nodes it names, with an arrowhead in the line's colour
+  // beside it in its direction; an edge of a cut has two bars across its
+  // line. The legend names both.
+  void kantenwerteUndSchnitt() {
+    TZeichnung Z;
+    Z.resize(320, 340);
+    // Two nodes A: the edge AB is drawn from each of them.
+    const TGraph G = Graph(QStringLiteral("A\nA\nB"), QStringLiteral("AB,5"));
+    Ergebnis E;
+    E.KantenWerte = {{TSchritt{'B', 'A', 1, 3, 1}, "2 von 5", true}};
+    E.Schnitt = {TSchritt{'A', 'B', 1, 2, 3}};
+    Z.Markiere(G, E);
+    const TBild& B = Z.Bild();
+    QCOMPARE(B.Kanten.size(), 2);
+    QCOMPARE(B.Kanten[0].Von, 0);
+    QCOMPARE(B.Kanten[1].Von, 1);
+    QCOMPARE(B.Kanten[0].Gewicht, QStringLiteral("2 von 5"));
+    QCOMPARE(B.Kanten[0].Richtung, -1);
+    QVERIFY(!B.Kanten[0].Geschnitten);
+    QCOMPARE(B.Kanten[1].Gewicht, QStringLiteral("5"));
+    QCOMPARE(B.Kanten[1].Richtung, 0);
+    QVERIFY(B.Kanten[1].Geschnitten);
+    QCOMPARE(B.Legende, (QList<Marke>{Marke::Richtung, Marke::Schnitt}));
+
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QColor Fokus = MarkenFarben(P.color(QPalette::Base), P.color(QPalette::Text), P.color(QPalette::Highlight),
+                                      P.color(QPalette::HighlightedText))
+                             .Fokus;
+    // Grey, for the smoothed rims of lines and letters.
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Text), Fokus,
+                               Mitte(P.color(QPalette::Base), P.color(QPalette::Text))};
+    // The arrowhead lies past the label towards A, the first node.
+    const qreal Strich = std::max<qreal>(2, L.Radius / 7);
+    const QPolygonF Spitze = Wertpfeil(L.Kanten[0].Pfad, L.Kanten[0].Gewicht, false, 2.5 * Strich + 4);
+    const QPointF Innen = (Spitze[0] + Spitze[1] + Spitze[2]) / 3;
+    QCOMPARE(Naechste(Bild, Innen, Farben), 1);
+    QVERIFY(QLineF(Innen, L.Knoten[0]).length() < QLineF(L.Kanten[0].Gewicht.center(), L.Knoten[0]).length());
+    QVERIFY(!L.Kanten[0].Gewicht.contains(Innen));
+    // The bars: deep pink across the cut copy's line, none on the other.
+    const auto Rosa = [&](const QPointF& Um) {
+      int Anzahl = 0;
+      for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -12; dy <= 12; ++dy) Anzahl += Naechste(Bild, Um + QPointF(dx, dy), Farben) == 2 ? 1 : 0;
+      return Anzahl;
+    };
+    QVERIFY2(Rosa(L.Kanten[1].Frei) > 10, qPrintable(QString::number(Rosa(L.Kanten[1].Frei))));
+    QCOMPARE(Rosa(L.Kanten[0].Frei), 0);
   }
 
   // A traversal's new start says so in words beside its node, inside the

@@ -23,6 +23,9 @@ constexpr std::size_t Stichproben = 1024;
   if (!A.Kandidaten.empty()) Marken << Marke::Kandidat;
   if (A.Band == TBand::Beste) Marken << Marke::BesteRundreise;
   if (A.Band == TBand::Letzte) Marken << Marke::LetzteRundreise;
+  if (std::any_of(A.KantenWerte.begin(), A.KantenWerte.end(), [](const TKantenwert& W) { return W.Gerichtet; }))
+    Marken << Marke::Richtung;
+  if (!A.Schnitt.empty()) Marken << Marke::Schnitt;
   return Marken;
 }
 
@@ -89,9 +92,9 @@ TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
   for (TBildKante& K : Bild.Kanten) {
     K.Betrachtet = A.Betrachtet != 0 && K.Nummer == A.Betrachtet;
     K.Verdeckt = std::find(S.Verdeckt.begin(), S.Verdeckt.end(), K.Nummer) != S.Verdeckt.end();
-    const auto e = static_cast<std::size_t>(K.Nummer - 1);
-    if (e < A.KantenWerte.size() && !A.KantenWerte[e].empty()) K.Gewicht = Utf8AlsText(A.KantenWerte[e]);
   }
+  KantenwerteZeigen(A.KantenWerte, Bild);
+  SchnittMarkieren(A.Schnitt, Bild);
   KantenSetzen(Bild, A.Rundreise, [](TBildKante& K) { K.Rundreise = true; });
   KantenSetzen(Bild, A.Kandidaten, [](TBildKante& K) { K.Kandidat = true; });
 

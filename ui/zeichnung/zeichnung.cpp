@@ -349,6 +349,20 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
                 Gewaehlt ? F.MarkText : K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie, 0);
     if (!K.Schritte.isEmpty()) AbzeichenMalen(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), MF);
   }
+  // A value's direction (a flow) as an arrowhead beside its label; an edge
+  // of a cut with two bars across its line.
+  for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
+    const TBildKante& K = Bild_.Kanten[e];
+    if (K.Richtung != 0) {
+      Maler.setPen(Qt::NoPen);
+      Maler.setBrush(K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie);
+      Maler.drawPolygon(Wertpfeil(L.Kanten[e].Pfad, L.Kanten[e].Gewicht, K.Richtung > 0, 2.5 * Strich + 4));
+    }
+    if (K.Geschnitten) {
+      Maler.setPen(QPen(MF.Fokus, Strich, Qt::SolidLine, Qt::FlatCap));
+      SchnittMalen(Maler, L.Kanten[e].Pfad, L.Kanten[e].Frei, 1.6 * L.Radius);
+    }
+  }
   // A node's value (a length) beside its disc, away from the middle.
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     const QString& Wert = Bild_.Knoten[i].Wert;
