@@ -69,6 +69,10 @@ struct TNeuanfang {
 using TMatrixZellen = std::array<std::array<std::string, MaxKnoten + 1>, MaxKnoten + 1>;
 [[nodiscard]] TMatrixZellen MatrixZellen(const TGraph& G);
 
+/// The cells as text: the rows 0 to Knoten, one a line, the cells of a row
+/// separated by a TAB; the empty text without nodes.
+[[nodiscard]] std::string ZellenText(const TMatrixZellen& Zellen, int Knoten);
+
 struct Ergebnis {
   /// The text of the message box, in UTF-8; the example's graph file as its
   /// bytes.
@@ -91,7 +95,9 @@ struct Ergebnis {
   std::optional<std::int64_t> Laenge;
   /// The starts of a traversal after the first, in the order they happen.
   std::vector<TNeuanfang> Neuanfaenge;
-  /// The grid's cells, for the command that shows the matrix.
+  /// A table between the nodes in the grid's cells: for the command that
+  /// shows the matrix, and for one whose result is such a table (shown as
+  /// a grid on a worksheet).
   std::optional<TMatrixZellen> Zellen;
   /// True when the command sees the graph through the adjacency matrix, so
   /// that of several edges between two nodes only the last one counts.
