@@ -21,11 +21,14 @@ QString PdfInfo(const QString& Datei) {
   return QString::fromUtf8(P.readAllStandardOutput());
 }
 
-/// The text of one page (1-based) as pdftotext reads it.
-QString PdfText(const QString& Datei, int Seite) {
+/// The text of one page (1-based) as pdftotext reads it; with Lage in the
+/// columns where it stands.
+QString PdfText(const QString& Datei, int Seite, bool Lage = false) {
   QProcess P;
-  P.start(QStringLiteral("/usr/bin/pdftotext"), {QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
-                                                 QString::number(Seite), Datei, QStringLiteral("-")});
+  QStringList Argumente{QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"), QString::number(Seite),
+                        Datei, QStringLiteral("-")};
+  if (Lage) Argumente.prepend(QStringLiteral("-layout"));
+  P.start(QStringLiteral("/usr/bin/pdftotext"), Argumente);
   P.waitForFinished();
   return QString::fromUtf8(P.readAllStandardOutput());
 }
@@ -109,6 +112,38 @@ class DruckTest : public QObject {
     QVERIFY(Loesung.contains(QStringLiteral("Lösung: TSP")));
     QVERIFY(Loesung.contains(QStringLiteral("AB-BC-CE-EF-FD-DA-")));
     QVERIFY(Loesung.contains(QStringLiteral("Länge 37")));
+  }
+
+  // A table between the nodes: on the window's page its TABs align the
+  // cells; on a worksheet's solution it stands as a grid.
+  void tafel() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    F.Klick("MI_Floyd");
+    const QString Seite = Ordner.filePath(QStringLiteral("seite.pdf"));
+    F.Dialoge.Antworten.push_back(Waehle(Seite));
+    F.Klick("MI_Pdf");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    // In columns: the cells stand apart, not a blank between them.
+    const QString Text = PdfText(Seite, 1, true);
+    QVERIFY2(Enthaelt(Text, "A {3,}0 {3,}1 {3,}2 {3,}3 {3,}4 {3,}12 *\\n"), qPrintable(Text));
+    QVERIFY2(Enthaelt(Text, "F {3,}12 {3,}13 {3,}14 {3,}9 {3,}10 {3,}0 *\\n"), qPrintable(Text));
+
+    const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    F.Dialoge.Wahlen.push_back(std::nullopt);
+    F.Klick("MI_Arbeitsblatt");
+    const QStringList Titel = F.Dialoge.Fragen.back().section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
+    const int Floyd = static_cast<int>(Titel.indexOf(QStringLiteral("Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)")));
+    QVERIFY(Floyd >= 0);
+    F.Dialoge.Wahlen.push_back(Floyd);
+    F.Dialoge.Antworten.push_back(Waehle(Blatt));
+    F.Klick("MI_Arbeitsblatt");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    QVERIFY(PdfText(Blatt, 1).contains(QStringLiteral("Bestimme die Längen der kürzesten Wege zwischen allen Paaren")));
+    QVERIFY(!PdfText(Blatt, 1).contains(QStringLiteral("13")));
+    const QString Loesung = PdfText(Blatt, 2);
+    QVERIFY2(Enthaelt(Loesung, "12\\s+13\\s+14\\s+9\\s+10\\s+0"), qPrintable(Loesung));
+    QVERIFY(!Loesung.contains(QStringLiteral("Ergebnis:")));
   }
 
   void exportUndImport() {
