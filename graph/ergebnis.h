@@ -106,7 +106,7 @@ struct Ergebnis {
   /// joins the same two characters.
   std::vector<int> Verdeckt;
   /// What a node carries beside its disc, by node number (index 0 for
-  /// node 1); empty when nothing.
+  /// node 1), an empty text for a node without; empty when nothing.
   std::vector<std::string> KnotenWerte;
   /// Values written at edges in place of their weights (a flow and its
   /// capacity), each with its direction where it has one.

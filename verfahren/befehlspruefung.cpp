@@ -34,7 +34,7 @@ void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruef
   GRAPHEN_PRUEFE(P, !E.Befund || (B.Inhalt & TraegtBefund) != 0);
   GRAPHEN_PRUEFE(P, E.KnotenWerte.empty() || (B.Inhalt & TraegtWerte) != 0);
   GRAPHEN_PRUEFE(P, E.KnotenWerte.size() <= static_cast<std::size_t>(std::max(G.AnzahlKnoten, 0)));
-  for (const std::string& Wert : E.KnotenWerte) GRAPHEN_PRUEFE(P, !Wert.empty() && IstUtf8(Wert));
+  for (const std::string& Wert : E.KnotenWerte) GRAPHEN_PRUEFE(P, IstUtf8(Wert));
   for (const std::string& Zeile : E.Hinweise) GRAPHEN_PRUEFE(P, !Zeile.empty() && IstUtf8(Zeile));
   GRAPHEN_PRUEFE(P, E.Zellen.has_value() == ((B.Inhalt & TraegtZellen) != 0));
   if (E.Zellen)
