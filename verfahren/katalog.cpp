@@ -167,7 +167,7 @@ constexpr std::array Katalog{
             .Menue = Weitere,
             .Eintrag = "MI_Floyd",
             .Titel = "Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)",
-            .Hilfe = "Kürzeste Wege zwischen allen Paaren (Floyd-Warshall), Zellen durch Tabulatoren getrennt",
+            .Hilfe = "Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)",
             .Ausfuehren = Befehlsergebnis<&Floyd, &FloydErgebnis>,
             .Inhalt = TraegtZellen,
             .Schritte = &SchrittfolgeVon<TFloydSchritte>,
