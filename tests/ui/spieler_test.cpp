@@ -634,6 +634,9 @@ class SpielerTest : public QObject {
     QCOMPARE(Geschnitten, QList<int>{2});
     QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Richtung));
     QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Schnitt));
+    // The labels are values, no weights: the legend does not call them so.
+    QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Schrittnummer));
+    QVERIFY(!F.Zeichnung.Bild().Legende.contains(Marke::Gewicht));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Kandidaten")), QStringLiteral("keine"));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Längen")), QStringLiteral("A 0 · B 3 · C \u221E"));
     QCOMPARE(Pfeile(F.Zeichnung.Bild()), QStringList{"1>"});

@@ -16,7 +16,10 @@ constexpr std::size_t Stichproben = 1024;
 /// The marks a view shows, in the legend's order.
 [[nodiscard]] QList<Marke> MarkenIn(const TAnsicht& A) {
   QList<Marke> Marken;
-  if (!A.Schritte.empty()) Marken << Marke::Schrittnummer << Marke::Gewicht;
+  // The plain number beside a badge is the weight, unless values stand in
+  // place of the weights.
+  if (!A.Schritte.empty()) Marken << Marke::Schrittnummer;
+  if (!A.Schritte.empty() && A.KantenWerte.empty()) Marken << Marke::Gewicht;
   if (A.Aktuell != 0) Marken << Marke::AktuellerKnoten;
   if (std::find(A.Markiert.begin(), A.Markiert.end(), true) != A.Markiert.end()) Marken << Marke::Markiert;
   if (A.Betrachtet != 0) Marken << Marke::BetrachteteKante;
