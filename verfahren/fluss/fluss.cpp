@@ -309,7 +309,7 @@ TAnsicht TFlussSchritte::Ansicht(const TGraph& G, const Schritt* /*Letzter*/, co
   TZustandszeile Trennung;
   Trennung.Titel = "Minimaler Schnitt";
   Trennung.Da = Z.Fertig && n >= 2;
-  if (Trennung.Da) Trennung.Text = Schnitt(G, F);
+  Trennung.Text = Trennung.Da ? Schnitt(G, F) : "noch nicht bestimmt";
   A.Zeilen = {Wert, Pfad, Trennung};
   if (n < 2) return A;
   A.Werte.resize(static_cast<std::size_t>(n));
