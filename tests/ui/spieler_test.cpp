@@ -620,6 +620,11 @@ class SpielerTest : public QObject {
                                              {"C", "---", "5", "0"}}));
     QCOMPARE(Tafel.Hell, QList<QPoint>{QPoint(2, 1)});
     QVERIFY(Hervorgehoben() > 20);
+    // A screen reader hears the rows and the table, its lit cell named.
+    const QString Worte = Teil<TZustandsanzeige>(F.Spieler, "Zustand").accessibleDescription();
+    QVERIFY2(Worte.contains(QStringLiteral("\nAbstände:\nA: 0, 3, ---\nB: 3, 0, 5\nC: ---, 5, 0\nHervorgehoben: AB")),
+             qPrintable(Worte));
+    QVERIFY2(Worte.startsWith(QStringLiteral("Schritte bisher: AB\n")), qPrintable(Worte));
     QStringList Beschriftungen;
     QList<int> Richtungen;
     QList<int> Geschnitten;
