@@ -3,11 +3,11 @@
 distances between all pairs (Floyd-Warshall) and the maximum flow from the
 first node to the last, whose cut must have the flow's value as its
 capacity."""
-import json
-import subprocess
 import sys
 
 import networkx as nx
+
+from networkx_laeufe import pruefe_alle
 
 UNENDLICH = 2147483647
 
@@ -62,20 +62,5 @@ def pruefe(fall):
     assert kapazitaet == wert, f"cut {kapazitaet} != {wert}"
 
 
-def main():
-    zeilen = subprocess.run([sys.argv[1]], check=True, capture_output=True, text=True).stdout.splitlines()
-    fehler = 0
-    for zeile in zeilen:
-        fall = json.loads(zeile)
-        try:
-            pruefe(fall)
-        except AssertionError as a:
-            fehler += 1
-            if fehler <= 10:
-                print(f"{a}: {zeile}")
-    print(f"{len(zeilen)} graphs, {fehler} differ from networkx")
-    return 1 if fehler or len(zeilen) < 1000 else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(pruefe_alle(pruefe))
