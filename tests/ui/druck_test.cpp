@@ -33,6 +33,16 @@ QString PdfText(const QString& Datei, int Seite, bool Lage = false) {
   return QString::fromUtf8(P.readAllStandardOutput());
 }
 
+/// Writes the window's page as a PDF into Ordner after the menu entry
+/// Eintrag ran; the file's name.
+QString SeiteNach(Fenster& F, const QTemporaryDir& Ordner, const char* Eintrag) {
+  F.Klick(Eintrag);
+  const QString Datei = Ordner.filePath(QStringLiteral("seite.pdf"));
+  F.Dialoge.Antworten.push_back(Waehle(Datei));
+  F.Klick("MI_Pdf");
+  return Datei;
+}
+
 bool Enthaelt(const QString& Info, const char* Muster) {
   return QRegularExpression(QString::fromUtf8(Muster)).match(Info).hasMatch();
 }
@@ -46,10 +56,7 @@ class DruckTest : public QObject {
   void pdfDerFensterseite() {
     QTemporaryDir Ordner;
     Fenster F;
-    F.Klick("MI_TSP");
-    const QString Datei = Ordner.filePath(QStringLiteral("seite.pdf"));
-    F.Dialoge.Antworten.push_back(Waehle(Datei));
-    F.Klick("MI_Pdf");
+    const QString Datei = SeiteNach(F, Ordner, "MI_TSP");
     QCOMPARE(F.Dialoge.Fehler, QStringList());
     const QString Info = PdfInfo(Datei);
     QVERIFY2(Enthaelt(Info, "Pages:\\s+1\\n"), qPrintable(Info));
@@ -119,10 +126,7 @@ class DruckTest : public QObject {
   void tafel() {
     QTemporaryDir Ordner;
     Fenster F;
-    F.Klick("MI_Floyd");
-    const QString Seite = Ordner.filePath(QStringLiteral("seite.pdf"));
-    F.Dialoge.Antworten.push_back(Waehle(Seite));
-    F.Klick("MI_Pdf");
+    const QString Seite = SeiteNach(F, Ordner, "MI_Floyd");
     QCOMPARE(F.Dialoge.Fehler, QStringList());
     // In columns: the cells stand apart, not a blank between them.
     const QString Text = PdfText(Seite, 1, true);
