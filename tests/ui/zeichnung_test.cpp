@@ -653,6 +653,38 @@ class ZeichnungTest : public QObject {
     QCOMPARE(Rosa(L.Kanten[0].Frei), 0);
   }
 
+  // From the window: after the flow each edge carries its flow, the edges
+  // of the cut are marked and the first and last node named; the table of
+  // all shortest paths marks nothing and leaves the grid as it was.
+  void flussUndTafelAusDemFenster() {
+    Fenster F;
+    const QStringList Gitter = F.Gitter();
+    F.Klick("MI_Fluss");
+    const TBild& B = F.Zeichnung.Bild();
+    QCOMPARE(B.Knoten.front().Wert, QStringLiteral("Quelle"));
+    QCOMPARE(B.Knoten.back().Wert, QStringLiteral("Senke"));
+    QStringList Werte;
+    QList<int> Schnitt;
+    for (const TBildKante& K : B.Kanten) {
+      Werte << K.Gewicht + (K.Richtung > 0 ? QStringLiteral(">") : K.Richtung < 0 ? QStringLiteral("<") : QString());
+      if (K.Geschnitten) Schnitt << K.Nummer;
+    }
+    // BC,5 is hidden by BC,6 and keeps its weight; here every flow runs
+    // from the edge's earlier node to its later one.
+    QCOMPARE(Werte, (QStringList{"1 von 1>", "2 von 2>", "3 von 3>", "4 von 4>", "5", "0 von 6", "1 von 7>",
+                                 "2 von 8>", "3 von 9>", "7 von 10>"}));
+    QCOMPARE(Schnitt, (QList<int>{1, 2, 3, 4}));
+    QVERIFY(F.Zeichnung.Hinweise().contains(
+        QStringLiteral("Minimaler Schnitt {A} | {B, C, D, E, F}: die Kanten mit zwei Strichen, Kapazität zusammen 10")));
+
+    F.Klick("MI_Floyd");
+    QVERIFY(!HatMarken(F.Zeichnung.Bild()));
+    for (const TBildKante& K : F.Zeichnung.Bild().Kanten) QCOMPARE(K.Richtung, 0);
+    QCOMPARE(F.Zeichnung.Bild().Knoten.front().Wert, QString());
+    QCOMPARE(F.Gitter(), Gitter);
+    QCOMPARE(F.Dialoge.Meldungen.back(), QString::fromUtf8(Befehl("floyd").Ausfuehren(F.Form.GraphEinlesen()).Text.c_str()));
+  }
+
   // A traversal's new start says so in words beside its node, inside the
   // drawing.
   void neuanfangInWorten() {
