@@ -685,6 +685,38 @@ class ZeichnungTest : public QObject {
     QCOMPARE(F.Dialoge.Meldungen.back(), QString::fromUtf8(Befehl("floyd").Ausfuehren(F.Form.GraphEinlesen()).Text.c_str()));
   }
 
+  // Painted where the painter stands (a page puts the drawing below its
+  // title), the legend and the lines below the graph move with the graph.
+  void malenAmOrtDesMalers_data() {
+    QTest::addColumn<bool>("gezoomt");
+    QTest::newRow("eingepasst") << false;
+    QTest::newRow("gezoomt") << true;
+  }
+  void malenAmOrtDesMalers() {
+    QFETCH(bool, gezoomt);
+    TZeichnung Z;
+    Z.resize(300, 320);
+    const TGraph G = BeispielGraph();
+    Z.Markiere(G, Befehl("dijkstra").Ausfuehren(G));
+    if (gezoomt) Z.Zoomen(1.5, QPointF(150, 100));
+    QVERIFY(!Z.Hinweise().isEmpty() && !Z.Bild().Legende.isEmpty());
+    const QImage Hier = Gemalt(Z);
+    QImage Verschoben(300, 420, QImage::Format_ARGB32);
+    Verschoben.fill(Qt::magenta);
+    QPainter Maler(&Verschoben);
+    Maler.translate(0, 100);
+    Z.Malen(Maler, QRectF(QPointF(0, 0), Z.size()));
+    Maler.end();
+    // The same picture, but for the smoothing of a few edges.
+    const QImage Dort = Verschoben.copy(0, 100, 300, 320);
+    int Anders = 0;
+    for (int y = 0; y < Hier.height(); ++y)
+      for (int x = 0; x < Hier.width(); ++x) Anders += Abstand(Dort.pixelColor(x, y), Hier.pixelColor(x, y)) > 48 ? 1 : 0;
+    QVERIFY2(Anders < Hier.width() * Hier.height() / 100, qPrintable(QString::number(Anders)));
+    // Above it the painter's ground stays as it was.
+    QCOMPARE(Verschoben.pixelColor(150, 50), QColor(Qt::magenta));
+  }
+
   // A traversal's new start says so in words beside its node, inside the
   // drawing.
   void neuanfangInWorten() {

@@ -251,9 +251,13 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
   Maler.setFont(font());
   Maler.fillRect(Rahmen, F.Grund);
   Maler.setRenderHint(QPainter::Antialiasing);
+  // The graph in the zoom, within the painter's own place and clip (a page
+  // draws it where it stands on the page); the legend and the lines below
+  // it never zoom.
+  Maler.save();
   if (!Ansicht_.isIdentity()) {
     // Zoomed, the graph stays above the lines below it.
-    Maler.setClipRect(Rahmen.adjusted(0, 0, 0, -Unten.Hoehe - Innen));
+    Maler.setClipRect(Rahmen.adjusted(0, 0, 0, -Unten.Hoehe - Innen), Qt::IntersectClip);
     Maler.setTransform(Ansicht_, true);
   }
 
@@ -408,8 +412,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     Maler.drawText(Kasten, Qt::AlignCenter, Text);
   }
 
-  Maler.setTransform(QTransform());
-  Maler.setClipping(false);
+  Maler.restore();
 
   if (!Bild_.Legende.isEmpty())
     LegendeMalen(Maler, QRectF(Flaeche.bottomLeft(), QSizeF(Flaeche.width(), Rahmen.bottom() - Flaeche.bottom())),
