@@ -29,6 +29,9 @@ struct TZustandszeile {
   /// The class of each disc (a piece, a colour, a side: 1, 2, ...), 0 for
   /// none; empty when no disc is tinted.
   std::vector<int> Toene;
+  /// The class of each disc filled from the palette of node classes, with
+  /// its number (a colour, a side): 0 for none; empty when no disc has one.
+  std::vector<int> Farben;
   std::string Text;
   /// True when the state has this part (a stack, a path, lengths). A row
   /// that a run has at some step is shown at every step, with its text
@@ -75,6 +78,9 @@ struct TAnsicht {
   /// [i]: the walk began afresh at node i, in a piece the walk before it
   /// did not reach.
   std::array<bool, MaxKnoten + 1> Neuanfang{};
+  /// The classes filled in the discs with their numbers, and the nodes and
+  /// edges singled out, as a result carries them.
+  TAuszeichnung Auszeichnung;
 
   // --- the edges ---
 

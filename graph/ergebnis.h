@@ -50,6 +50,28 @@ struct TNeuanfang {
   friend bool operator==(const TNeuanfang&, const TNeuanfang&) = default;
 };
 
+/// What an algorithm singles out beyond a walk, each kind with the word
+/// the legend gives it: a class per node (a colour, a side), drawn as a
+/// fill from a palette that colour-blind eyes tell apart and as its number
+/// in the disc, so that no class is told by its colour alone; and the
+/// edges and nodes it singles out (the bridges, the cut nodes).
+struct TAuszeichnung {
+  /// For each node (index 0 for node 1), its class 1, 2, ...; 0 for none;
+  /// empty when no node has one.
+  std::vector<int> Farben;
+  /// The legend's word for the classes: "Farbe Nr.", "Seite Nr.".
+  std::string Farbenname;
+  /// The edges singled out, by their numbers (1-based), and their word.
+  std::vector<int> Kanten;
+  std::string Kantenname;
+  /// The nodes singled out, by their numbers (1-based), and their word.
+  std::vector<int> Knoten;
+  std::string Knotenname;
+
+  [[nodiscard]] bool Leer() const { return Farben.empty() && Kanten.empty() && Knoten.empty(); }
+  friend bool operator==(const TAuszeichnung&, const TAuszeichnung&) = default;
+};
+
 /// The cells of the matrix grid, [Spalte][Zeile], 0..MaxKnoten each, in
 /// UTF-8: the headers hold the node characters of all ten slots, the inner
 /// cells the weights ("---" for Unendlich), empty beyond the node count.
@@ -90,6 +112,8 @@ struct Ergebnis {
   /// What a node carries beside its disc, by node number (index 0 for
   /// node 1); empty when nothing.
   std::vector<std::string> KnotenWerte;
+  /// The classes, edges and nodes the algorithm singles out.
+  TAuszeichnung Auszeichnung;
   /// The lines the drawing shows below the graph (UTF-8): the length of a
   /// round trip, the new starts of a traversal, the edges that do not
   /// count, the odd nodes and pieces.
