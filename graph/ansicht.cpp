@@ -165,6 +165,17 @@ TZustandszeile StueckZeile(const TGraph& G, const std::vector<int>& Stuecke) {
   return Z;
 }
 
+TZustandszeile KlassenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Klassen) {
+  TZustandszeile Z = Zeile(std::move(Titel), TZustandszeile::Form::Reihe,
+                           std::any_of(Klassen.begin(), Klassen.end(), [](int k) { return k > 0; }));
+  for (std::size_t i = 0; i < Klassen.size() && i < Knoten(G); ++i) {
+    Z.Scheiben.push_back(Name(G, static_cast<int>(i) + 1));
+    Z.Farben.push_back(std::max(0, Klassen[i]));
+  }
+  if (!Z.Da) Z.Text = "noch keine";
+  return Z;
+}
+
 TZustandszeile KandidatenZeile(const TGraph& G, const std::vector<TSchritt>& Kandidaten) {
   TZustandszeile Z = Zeile("Kandidaten", TZustandszeile::Form::Text, !Kandidaten.empty());
   std::vector<std::string> Teile;

@@ -170,6 +170,10 @@ struct TKnotenfolge {
 [[nodiscard]] TZustandszeile LaengenZeile(const TGraph& G, const std::vector<std::optional<std::int64_t>>& Werte);
 /// "Stücke": each node as a disc tinted by its piece (index 0 for node 1).
 [[nodiscard]] TZustandszeile StueckZeile(const TGraph& G, const std::vector<int>& Stuecke);
+/// A row of every node as a disc filled by its class (a colour, a side:
+/// index 0 for node 1, 0 for none) with the class's number in it; Titel
+/// names what the classes are ("Seiten"). There when any node has a class.
+[[nodiscard]] TZustandszeile KlassenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Klassen);
 /// "Kandidaten": "AB (3) · AC (4)", the edges weighed with their weights,
 /// "keine" without any.
 [[nodiscard]] TZustandszeile KandidatenZeile(const TGraph& G, const std::vector<TSchritt>& Kandidaten);

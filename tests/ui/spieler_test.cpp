@@ -150,6 +150,7 @@ struct TProbeZustand {
   std::vector<TSchritt> Schritte;
   std::vector<std::string> KantenWerte;
   std::optional<TTafel> Tafel;
+  TAuszeichnung Auszeichnung;
 };
 
 struct TProbeSchritte {
@@ -171,8 +172,9 @@ struct TProbeSchritte {
     A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
     A.KantenWerte = Z.KantenWerte;
     A.Tafel = Z.Tafel;
+    A.Auszeichnung = Z.Auszeichnung;
     A.Zeilen = {SchrittZeile(Z.Schritte, false), LaengenZeile(G, Z.Werte), StueckZeile(G, Z.Stuecke),
-                KandidatenZeile(G, Z.Kandidaten)};
+                KandidatenZeile(G, Z.Kandidaten), KlassenZeile(G, "Seiten", Z.Auszeichnung.Farben)};
     return A;
   }
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& M) {
@@ -193,6 +195,7 @@ struct TProbeSchritte {
     Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
     Q.Z.KantenWerte = {"3 von 5"};
     Q.Z.Tafel = TTafel{"Abstände", {"A", "B", "C"}, {{"0", "3", "---"}, {"3", "0", "5"}, {"---", "5", "0"}}, {{0, 1}}};
+    Q.Z.Auszeichnung = {{1, 2, 0}, "Seite Nr.", {3}, "Brücke", {2}, "Schnittknoten"};
     M.Melde({2, 3, 1}, Q);
   }
 };
@@ -571,7 +574,8 @@ class SpielerTest : public QObject {
     QCOMPARE(Zustand(F.Spieler), (QMap<QString, QString>{{"Schritte bisher", "noch keine"},
                                                          {"Längen", "A 0 · B \u221E · C \u221E"},
                                                          {"Stücke", "A B C"},
-                                                         {"Kandidaten", "AB (3) · AC (4)"}}));
+                                                         {"Kandidaten", "AB (3) · AC (4)"},
+                                                         {"Seiten", "noch keine"}}));
     const TZustandsZeile& Stuecke = F.Spieler.Zustandszeilen()[2];
     QCOMPARE(Stuecke.Toene, (QList<int>{1, 2, 3}));
     const TBild& Bild = F.Zeichnung.Bild();
@@ -590,8 +594,14 @@ class SpielerTest : public QObject {
     QCOMPARE(Betrachtet(Bild), QList<int>{1});
     QCOMPARE(Knoten(Bild, &TBildKnoten::Aktuell), QStringLiteral("A"));
     QVERIFY(Bild.Legende.contains(Marke::Kandidat));
-    // Room for the marks of every step: the step taken later.
+    // Room for the marks of every step: the step taken later, and the
+    // classes and marks singled out at the end, under their own words.
     QVERIFY(Bild.LegendenPlatz.contains(Marke::Schrittnummer));
+    for (const Marke M : {Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten}) {
+      QVERIFY(Bild.LegendenPlatz.contains(M));
+      QVERIFY(!Bild.Legende.contains(M));
+    }
+    QCOMPARE(Bild.Namen, (TMarkennamen{"Seite Nr.", "Brücke", "Schnittknoten"}));
 
     const auto Hervorgehoben = [&F] {
       auto& Anzeige = Teil<TZustandsanzeige>(F.Spieler, "Zustand");
@@ -622,6 +632,25 @@ class SpielerTest : public QObject {
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Längen")), QStringLiteral("A 0 · B 3 · C \u221E"));
     QCOMPARE(Pfeile(F.Zeichnung.Bild()), QStringList{"1>"});
     QCOMPARE(Knoten(F.Zeichnung.Bild(), &TBildKnoten::Aktuell), QStringLiteral("B"));
+    // The classes fill the discs, with their numbers in the panel's discs
+    // too; the edge and the node singled out, and their legend.
+    const TBild& Ende = F.Zeichnung.Bild();
+    QList<int> Farben;
+    for (const TBildKnoten& K : Ende.Knoten) Farben << K.Farbe;
+    QCOMPARE(Farben, (QList<int>{1, 2, 0}));
+    QCOMPARE(Knoten(Ende, &TBildKnoten::Ausgezeichnet), QStringLiteral("B"));
+    QList<int> Ausgezeichnet;
+    for (const TBildKante& E : Ende.Kanten)
+      if (E.Ausgezeichnet) Ausgezeichnet << E.Nummer;
+    QCOMPARE(Ausgezeichnet, QList<int>{3});
+    for (const Marke M : {Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten})
+      QVERIFY(Ende.Legende.contains(M));
+    QCOMPARE(Markenname(Marke::AusgezeichneteKante, Ende.Namen), QStringLiteral("Brücke"));
+    const auto Seiten = std::find_if(F.Spieler.Zustandszeilen().begin(), F.Spieler.Zustandszeilen().end(),
+                                     [](const TZustandsZeile& Z) { return Z.Titel == QStringLiteral("Seiten"); });
+    QVERIFY(Seiten != F.Spieler.Zustandszeilen().end());
+    QCOMPARE(Seiten->Scheiben, (QStringList{"A", "B", "C"}));
+    QCOMPARE(Seiten->Farben, (QList<int>{1, 2, 0}));
   }
 
   // --- the sentences ---

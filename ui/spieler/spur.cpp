@@ -23,6 +23,7 @@ constexpr std::size_t Stichproben = 1024;
   if (!A.Kandidaten.empty()) Marken << Marke::Kandidat;
   if (A.Band == TBand::Beste) Marken << Marke::BesteRundreise;
   if (A.Band == TBand::Letzte) Marken << Marke::LetzteRundreise;
+  Marken << AuszeichnungsMarken(A.Auszeichnung);
   return Marken;
 }
 
@@ -64,6 +65,10 @@ TSpur SpurAus(const IProtokoll& P, const Ergebnis& E) {
     for (std::size_t i = 0; i < A.Zeilen.size(); ++i)
       if (A.Zeilen[i].Da && !S.Zeilen.contains(static_cast<int>(i))) S.Zeilen << static_cast<int>(i);
     S.Marken = Vereinigt(S.Marken, MarkenIn(A));
+    const TMarkennamen Namen = AuszeichnungsNamen(A.Auszeichnung);
+    if (S.Namen.Farbe.isEmpty()) S.Namen.Farbe = Namen.Farbe;
+    if (S.Namen.Kante.isEmpty()) S.Namen.Kante = Namen.Kante;
+    if (S.Namen.Knoten.isEmpty()) S.Namen.Knoten = Namen.Knoten;
   };
   for (std::size_t k = 0; k <= n; k += Schrittweite) Nimm(k);
   if (n % Schrittweite != 0) Nimm(n);
@@ -96,6 +101,8 @@ TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
   KantenSetzen(Bild, A.Kandidaten, [](TBildKante& K) { K.Kandidat = true; });
 
   Bild.Erklaerung = S.Hinweise;
+  Bild.Namen = S.Namen;
+  AuszeichnungMarkieren(A.Auszeichnung, Bild);
   Bild.Legende = MarkenIn(A);
   Bild.LegendenPlatz = Vereinigt(S.Marken, Bild.Legende);
   return Bild;
@@ -113,6 +120,7 @@ QList<TZustandsZeile> ZustandsZeilen(const TSpur& S, const TAnsicht& A) {
                                                    : TZustandsZeile::Form::Text;
     R.Scheiben = Texte(Z.Scheiben);
     for (const int Ton : Z.Toene) R.Toene << Ton;
+    for (const int Farbe : Z.Farben) R.Farben << Farbe;
     R.Text = Utf8AlsText(Z.Text);
     Zeilen << R;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/zeichnung/marken.h"
 #include "ui/zeichnung/zeichnung.h"
 
 namespace graphen {
@@ -89,15 +90,16 @@ int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
     Maler->drawText(QRectF(x, y, w, h), Qt::AlignLeft | Qt::AlignVCenter,
                     FettMasse.elidedText(Text, Qt::ElideRight, w));
   };
-  const auto Scheibe = [&](const QString& Name, int Ton, qreal x, qreal y) {
+  // A disc tinted by its piece has a coloured rim; one of a class is
+  // filled from the palette of classes with the class's number in it.
+  const auto Scheibe = [&](const QString& Name, int Ton, int Farbe, qreal x, qreal y) {
     if (Maler == nullptr) return;
     const QColor Rand = Ton > 0 ? TZeichnung::Toenung(Ton) : P.color(QPalette::Text);
     Maler->setPen(QPen(Rand, Ton > 0 ? 3 : 1.5));
-    Maler->setBrush(P.color(QPalette::Base));
+    Maler->setBrush(Farbe > 0 ? Klassenfarbe(Farbe) : P.color(QPalette::Base));
     Maler->drawEllipse(QRectF(x + 1, y + 1, d - 2, d - 2));
-    Maler->setFont(Fett);
-    Maler->setPen(P.color(QPalette::Text));
-    Maler->drawText(QRectF(x, y, d, d), Qt::AlignCenter, Name);
+    Maler->setPen(Farbe > 0 ? Klassenschrift(Farbe) : P.color(QPalette::Text));
+    ScheibeBeschriften(*Maler, QRectF(x, y, d, d), Name, Farbe, Fett);
   };
   const auto Text = [&](const QString& Inhalt, const QRectF& Ort, int Art) {
     if (Maler == nullptr) return;
@@ -116,7 +118,7 @@ int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
     Titel(Spalte->Titel, Rand, Rand, w);
     qreal y = Rand + h + 2;
     for (qsizetype i = 0; i < Spalte->Scheiben.size(); ++i) {
-      Scheibe(Spalte->Scheiben[i], Spalte->Toene.value(i), Rand, y);
+      Scheibe(Spalte->Scheiben[i], Spalte->Toene.value(i), Spalte->Farben.value(i), Rand, y);
       y += d + 2;
     }
     if (!Spalte->Text.isEmpty()) {
@@ -144,7 +146,7 @@ int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
           x = Links;
           y += d + 2;
         }
-        Scheibe(Z.Scheiben[i], Z.Toene.value(i), x, y);
+        Scheibe(Z.Scheiben[i], Z.Toene.value(i), Z.Farben.value(i), x, y);
         x += d + 3;
       }
       const qreal Textbreite = Masse.horizontalAdvance(Z.Text);

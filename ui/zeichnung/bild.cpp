@@ -124,8 +124,39 @@ TBild BildAus(const TGraph& G, const Ergebnis& E) {
   for (TBildKante& K : Bild.Kanten) K.Verdeckt = std::find(E.Verdeckt.begin(), E.Verdeckt.end(), K.Nummer) != E.Verdeckt.end();
   for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(E.KnotenWerte.size()); ++i)
     Bild.Knoten[i].Wert = Utf8AlsText(E.KnotenWerte[static_cast<std::size_t>(i)]);
+  AuszeichnungMarkieren(E.Auszeichnung, Bild);
   for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << Utf8AlsText(Zeile);
   return Bild;
+}
+
+void AuszeichnungMarkieren(const TAuszeichnung& A, TBild& Bild) {
+  for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(A.Farben.size()); ++i)
+    Bild.Knoten[i].Farbe = std::max(0, A.Farben[static_cast<std::size_t>(i)]);
+  for (const int k : A.Knoten)
+    if (k >= 1 && k <= Bild.Knoten.size()) Bild.Knoten[k - 1].Ausgezeichnet = true;
+  for (TBildKante& K : Bild.Kanten)
+    K.Ausgezeichnet = std::find(A.Kanten.begin(), A.Kanten.end(), K.Nummer) != A.Kanten.end();
+  const QList<Marke> Marken = AuszeichnungsMarken(A);
+  for (const Marke M : Marken) {
+    if (!Bild.Legende.contains(M)) Bild.Legende << M;
+    if (!Bild.LegendenPlatz.contains(M)) Bild.LegendenPlatz << M;
+  }
+  const TMarkennamen Namen = AuszeichnungsNamen(A);
+  if (!Namen.Farbe.isEmpty()) Bild.Namen.Farbe = Namen.Farbe;
+  if (!Namen.Kante.isEmpty()) Bild.Namen.Kante = Namen.Kante;
+  if (!Namen.Knoten.isEmpty()) Bild.Namen.Knoten = Namen.Knoten;
+}
+
+QList<Marke> AuszeichnungsMarken(const TAuszeichnung& A) {
+  QList<Marke> Marken;
+  if (std::any_of(A.Farben.begin(), A.Farben.end(), [](int f) { return f > 0; })) Marken << Marke::Farbe;
+  if (!A.Kanten.empty()) Marken << Marke::AusgezeichneteKante;
+  if (!A.Knoten.empty()) Marken << Marke::AusgezeichneterKnoten;
+  return Marken;
+}
+
+TMarkennamen AuszeichnungsNamen(const TAuszeichnung& A) {
+  return {Utf8AlsText(A.Farbenname), Utf8AlsText(A.Kantenname), Utf8AlsText(A.Knotenname)};
 }
 
 void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild) {
@@ -137,7 +168,7 @@ void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild) {
       }
 }
 
-QString Markenname(Marke M) {
+QString Markenname(Marke M, const TMarkennamen& Namen) {
   switch (M) {
     case Marke::Schrittnummer:
       return QStringLiteral("Schritt Nr.");
@@ -157,6 +188,12 @@ QString Markenname(Marke M) {
       return QStringLiteral("beste Rundreise bisher");
     case Marke::LetzteRundreise:
       return QStringLiteral("zuletzt gefundene Rundreise");
+    case Marke::Farbe:
+      return Namen.Farbe.isEmpty() ? QStringLiteral("Klasse Nr.") : Namen.Farbe;
+    case Marke::AusgezeichneteKante:
+      return Namen.Kante.isEmpty() ? QStringLiteral("hervorgehobene Kante") : Namen.Kante;
+    case Marke::AusgezeichneterKnoten:
+      return Namen.Knoten.isEmpty() ? QStringLiteral("hervorgehobener Knoten") : Namen.Knoten;
   }
   return {};
 }
