@@ -129,6 +129,11 @@ struct Ergebnis {
 /// list order first, and the number of pieces when there are several.
 [[nodiscard]] std::vector<std::string> BefundHinweise(const TGraph& G, const TEulerBefund& Befund);
 
+/// The line below the drawing that names where a walk began afresh: "Neu
+/// begonnen bei C, E: von den Knoten davor aus nicht erreichbar"; empty
+/// without new starts.
+[[nodiscard]] std::string NeuanfangHinweis(const TGraph& G, const std::vector<TNeuanfang>& Neuanfaenge);
+
 /// For each step Von, Nach and the separator, the separator also after the
 /// last step; the empty text for an empty list. UTF-8.
 [[nodiscard]] std::string SchrittListenText(const TKantenliste& Liste, std::string_view Trenner);
