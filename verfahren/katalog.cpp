@@ -10,6 +10,7 @@
 #include "verfahren/adjazenzmatrix/adjazenzmatrix.h"
 #include "verfahren/beispiel/beispiel.h"
 #include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/bruecken/bruecken.h"
 #include "verfahren/dijkstra/dijkstra.h"
 #include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/eulerweg/eulerweg.h"
@@ -161,6 +162,18 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TKruskalSchritte>,
             .Aufgabe = "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht.",
             .Pruefen = PruefeKruskal},
+    TBefehl{.Wort = "bruecken",
+            .Menue = Weitere,
+            .Eintrag = "MI_Bruecken",
+            .Titel = "Brücken und Schnittknoten",
+            .TrennerDavor = true,
+            .Hilfe = "Brücken und Schnittknoten (Tiefensuche mit low-Werten)",
+            .Ausfuehren = Befehlsergebnis<&BrueckenSuche, &BrueckenErgebnis>,
+            .Inhalt = Durchlauf | TraegtWerte | TraegtAuszeichnung,
+            .Schritte = &SchrittfolgeVon<TBrueckenSchritte>,
+            .Aufgabe = "Bestimme mit einer Tiefensuche ab %1 (Nachbarn in der Reihenfolge der Knotenliste) zu jedem "
+                       "Knoten seine Nummer und seinen low-Wert und daraus alle Brücken und Schnittknoten.",
+            .Pruefen = PruefeBruecken},
     TBefehl{.Wort = "beispiel",
             .Hilfe = "schreibt den Beispielgraphen als Graphdatei",
             .Ausfuehren = BeispielBefehl,
