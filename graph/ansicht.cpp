@@ -61,6 +61,15 @@ std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view
   return Text;
 }
 
+std::string Knotenmenge(const TGraph& G, const std::vector<int>& Nummern) {
+  std::string Text = "{";
+  for (const int k : Nummern) {
+    if (Text.size() > 1) Text += ", ";
+    Text += Name(G, k);
+  }
+  return Text + "}";
+}
+
 std::string Tausender(std::int64_t Zahl) {
   const bool Negativ = Zahl < 0;
   std::uint64_t Betrag = Negativ ? 0 - static_cast<std::uint64_t>(Zahl) : static_cast<std::uint64_t>(Zahl);

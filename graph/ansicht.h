@@ -135,6 +135,9 @@ struct TKnotenfolge {
 [[nodiscard]] std::string KanteMitGewicht(const TGraph& G, int Von, int Nach, int Kante);
 /// The node characters of a sequence of node numbers, joined: "A B C".
 [[nodiscard]] std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view Trenner = " ");
+/// The node characters of the nodes Nummern in braces, joined by ", ":
+/// "{A, B, C}", "{}" for none.
+[[nodiscard]] std::string Knotenmenge(const TGraph& G, const std::vector<int>& Nummern);
 /// A whole number as German writes it, thousands grouped: "2.335.699".
 [[nodiscard]] std::string Tausender(std::int64_t Zahl);
 /// The steps along a sequence of nodes, each on the edge the matrix holds;
