@@ -21,6 +21,7 @@
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
 #include "verfahren/tsp/tsp.h"
+#include "verfahren/zweiteilig/zweiteilig.h"
 
 namespace graphen {
 
@@ -174,6 +175,17 @@ constexpr std::array Katalog{
             .Aufgabe = "Bestimme mit einer Tiefensuche ab %1 (Nachbarn in der Reihenfolge der Knotenliste) zu jedem "
                        "Knoten seine Nummer und seinen low-Wert und daraus alle Brücken und Schnittknoten.",
             .Pruefen = PruefeBruecken},
+    TBefehl{.Wort = "zweiteilig",
+            .Menue = Weitere,
+            .Eintrag = "MI_Zweiteilig",
+            .Titel = "Zweiteilig?",
+            .Hilfe = "Zweiteilig? (zwei Seiten oder ein ungerader Kreis)",
+            .Ausfuehren = Befehlsergebnis<&Zweiteilung, &ZweiteilungErgebnis>,
+            .Inhalt = Durchlauf | TraegtAuszeichnung,
+            .Schritte = &SchrittfolgeVon<TZweiteiligSchritte>,
+            .Aufgabe = "Prüfe mit einer Breitensuche ab %1, ob sich die Knoten so auf zwei Seiten verteilen lassen, "
+                       "dass jede Kante zwei Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
+            .Pruefen = PruefeZweiteilung},
     TBefehl{.Wort = "beispiel",
             .Hilfe = "schreibt den Beispielgraphen als Graphdatei",
             .Ausfuehren = BeispielBefehl,
