@@ -15,6 +15,7 @@
 #include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/existenz/existenz.h"
+#include "verfahren/faerbung/faerbung.h"
 #include "verfahren/hamilton/hamilton.h"
 #include "verfahren/kruskal/kruskal.h"
 #include "verfahren/prim/prim.h"
@@ -186,6 +187,18 @@ constexpr std::array Katalog{
             .Aufgabe = "Prüfe mit einer Breitensuche ab %1, ob sich die Knoten so auf zwei Seiten verteilen lassen, "
                        "dass jede Kante zwei Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
             .Pruefen = PruefeZweiteilung},
+    TBefehl{.Wort = "faerbung",
+            .Menue = Weitere,
+            .Eintrag = "MI_Knotenfaerbung",
+            .Titel = "Knotenfärbung",
+            .Hilfe = "Knotenfärbung: gierig und mit der chromatischen Zahl",
+            .Ausfuehren = Befehlsergebnis<&Faerbung, &FaerbungErgebnis>,
+            .Inhalt = TraegtAuszeichnung,
+            .Schritte = &SchrittfolgeVon<TFaerbungSchritte>,
+            .Aufgabe = "Färbe die Knoten gierig in der Reihenfolge der Knotenliste (jeder bekommt die kleinste Farbe, "
+                       "die kein schon gefärbter Nachbar hat), und bestimme die kleinste Zahl von Farben, mit der "
+                       "benachbarte Knoten stets verschiedene Farben haben.",
+            .Pruefen = PruefeFaerbung},
     TBefehl{.Wort = "beispiel",
             .Hilfe = "schreibt den Beispielgraphen als Graphdatei",
             .Ausfuehren = BeispielBefehl,
