@@ -51,7 +51,7 @@ void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruef
   GRAPHEN_PRUEFE(P, !E.Laenge || (B.Inhalt & TraegtLaenge) != 0);
   GRAPHEN_PRUEFE(P, E.Neuanfaenge.empty() || (B.Inhalt & TraegtNeuanfaenge) != 0);
   GRAPHEN_PRUEFE(P, E.HatSchritte || E.Schritte.empty());
-  GRAPHEN_PRUEFE(P, E.Auszeichnung.Leer() || (B.Inhalt & TraegtAuszeichnung) != 0);
+  GRAPHEN_PRUEFE(P, E.Auszeichnung.Leer() || (B.Inhalt & TraegtMarken) != 0);
   PruefeAuszeichnung(G, E.Auszeichnung, P);
   for (const TSchritt& S : E.Schritte) {
     if (!GRAPHEN_PRUEFE(P, S.Kante >= 1 && S.Kante <= G.AnzahlKanten)) continue;

@@ -171,7 +171,7 @@ constexpr std::array Katalog{
             .TrennerDavor = true,
             .Hilfe = "Brücken und Schnittknoten (Tiefensuche mit low-Werten)",
             .Ausfuehren = Befehlsergebnis<&BrueckenSuche, &BrueckenErgebnis>,
-            .Inhalt = Durchlauf | TraegtWerte | TraegtAuszeichnung,
+            .Inhalt = Durchlauf | TraegtWerte | TraegtMarken,
             .Schritte = &SchrittfolgeVon<TBrueckenSchritte>,
             .Aufgabe = "Bestimme mit einer Tiefensuche ab %1 (Nachbarn in der Reihenfolge der Knotenliste) zu jedem "
                        "Knoten seine Nummer und seinen low-Wert und daraus alle Brücken und Schnittknoten.",
@@ -182,7 +182,7 @@ constexpr std::array Katalog{
             .Titel = "Zweiteilig?",
             .Hilfe = "Zweiteilig? (zwei Seiten oder ein ungerader Kreis)",
             .Ausfuehren = Befehlsergebnis<&Zweiteilung, &ZweiteilungErgebnis>,
-            .Inhalt = Durchlauf | TraegtAuszeichnung,
+            .Inhalt = Durchlauf | TraegtMarken,
             .Schritte = &SchrittfolgeVon<TZweiteiligSchritte>,
             .Aufgabe = "Prüfe mit einer Breitensuche ab %1, ob sich die Knoten so auf zwei Seiten verteilen lassen, "
                        "dass jede Kante zwei Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
@@ -193,7 +193,7 @@ constexpr std::array Katalog{
             .Titel = "Knotenfärbung",
             .Hilfe = "Knotenfärbung: gierig und mit der chromatischen Zahl",
             .Ausfuehren = Befehlsergebnis<&Faerbung, &FaerbungErgebnis>,
-            .Inhalt = TraegtAuszeichnung,
+            .Inhalt = TraegtMarken,
             .Schritte = &SchrittfolgeVon<TFaerbungSchritte>,
             .Aufgabe = "Färbe die Knoten gierig in der Reihenfolge der Knotenliste (jeder bekommt die kleinste Farbe, "
                        "die kein schon gefärbter Nachbar hat), und bestimme die kleinste Zahl von Farben, mit der "

@@ -38,7 +38,7 @@ enum Traegt : unsigned {
   TraegtNeuanfaenge = 1U << 3U,  // Neuanfaenge
   TraegtZellen = 1U << 4U,       // Zellen
   TraegtWerte = 1U << 5U,        // KnotenWerte
-  TraegtAuszeichnung = 1U << 6U, // Auszeichnung: classes, edges and nodes singled out
+  TraegtMarken = 1U << 6U,       // Auszeichnung: classes, edges and nodes singled out
 };
 
 struct TBefehl {

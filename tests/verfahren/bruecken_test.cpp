@@ -48,10 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Nodes 1 and 3 are both A: B joins them, the bridges written by
         // the lower node number first.
         BrueckenFall{"GleicheZeichen", test::Gleichnamig, "Brücken: AB und BA\nSchnittknoten: B"},
-        BrueckenFall{"NachKnotennummer", {{"B", "A", "C", "D"}, {"AB,1", "AC,1", "AD,1"}},
+        BrueckenFall{"NachKnotennummer",
+                     {{"B", "A", "C", "D"}, {"AB,1", "AC,1", "AD,1"}},
                      "Brücken: BA, AC und AD\nSchnittknoten: A"},
         // The tail C-D-E hangs on the triangle at C.
-        BrueckenFall{"DreieckMitSchwanz", {{"A", "B", "C", "D", "E"}, {"AB,1", "BC,1", "CA,1", "CD,1", "DE,1"}},
+        BrueckenFall{"DreieckMitSchwanz",
+                     {{"A", "B", "C", "D", "E"}, {"AB,1", "BC,1", "CA,1", "CD,1", "DE,1"}},
                      "Brücken: CD und DE\nSchnittknoten: C und D"},
         BrueckenFall{"UnbrauchbareGewichte", {{"A", "B", "C", "D"}, {"AB,0", "BC,-1", "CD,2147483647"}}, Keine},
         BrueckenFall{"FehlenderKnoten", {{"A", "B"}, {"AB,1", "AZ,1"}}, "Brücken: AB\nSchnittknoten: keine"},
@@ -134,8 +136,9 @@ TEST(Bruecken, SchritteNennenNummernLowWerteUndFunde) {
 TEST(Bruecken, NeuesStueckUndLeererGraph) {
   const test::Folge F = test::Verfolgt("bruecken", GraphAusZeilen({"A", "B", "C"}, {"BC,1"}));
   ASSERT_GE(F.Zeilen.size(), 3U);
-  EXPECT_EQ(F.Zeilen[2], "B ist von den bisher entdeckten Knoten aus nicht erreichbar: ein neues Stück beginnt bei B, "
-                         "Nummer 2, low(B) = 2.");
+  EXPECT_EQ(F.Zeilen[2],
+            "B ist von den bisher entdeckten Knoten aus nicht erreichbar: ein neues Stück beginnt bei B, "
+            "Nummer 2, low(B) = 2.");
   EXPECT_TRUE(F.Stellen[2].second.Ansicht.Neuanfang[2]);
   const test::Folge Leer = test::Verfolgt("bruecken", GraphAusZeilen({}, {}));
   EXPECT_EQ(Leer.Zeilen,

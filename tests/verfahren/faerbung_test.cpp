@@ -59,24 +59,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "A: 1, B: 2, C: 1, D: 1, E: 2, F: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
         // The path A-C-D-B in a bad order: greedily three colours, two
         // suffice, the first such colouring gives B the colour 2.
-        FarbFall{"GierigZuViele",
-                 {{"A", "B", "C", "D"}, {"AC,1", "CD,1", "DB,1"}},
-                 "A: 1, B: 1, C: 2, D: 3\nGierig: 3 Farben\nChromatische Zahl: 2\nMit 2 Farben: A: 1, B: 2, C: 2, D: 1"},
+        FarbFall{
+            "GierigZuViele",
+            {{"A", "B", "C", "D"}, {"AC,1", "CD,1", "DB,1"}},
+            "A: 1, B: 1, C: 2, D: 3\nGierig: 3 Farben\nChromatische Zahl: 2\nMit 2 Farben: A: 1, B: 2, C: 2, D: 1"},
         // The crown on the pairs A-B, C-D, E-F (each joined to the other
         // pairs' partners): greedily one colour per pair; with B on colour
         // 1, E meets B's 1 and D's 2, so the search gives B the colour 2.
-        FarbFall{"Krone",
-                 {{"A", "B", "C", "D", "E", "F"}, {"AD,1", "AF,1", "BC,1", "BE,1", "CF,1", "DE,1"}},
-                 "A: 1, B: 1, C: 2, D: 2, E: 3, F: 3\nGierig: 3 Farben\nChromatische Zahl: 2\nMit 2 Farben: A: 1, B: 2, "
-                 "C: 1, D: 2, E: 1, F: 2"},
+        FarbFall{
+            "Krone",
+            {{"A", "B", "C", "D", "E", "F"}, {"AD,1", "AF,1", "BC,1", "BE,1", "CF,1", "DE,1"}},
+            "A: 1, B: 1, C: 2, D: 2, E: 3, F: 3\nGierig: 3 Farben\nChromatische Zahl: 2\nMit 2 Farben: A: 1, B: 2, "
+            "C: 1, D: 2, E: 1, F: 2"},
         FarbFall{"ParalleleKanten", test::Parallel, "A: 1, B: 2, C: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
         FarbFall{"SpaetereNullNimmtDieKanteWeg", test::SpaetereNull,
                  "A: 1, B: 1, C: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
         FarbFall{"GleicheZeichen", test::Gleichnamig, "A: 1, B: 2, A: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
         FarbFall{"OhneKanten", test::OhneKanten, "A: 1, B: 1, C: 1\nGierig: 1 Farbe\nChromatische Zahl: 1"},
         FarbFall{"EinKnoten", test::EinKnoten, "A: 1\nGierig: 1 Farbe\nChromatische Zahl: 1"},
-        FarbFall{"ZehnAlleVerbunden", K10(),
-                 "A: 1, B: 2, C: 3, D: 4, E: 5, F: 6, G: 7, H: 8, I: 9, J: 10\nGierig: 10 Farben\nChromatische Zahl: 10"},
+        FarbFall{
+            "ZehnAlleVerbunden", K10(),
+            "A: 1, B: 2, C: 3, D: 4, E: 5, F: 6, G: 7, H: 8, I: 9, J: 10\nGierig: 10 Farben\nChromatische Zahl: 10"},
         FarbFall{"LeereKnotenliste", test::Leer, ""}),
     [](const testing::TestParamInfo<FarbFall>& I) { return std::string(I.param.Name); });
 

@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         SeitenFall{"Fuenfeck", test::Fuenfeck, "Nein: der Kreis A-B-C-D-E-A hat ungerade Länge."},
         SeitenFall{"Stern", test::Stern, "Ja: {A} und {B, C, D, E}"},
         // B's neighbour C (side 2 from A) ends the search before D and E.
-        SeitenFall{"ZweiDreieckeAnEinemKnoten", test::Fliege, Dreieck},
-        SeitenFall{"Beispiel", test::Beispiel, Dreieck}, SeitenFall{"HausVomNikolaus", test::Nikolaus, Dreieck},
+        SeitenFall{"ZweiDreieckeAnEinemKnoten", test::Fliege, Dreieck}, SeitenFall{"Beispiel", test::Beispiel, Dreieck},
+        SeitenFall{"HausVomNikolaus", test::Nikolaus, Dreieck},
         SeitenFall{"Petersen", test::Petersen, "Nein: der Kreis A-B-C-D-E-A hat ungerade Länge."},
         SeitenFall{"InStuecken", test::Stuecke, "Ja: {A, C, D, F} und {B, E}"},
         // E and F meet below B, not below A.
@@ -112,8 +112,9 @@ TEST(Zweiteilig, SchritteMitSchlangeUndSeiten) {
   EXPECT_EQ(Ja.Zeilen.back(),
             "Die Schlange ist leer und jeder Knoten hat seine Seite; keine Kante verbindet zwei Knoten derselben "
             "Seite: der Graph ist zweiteilig. []");
-  EXPECT_EQ(Ja.Zeilen[2], "B ist von den Knoten davor aus nicht erreichbar: ein neues Stück beginnt, B bekommt Seite "
-                          "1 und kommt in die Schlange. [B]");
+  EXPECT_EQ(Ja.Zeilen[2],
+            "B ist von den Knoten davor aus nicht erreichbar: ein neues Stück beginnt, B bekommt Seite "
+            "1 und kommt in die Schlange. [B]");
   EXPECT_EQ(test::Verfolgt("zweiteilig", GraphAusZeilen({}, {})).Zeilen,
             std::vector<std::string>{"Der Graph hat keine Knoten. []"});
 }

@@ -180,9 +180,7 @@ constexpr std::array<std::string_view, 12> Code{
 
 TBrueckenSuche BrueckenSuche(const TGraph& G) { return Lauf(G, OhneMelder{}).Laufe(); }
 
-std::string BrueckenText(const TGraph& G, const TBrueckenSuche& S) {
-  return Text(G, S.Bruecken, Schnittfeld(S));
-}
+std::string BrueckenText(const TGraph& G, const TBrueckenSuche& S) { return Text(G, S.Bruecken, Schnittfeld(S)); }
 
 Ergebnis BrueckenErgebnis(const TGraph& G, const TBrueckenSuche& S) {
   Ergebnis E = MatrixErgebnis(G);
@@ -231,16 +229,16 @@ std::string TBrueckenSchritte::Satz(const TGraph& G, const Schritt& S, const Zus
     case Art::Start: {
       const std::string Werte = "Nummer " + Zahl(Nummer(S.A)) + ", low(" + A + ") = " + Zahl(Low(S.A));
       if (!S.NeuesStueck) return A + " ist der erste Knoten: " + Werte + "; die Tiefensuche beginnt bei " + A + ".";
-      return A + " ist von den bisher entdeckten Knoten aus nicht erreichbar: ein neues Stück beginnt bei " + A +
-             ", " + Werte + ".";
+      return A + " ist von den bisher entdeckten Knoten aus nicht erreichbar: ein neues Stück beginnt bei " + A + ", " +
+             Werte + ".";
     }
     case Art::Entdeckt:
       return B + " wird über die Kante " + KanteMitGewicht(G, S.A, S.B, S.Kante) + " entdeckt: Nummer " +
              Zahl(Nummer(S.B)) + ", low(" + B + ") = " + Zahl(Low(S.B)) + ".";
     case Art::Rueckkante:
       return "Die Kante " + KanteMitGewicht(G, S.A, S.B, S.Kante) + " führt zurück zu " + B + ", das vor " + A +
-             " entdeckt wurde: low(" + A + ") = min(" + Zahl(S.Vorher) + ", " + Zahl(Nummer(S.B)) + ") = " +
-             Zahl(Low(S.A)) + ".";
+             " entdeckt wurde: low(" + A + ") = min(" + Zahl(S.Vorher) + ", " + Zahl(Nummer(S.B)) +
+             ") = " + Zahl(Low(S.A)) + ".";
     case Art::Rueckkehr:
       if (S.B == 0)
         return "Besuche(" + A + ") endet: das Stück von " + A + " ist durchsucht, die äußere Schleife geht weiter.";

@@ -146,8 +146,7 @@ constexpr std::array<std::string_view, 9> Code{
   if (F.Knoten == 0) return {};
   std::string Text = Liste(G, F.Gierig, F.Knoten) + "\nGierig: " + Farben(F.GierigeFarben) +
                      "\nChromatische Zahl: " + std::to_string(F.Chromatisch);
-  if (F.Chromatisch < F.GierigeFarben)
-    Text += "\nMit " + Farben(F.Chromatisch) + ": " + Liste(G, F.Beste, F.Knoten);
+  if (F.Chromatisch < F.GierigeFarben) Text += "\nMit " + Farben(F.Chromatisch) + ": " + Liste(G, F.Beste, F.Knoten);
   return Text;
 }
 
@@ -169,12 +168,11 @@ Ergebnis FaerbungErgebnis(const TGraph& G, const TFaerbung& F) {
   E.Text = FaerbungText(G, F);
   if (F.Knoten == 0) return E;
   E.Auszeichnung = Farbauszeichnung({F.Beste.Werte.begin(), F.Beste.Werte.begin() + F.Knoten});
-  E.Hinweise.insert(E.Hinweise.begin(),
-                    F.Chromatisch < F.GierigeFarben
-                        ? "In jedem Knoten seine Farbe: " + Farben(F.Chromatisch) +
-                              ", so wenige wie möglich (gierig: " + Farben(F.GierigeFarben) + ")"
-                        : "In jedem Knoten seine Farbe: die gierige Färbung, " + Farben(F.Chromatisch) +
-                              ", so wenige wie möglich");
+  E.Hinweise.insert(E.Hinweise.begin(), F.Chromatisch < F.GierigeFarben
+                                            ? "In jedem Knoten seine Farbe: " + Farben(F.Chromatisch) +
+                                                  ", so wenige wie möglich (gierig: " + Farben(F.GierigeFarben) + ")"
+                                            : "In jedem Knoten seine Farbe: die gierige Färbung, " +
+                                                  Farben(F.Chromatisch) + ", so wenige wie möglich");
   return E;
 }
 
@@ -217,8 +215,8 @@ std::string TFaerbungSchritte::Satz(const TGraph& G, const Schritt& S, const Zus
       std::vector<std::string> Belegt;
       for (int d = 1; d < S.Farbe; ++d)
         Belegt.push_back(std::to_string(d) + " hat " + Name(G, NachbarMit(M, G, Gierig, S.A, d, S.A - 1)));
-      return A + " bekommt gierig Farbe " + c + ", die kleinste, die kein gefärbter Nachbar hat: " +
-             Aufzaehlung(Belegt) + ".";
+      return A + " bekommt gierig Farbe " + c +
+             ", die kleinste, die kein gefärbter Nachbar hat: " + Aufzaehlung(Belegt) + ".";
     }
     case Art::GierigEnde:
       if (S.Farbe <= 1) return "Die gierige Färbung braucht 1 Farbe; weniger geht nicht.";
@@ -226,7 +224,8 @@ std::string TFaerbungSchritte::Satz(const TGraph& G, const Schritt& S, const Zus
              "; die vollständige Suche prüft nun, ob es mit weniger geht.";
     case Art::Versuch:
       return "Geht es mit " + Farben(S.Farbe) + "? Die Knoten werden der Reihe nach gefärbt, jeder mit der " +
-             (S.Farbe == 1 ? std::string("Farbe 1, wenn sie passt.") : "kleinsten Farbe von 1 bis " + c + ", die passt.");
+             (S.Farbe == 1 ? std::string("Farbe 1, wenn sie passt.")
+                           : "kleinsten Farbe von 1 bis " + c + ", die passt.");
     case Art::PasstNicht:
       return "Farbe " + c + " passt nicht für " + A + ": der Nachbar " + B + " hat sie.";
     case Art::Setzt:

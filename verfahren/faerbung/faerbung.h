@@ -64,15 +64,15 @@ void PruefeFaerbung(const TGraph& G, const Ergebnis& E, TPruefung& P);
 /// A step of the colourings.
 struct TFaerbungSchritt {
   enum class Art : std::uint8_t {
-    Gierig,       // A takes colour Farbe greedily
-    GierigEnde,   // the greedy colouring uses Farbe colours
-    Versuch,      // the complete search tries Farbe colours
-    PasstNicht,   // colour Farbe does not fit A: its neighbour B has it, along Kante
-    Setzt,        // A takes colour Farbe
-    Zurueck,      // no colour up to Farbe fits A: back to B
-    Misslungen,   // no colouring with Farbe colours exists
-    Gefunden,     // every node is coloured with Farbe colours
-    Ende,         // no fewer colours than the greedy Farbe do
+    Gierig,      // A takes colour Farbe greedily
+    GierigEnde,  // the greedy colouring uses Farbe colours
+    Versuch,     // the complete search tries Farbe colours
+    PasstNicht,  // colour Farbe does not fit A: its neighbour B has it, along Kante
+    Setzt,       // A takes colour Farbe
+    Zurueck,     // no colour up to Farbe fits A: back to B
+    Misslungen,  // no colouring with Farbe colours exists
+    Gefunden,    // every node is coloured with Farbe colours
+    Ende,        // no fewer colours than the greedy Farbe do
   };
   Art Was = Art::Gierig;
   std::uint8_t A = 0;
