@@ -267,7 +267,11 @@ TEST(CliSchritte, FalscheAufrufeUndUnlesbareDateien) {
   EXPECT_EQ(OhneSchritte.Code, 2);
   EXPECT_EQ(OhneSchritte.Aus, "");
   EXPECT_TRUE(OhneSchritte.Fehler.starts_with("graphen-cli: schritte kennt nur eulerkreis, tiefensuche,"));
-  EXPECT_NE(OhneSchritte.Fehler.find("tsp, eulerweg, dijkstra, prim, kruskal, nicht 'adjazenzliste'"), std::string::npos);
+  // The words of every command with steps, in the catalogue's order.
+  std::string MitSchritten;
+  for (const graphen::TBefehl& B : graphen::Befehle())
+    if (B.Schritte != nullptr) MitSchritten += (MitSchritten.empty() ? "" : ", ") + std::string(B.Wort);
+  EXPECT_NE(OhneSchritte.Fehler.find(MitSchritten + ", nicht 'adjazenzliste'"), std::string::npos);
   EXPECT_EQ(Starte({"schritte"}).Code, 2);
   EXPECT_EQ(Starte({"schritte", "tsp", "a", "b"}).Code, 2);
   const Lauf Fehlt = Starte({"schritte", "tsp", "/nicht/da/g.txt"});
