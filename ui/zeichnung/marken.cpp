@@ -21,6 +21,19 @@ namespace {
   return Laenge > 1e-9 ? v / Laenge : QPointF(1, 0);
 }
 
+/// Schrift at Faktor times its size.
+[[nodiscard]] QFont Verkleinert(const QFont& Schrift, qreal Faktor) {
+  QFont Klein = Schrift;
+  if (Klein.pointSizeF() > 0)
+    Klein.setPointSizeF(Klein.pointSizeF() * Faktor);
+  else
+    Klein.setPixelSize(std::max(6, static_cast<int>(Klein.pixelSize() * Faktor)));
+  return Klein;
+}
+
+/// The font of a class's number beside a name in Schrift.
+[[nodiscard]] QFont Indexschrift(const QFont& Schrift) { return Verkleinert(Schrift, 0.72); }
+
 /// Room between two entries of the legend, and between a sample and its name.
 constexpr qreal EintragsAbstand = 14;
 constexpr qreal NamensAbstand = 4;
@@ -79,11 +92,11 @@ void MusterMalen(QPainter& Maler, const QRectF& Muster, Marke M, const TMarkenFa
       Maler.setPen(QPen(F.Linie, 1));
       Maler.setBrush(Klassenfarbe(1));
       Maler.drawEllipse(Scheibe);
-      QFont Klein = Maler.font();
-      Klein.setPointSizeF(Klein.pointSizeF() * 0.8);
-      Maler.setFont(Klein);
+      const QFont Schrift = Maler.font();
+      Maler.setFont(Indexschrift(Schrift));
       Maler.setPen(Klassenschrift(1));
       Maler.drawText(Scheibe, Qt::AlignCenter, QStringLiteral("1"));
+      Maler.setFont(Schrift);
       break;
     }
     case Marke::AusgezeichneteKante: {
@@ -113,15 +126,6 @@ constexpr std::array<QRgb, 10> Klassenpalette{0xE69F00, 0x56B4E9, 0x882255, 0xF0
   return 0.2126 * Kanal(Farbe.redF()) + 0.7152 * Kanal(Farbe.greenF()) + 0.0722 * Kanal(Farbe.blueF());
 }
 
-/// The font of a class's number beside a name in Schrift.
-[[nodiscard]] QFont Indexschrift(const QFont& Schrift) {
-  QFont Klein = Schrift;
-  if (Klein.pointSizeF() > 0)
-    Klein.setPointSizeF(Klein.pointSizeF() * 0.72);
-  else
-    Klein.setPixelSize(std::max(6, static_cast<int>(Klein.pixelSize() * 0.72)));
-  return Klein;
-}
 
 }  // namespace
 
@@ -190,17 +194,32 @@ void ScheibeBeschriften(QPainter& Maler, const QRectF& Kasten, const QString& Na
     Maler.drawText(Kasten, Qt::AlignCenter, Name);
     return;
   }
-  const QFont Klein = Indexschrift(Schrift);
-  const QFontMetricsF Gross(Schrift);
-  const QFontMetricsF Index(Klein);
+  // The name and, lower by a third of its height as an index stands, the
+  // number; both smaller where they would not fit well inside the disc.
   const QString Nummer = QString::number(Klasse);
-  const qreal Links = Kasten.center().x() - ScheibenTextBreite(Name, Klasse, Schrift) / 2;
-  // The name's baseline where a centred line of it would have it; the
-  // number's lower by a third of its height, as an index stands.
-  const qreal Grundlinie = Kasten.center().y() + (Gross.ascent() - Gross.descent()) / 2;
+  const qreal Platz = 0.86 * std::min(Kasten.width(), Kasten.height());
+  QFont Gross = Schrift;
+  QFont Klein = Indexschrift(Schrift);
+  qreal Breite = 0;
+  qreal Hoehe = 0;
+  qreal Senkung = 0;
+  for (int Versuch = 0; Versuch < 4; ++Versuch) {
+    const QFontMetricsF G(Gross);
+    const QFontMetricsF K(Klein);
+    Senkung = K.ascent() / 3;
+    Breite = G.horizontalAdvance(Name) + 1 + K.horizontalAdvance(Nummer);
+    Hoehe = G.ascent() + Senkung + K.descent();
+    const qreal Faktor = std::min({1.0, Platz / Breite, Platz / Hoehe});
+    if (Faktor > 0.97) break;
+    Gross = Verkleinert(Gross, std::max(0.6, Faktor));
+    Klein = Verkleinert(Klein, std::max(0.6, Faktor));
+  }
+  const qreal Links = Kasten.center().x() - Breite / 2;
+  const qreal Grundlinie = Kasten.center().y() - Hoehe / 2 + QFontMetricsF(Gross).ascent();
+  Maler.setFont(Gross);
   Maler.drawText(QPointF(Links, Grundlinie), Name);
   Maler.setFont(Klein);
-  Maler.drawText(QPointF(Links + Gross.horizontalAdvance(Name) + 1, Grundlinie + Index.height() / 3), Nummer);
+  Maler.drawText(QPointF(Links + QFontMetricsF(Gross).horizontalAdvance(Name) + 1, Grundlinie + Senkung), Nummer);
   Maler.setFont(Schrift);
 }
 
