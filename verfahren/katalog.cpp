@@ -185,7 +185,7 @@ constexpr std::array Katalog{
             .Inhalt = Durchlauf | TraegtMarken,
             .Schritte = &SchrittfolgeVon<TZweiteiligSchritte>,
             .Aufgabe = "Prüfe mit einer Breitensuche ab %1, ob sich die Knoten so auf zwei Seiten verteilen lassen, "
-                       "dass jede Kante zwei Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
+                       "dass jede Kante die beiden Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
             .Pruefen = PruefeZweiteilung},
     TBefehl{.Wort = "faerbung",
             .Menue = Weitere,
