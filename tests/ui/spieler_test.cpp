@@ -651,6 +651,11 @@ class SpielerTest : public QObject {
     QVERIFY(Seiten != F.Spieler.Zustandszeilen().end());
     QCOMPARE(Seiten->Scheiben, (QStringList{"A", "B", "C"}));
     QCOMPARE(Seiten->Farben, (QList<int>{1, 2, 0}));
+    // A screen reader reads the rows in words, each disc with its class.
+    const QStringList Worte =
+        Teil<TZustandsanzeige>(F.Spieler, "Zustand").accessibleDescription().split(u'\n');
+    QVERIFY2(Worte.contains(QStringLiteral("Seiten: A 1, B 2, C")), qPrintable(Worte.join(u'|')));
+    QVERIFY(Worte.contains(QStringLiteral("Stücke: A, B, C")));
   }
 
   // --- the sentences ---

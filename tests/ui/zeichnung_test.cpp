@@ -756,6 +756,42 @@ class ZeichnungTest : public QObject {
     QCOMPARE(Raute(0), 0);
   }
 
+  // The lessons' marks through the menu: what each singles out, and the
+  // lines below the graph, which a screen reader reads as the drawing's
+  // description.
+  void lektionen_data() {
+    QTest::addColumn<QString>("eintrag");
+    QTest::addColumn<QList<int>>("farben");
+    QTest::addColumn<QList<int>>("kanten");
+    QTest::addColumn<QString>("zeile");
+    // A-B-C-A with the tail C-D: the bridge CD (edge 4), the cut node C.
+    QTest::newRow("Brücken") << "MI_Bruecken" << QList<int>{0, 0, 0, 0} << QList<int>{4}
+                             << "Neben jedem Knoten: Nummer/low der Tiefensuche";
+    QTest::newRow("Zweiteilig") << "MI_Zweiteilig" << QList<int>{1, 2, 2, 0} << QList<int>{}
+                                << "Ungerader Kreis A-B-C-A: B und C liegen beide auf Seite 2";
+    QTest::newRow("Färbung") << "MI_Knotenfaerbung" << QList<int>{1, 2, 3, 1} << QList<int>{}
+                             << "In jedem Knoten seine Farbe: die gierige Färbung, 3 Farben, so wenige wie möglich";
+  }
+  void lektionen() {
+    QFETCH(QString, eintrag);
+    QFETCH(QList<int>, farben);
+    QFETCH(QList<int>, kanten);
+    QFETCH(QString, zeile);
+    Fenster F;
+    F.Setze(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB,1\nBC,1\nCA,1\nCD,1"));
+    F.Klick(eintrag.toLatin1().constData());
+    const TBild& B = F.Zeichnung.Bild();
+    QList<int> Farben;
+    for (const TBildKnoten& K : B.Knoten) Farben << K.Farbe;
+    QCOMPARE(Farben, farben);
+    QList<int> Ausgezeichnet;
+    for (const TBildKante& K : B.Kanten)
+      if (K.Ausgezeichnet) Ausgezeichnet << K.Nummer;
+    QCOMPARE(Ausgezeichnet, kanten);
+    QVERIFY2(B.Erklaerung.contains(zeile), qPrintable(B.Erklaerung.join(u'|')));
+    QVERIFY(F.Zeichnung.accessibleDescription().split(u'\n').contains(zeile));
+  }
+
   // Greyed while the lists cannot be read: lines no longer in the text colour.
   void veraltetGrau() {
     TZeichnung Z;

@@ -30,7 +30,23 @@ void TZustandsanzeige::Setze(QList<TZustandsZeile> Zeilen) {
   const bool Anders = Zeilen.size() != Zeilen_.size();
   Zeilen_ = std::move(Zeilen);
   if (Anders) updateGeometry();
+  setAccessibleDescription(Beschreibung(Zeilen_));
   update();
+}
+
+QString TZustandsanzeige::Beschreibung(const QList<TZustandsZeile>& Zeilen) {
+  // Each row in words, a disc by its node and its class where it has one:
+  // "Seiten: A 1, B 2, C".
+  QStringList Teile;
+  for (const TZustandsZeile& Z : Zeilen) {
+    QStringList Inhalt;
+    for (qsizetype i = 0; i < Z.Scheiben.size(); ++i)
+      Inhalt << (Z.Farben.value(i) > 0 ? QStringLiteral("%1 %2").arg(Z.Scheiben[i]).arg(Z.Farben[i]) : Z.Scheiben[i]);
+    for (qsizetype r = 1; r < Z.Tafel.size(); ++r) Inhalt << Z.Tafel[r].join(u' ');
+    if (!Z.Text.isEmpty()) Inhalt << Z.Text;
+    Teile << Z.Titel + QStringLiteral(": ") + Inhalt.join(QStringLiteral(", "));
+  }
+  return Teile.join(u'\n');
 }
 
 int TZustandsanzeige::heightForWidth(int Breite) const { return Setzen(Breite, nullptr); }

@@ -159,6 +159,7 @@ void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   update();
 }
 
@@ -173,6 +174,7 @@ void TZeichnung::ZeigeBild(const TGraph& G, TBild Bild) {
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   update();
 }
 
@@ -181,16 +183,19 @@ void TZeichnung::ZeigeFehler(const QString& Grund) {
   Grund_ = Grund;
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   update();
 }
 
 void TZeichnung::ZeigeHinweis(const QString& Text) {
   Hinweis_ = Text;
+  Beschreiben();
   update();
 }
 
 void TZeichnung::Vermerke(const QString& Zeile) {
   Vermerk_ = Zeile;
+  Beschreiben();
   update();
 }
 
@@ -199,7 +204,13 @@ void TZeichnung::Wie(const TZeichnung& Vorbild) {
   Bild_ = Vorbild.Bild_;
   Grund_ = Vorbild.Grund_;
   Feste_ = Vorbild.Feste_;
+  Beschreiben();
   update();
+}
+
+void TZeichnung::Beschreiben() {
+  // A screen reader reads what the lines below the graph say of its marks.
+  setAccessibleDescription(Hinweise().join(u'\n'));
 }
 
 qsizetype TZeichnung::FetteZeilen() const {
