@@ -200,3 +200,10 @@ BENCHMARK_CAPTURE(Protokoll, Eulerweg_HundertImKreis, "eulerweg", HundertImKreis
 BENCHMARK_CAPTURE(Protokoll, Dijkstra_K10, "dijkstra", Vollstaendig())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Protokoll, Prim_K10, "prim", Vollstaendig())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Protokoll, Kruskal_K10, "kruskal", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Bruecken_K10, "bruecken", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Zweiteilig_K10, "zweiteilig", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Faerbung_K10, "faerbung", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Faerbung_Petersen, "faerbung", Petersen())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Bruecken_K10, "bruecken", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Zweiteilig_K10, "zweiteilig", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Faerbung_K10, "faerbung", Vollstaendig())->Unit(benchmark::kMicrosecond);

@@ -184,8 +184,9 @@ constexpr std::array Katalog{
             .Ausfuehren = Befehlsergebnis<&Zweiteilung, &ZweiteilungErgebnis>,
             .Inhalt = Durchlauf | TraegtMarken,
             .Schritte = &SchrittfolgeVon<TZweiteiligSchritte>,
-            .Aufgabe = "Prüfe mit einer Breitensuche ab %1, ob sich die Knoten so auf zwei Seiten verteilen lassen, "
-                       "dass jede Kante die beiden Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
+            .Aufgabe =
+                "Prüfe mit einer Breitensuche ab %1, ob sich die Knoten so auf zwei Seiten verteilen lassen, "
+                "dass jede Kante die beiden Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
             .Pruefen = PruefeZweiteilung},
     TBefehl{.Wort = "faerbung",
             .Menue = Weitere,
