@@ -174,6 +174,19 @@ TZustandszeile StueckZeile(const TGraph& G, const std::vector<int>& Stuecke) {
   return Z;
 }
 
+TZustandszeile TextZeile(std::string Titel, std::string Text, bool Da) {
+  TZustandszeile Z = Zeile(std::move(Titel), TZustandszeile::Form::Text, Da);
+  Z.Text = std::move(Text);
+  return Z;
+}
+
+TZustandszeile KnotenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Nummern, std::string Leer) {
+  TZustandszeile Z = Zeile(std::move(Titel), TZustandszeile::Form::Reihe, !Nummern.empty());
+  for (const int k : Nummern) Z.Scheiben.push_back(Name(G, k));
+  if (Nummern.empty()) Z.Text = std::move(Leer);
+  return Z;
+}
+
 TZustandszeile KlassenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Klassen) {
   TZustandszeile Z = Zeile(std::move(Titel), TZustandszeile::Form::Reihe,
                            std::any_of(Klassen.begin(), Klassen.end(), [](int k) { return k > 0; }));

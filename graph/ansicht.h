@@ -173,6 +173,12 @@ struct TKnotenfolge {
 [[nodiscard]] TZustandszeile LaengenZeile(const TGraph& G, const std::vector<std::optional<std::int64_t>>& Werte);
 /// "Stücke": each node as a disc tinted by its piece (index 0 for node 1).
 [[nodiscard]] TZustandszeile StueckZeile(const TGraph& G, const std::vector<int>& Stuecke);
+/// A row of text alone, there when Da: "Chromatische Zahl" and "3".
+[[nodiscard]] TZustandszeile TextZeile(std::string Titel, std::string Text, bool Da);
+/// A row of the nodes Nummern as discs, in that order, there when it has
+/// any; Leer is its text without them ("noch keine").
+[[nodiscard]] TZustandszeile KnotenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Nummern,
+                                         std::string Leer);
 /// A row of every node as a disc filled by its class (a colour, a side:
 /// index 0 for node 1, 0 for none) with the class's number in it; Titel
 /// names what the classes are ("Seiten"). There when any node has a class.

@@ -14,17 +14,10 @@
 namespace graphen {
 namespace {
 
-struct BrueckenFall {
-  const char* Name;
-  friend void PrintTo(const BrueckenFall& F, std::ostream* os) { *os << F.Name; }
-  test::Zeilen Graph;
-  std::string Text;
-};
-
-class BrueckenTest : public testing::TestWithParam<BrueckenFall> {};
+class BrueckenTest : public testing::TestWithParam<test::TextFall> {};
 
 TEST_P(BrueckenTest, Text) {
-  const BrueckenFall& F = GetParam();
+  const test::TextFall& F = GetParam();
   const TGraph G = GraphAusZeilen(F.Graph.Knoten, F.Graph.Kanten);
   EXPECT_EQ(BrueckenText(G, BrueckenSuche(G)), F.Text);
 }
@@ -34,32 +27,32 @@ constexpr const char* Keine = "Brücken: keine\nSchnittknoten: keine";
 INSTANTIATE_TEST_SUITE_P(
     Faelle, BrueckenTest,
     testing::Values(
-        BrueckenFall{"Pfad", test::Pfad, "Brücken: AB, BC und CD\nSchnittknoten: B und C"},
-        BrueckenFall{"UngeraderKreis", test::Dreieck, Keine}, BrueckenFall{"GeraderKreis", test::Quadrat, Keine},
-        BrueckenFall{"Stern", test::Stern, "Brücken: AB, AC, AD und AE\nSchnittknoten: A"},
+        test::TextFall{"Pfad", test::Pfad, "Brücken: AB, BC und CD\nSchnittknoten: B und C"},
+        test::TextFall{"UngeraderKreis", test::Dreieck, Keine}, test::TextFall{"GeraderKreis", test::Quadrat, Keine},
+        test::TextFall{"Stern", test::Stern, "Brücken: AB, AC, AD und AE\nSchnittknoten: A"},
         // The start C has two children, D only through C.
-        BrueckenFall{"ZweiDreieckeAnEinemKnoten", test::Fliege, "Brücken: keine\nSchnittknoten: C"},
-        BrueckenFall{"Beispiel", test::Beispiel, Keine}, BrueckenFall{"HausVomNikolaus", test::Nikolaus, Keine},
-        BrueckenFall{"Petersen", test::Petersen, Keine},
-        BrueckenFall{"InStuecken", test::Stuecke, "Brücken: AB, DE und EF\nSchnittknoten: E"},
+        test::TextFall{"ZweiDreieckeAnEinemKnoten", test::Fliege, "Brücken: keine\nSchnittknoten: C"},
+        test::TextFall{"Beispiel", test::Beispiel, Keine}, test::TextFall{"HausVomNikolaus", test::Nikolaus, Keine},
+        test::TextFall{"Petersen", test::Petersen, Keine},
+        test::TextFall{"InStuecken", test::Stuecke, "Brücken: AB, DE und EF\nSchnittknoten: E"},
         // Two edge lines between A and B are one entry: a bridge.
-        BrueckenFall{"ParalleleKanten", test::Parallel, "Brücken: AB und BC\nSchnittknoten: B"},
-        BrueckenFall{"SpaetereNullNimmtDieKanteWeg", test::SpaetereNull, "Brücken: AC und BC\nSchnittknoten: C"},
+        test::TextFall{"ParalleleKanten", test::Parallel, "Brücken: AB und BC\nSchnittknoten: B"},
+        test::TextFall{"SpaetereNullNimmtDieKanteWeg", test::SpaetereNull, "Brücken: AC und BC\nSchnittknoten: C"},
         // Nodes 1 and 3 are both A: B joins them, the bridges written by
         // the lower node number first.
-        BrueckenFall{"GleicheZeichen", test::Gleichnamig, "Brücken: AB und BA\nSchnittknoten: B"},
-        BrueckenFall{"NachKnotennummer",
-                     {{"B", "A", "C", "D"}, {"AB,1", "AC,1", "AD,1"}},
-                     "Brücken: BA, AC und AD\nSchnittknoten: A"},
+        test::TextFall{"GleicheZeichen", test::Gleichnamig, "Brücken: AB und BA\nSchnittknoten: B"},
+        test::TextFall{"NachKnotennummer",
+                       {{"B", "A", "C", "D"}, {"AB,1", "AC,1", "AD,1"}},
+                       "Brücken: BA, AC und AD\nSchnittknoten: A"},
         // The tail C-D-E hangs on the triangle at C.
-        BrueckenFall{"DreieckMitSchwanz",
-                     {{"A", "B", "C", "D", "E"}, {"AB,1", "BC,1", "CA,1", "CD,1", "DE,1"}},
-                     "Brücken: CD und DE\nSchnittknoten: C und D"},
-        BrueckenFall{"UnbrauchbareGewichte", {{"A", "B", "C", "D"}, {"AB,0", "BC,-1", "CD,2147483647"}}, Keine},
-        BrueckenFall{"FehlenderKnoten", {{"A", "B"}, {"AB,1", "AZ,1"}}, "Brücken: AB\nSchnittknoten: keine"},
-        BrueckenFall{"Schleife", {{"A"}, {"AA,3"}}, Keine}, BrueckenFall{"EinKnoten", test::EinKnoten, Keine},
-        BrueckenFall{"LeereKnotenliste", test::Leer, ""}),
-    [](const testing::TestParamInfo<BrueckenFall>& I) { return std::string(I.param.Name); });
+        test::TextFall{"DreieckMitSchwanz",
+                       {{"A", "B", "C", "D", "E"}, {"AB,1", "BC,1", "CA,1", "CD,1", "DE,1"}},
+                       "Brücken: CD und DE\nSchnittknoten: C und D"},
+        test::TextFall{"UnbrauchbareGewichte", {{"A", "B", "C", "D"}, {"AB,0", "BC,-1", "CD,2147483647"}}, Keine},
+        test::TextFall{"FehlenderKnoten", {{"A", "B"}, {"AB,1", "AZ,1"}}, "Brücken: AB\nSchnittknoten: keine"},
+        test::TextFall{"Schleife", {{"A"}, {"AA,3"}}, Keine}, test::TextFall{"EinKnoten", test::EinKnoten, Keine},
+        test::TextFall{"LeereKnotenliste", test::Leer, ""}),
+    test::FallName);
 
 TEST(Bruecken, BefehlMitBaumNummernUndMarken) {
   // A triangle with a tail: A-B-C-A, C-D, and D-E; E and F apart.

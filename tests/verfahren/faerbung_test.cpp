@@ -13,17 +13,10 @@
 namespace graphen {
 namespace {
 
-struct FarbFall {
-  const char* Name;
-  friend void PrintTo(const FarbFall& F, std::ostream* os) { *os << F.Name; }
-  test::Zeilen Graph;
-  std::string Text;
-};
-
-class FaerbungTest : public testing::TestWithParam<FarbFall> {};
+class FaerbungTest : public testing::TestWithParam<test::TextFall> {};
 
 TEST_P(FaerbungTest, Text) {
-  const FarbFall& F = GetParam();
+  const test::TextFall& F = GetParam();
   const TGraph G = GraphAusZeilen(F.Graph.Knoten, F.Graph.Kanten);
   EXPECT_EQ(FaerbungText(G, Faerbung(G)), F.Text);
 }
@@ -41,47 +34,49 @@ test::Zeilen K10() {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FaerbungTest,
     testing::Values(
-        FarbFall{"Pfad", test::Pfad, "A: 1, B: 2, C: 1, D: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
-        FarbFall{"UngeraderKreis", test::Dreieck, "A: 1, B: 2, C: 3\nGierig: 3 Farben\nChromatische Zahl: 3"},
-        FarbFall{"GeraderKreis", test::Quadrat, "A: 1, B: 2, C: 1, D: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
-        FarbFall{"Fuenfeck", test::Fuenfeck, "A: 1, B: 2, C: 1, D: 2, E: 3\nGierig: 3 Farben\nChromatische Zahl: 3"},
-        FarbFall{"Stern", test::Stern, "A: 1, B: 2, C: 2, D: 2, E: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
-        FarbFall{"ZweiDreieckeAnEinemKnoten", test::Fliege,
-                 "A: 1, B: 2, C: 3, D: 1, E: 2\nGierig: 3 Farben\nChromatische Zahl: 3"},
+        test::TextFall{"Pfad", test::Pfad, "A: 1, B: 2, C: 1, D: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
+        test::TextFall{"UngeraderKreis", test::Dreieck, "A: 1, B: 2, C: 3\nGierig: 3 Farben\nChromatische Zahl: 3"},
+        test::TextFall{"GeraderKreis", test::Quadrat, "A: 1, B: 2, C: 1, D: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
+        test::TextFall{"Fuenfeck", test::Fuenfeck,
+                       "A: 1, B: 2, C: 1, D: 2, E: 3\nGierig: 3 Farben\nChromatische Zahl: 3"},
+        test::TextFall{"Stern", test::Stern, "A: 1, B: 2, C: 2, D: 2, E: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
+        test::TextFall{"ZweiDreieckeAnEinemKnoten", test::Fliege,
+                       "A: 1, B: 2, C: 3, D: 1, E: 2\nGierig: 3 Farben\nChromatische Zahl: 3"},
         // A, B, C and E are all joined: four colours are needed.
-        FarbFall{"Beispiel", test::Beispiel,
-                 "A: 1, B: 2, C: 3, D: 2, E: 4, F: 1\nGierig: 4 Farben\nChromatische Zahl: 4"},
-        FarbFall{"HausVomNikolaus", test::Nikolaus,
-                 "A: 1, B: 2, C: 3, D: 1, E: 4\nGierig: 4 Farben\nChromatische Zahl: 4"},
-        FarbFall{"Petersen", test::Petersen,
-                 "A: 1, B: 2, C: 1, D: 2, E: 3, F: 2, G: 1, H: 3, I: 3, J: 2\nGierig: 3 Farben\nChromatische Zahl: 3"},
-        FarbFall{"InStuecken", test::Stuecke,
-                 "A: 1, B: 2, C: 1, D: 1, E: 2, F: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
+        test::TextFall{"Beispiel", test::Beispiel,
+                       "A: 1, B: 2, C: 3, D: 2, E: 4, F: 1\nGierig: 4 Farben\nChromatische Zahl: 4"},
+        test::TextFall{"HausVomNikolaus", test::Nikolaus,
+                       "A: 1, B: 2, C: 3, D: 1, E: 4\nGierig: 4 Farben\nChromatische Zahl: 4"},
+        test::TextFall{
+            "Petersen", test::Petersen,
+            "A: 1, B: 2, C: 1, D: 2, E: 3, F: 2, G: 1, H: 3, I: 3, J: 2\nGierig: 3 Farben\nChromatische Zahl: 3"},
+        test::TextFall{"InStuecken", test::Stuecke,
+                       "A: 1, B: 2, C: 1, D: 1, E: 2, F: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
         // The path A-C-D-B in a bad order: greedily three colours, two
         // suffice, the first such colouring gives B the colour 2.
-        FarbFall{
+        test::TextFall{
             "GierigZuViele",
             {{"A", "B", "C", "D"}, {"AC,1", "CD,1", "DB,1"}},
             "A: 1, B: 1, C: 2, D: 3\nGierig: 3 Farben\nChromatische Zahl: 2\nMit 2 Farben: A: 1, B: 2, C: 2, D: 1"},
         // The crown on the pairs A-B, C-D, E-F (each joined to the other
         // pairs' partners): greedily one colour per pair; with B on colour
         // 1, E meets B's 1 and D's 2, so the search gives B the colour 2.
-        FarbFall{
+        test::TextFall{
             "Krone",
             {{"A", "B", "C", "D", "E", "F"}, {"AD,1", "AF,1", "BC,1", "BE,1", "CF,1", "DE,1"}},
             "A: 1, B: 1, C: 2, D: 2, E: 3, F: 3\nGierig: 3 Farben\nChromatische Zahl: 2\nMit 2 Farben: A: 1, B: 2, "
             "C: 1, D: 2, E: 1, F: 2"},
-        FarbFall{"ParalleleKanten", test::Parallel, "A: 1, B: 2, C: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
-        FarbFall{"SpaetereNullNimmtDieKanteWeg", test::SpaetereNull,
-                 "A: 1, B: 1, C: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
-        FarbFall{"GleicheZeichen", test::Gleichnamig, "A: 1, B: 2, A: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
-        FarbFall{"OhneKanten", test::OhneKanten, "A: 1, B: 1, C: 1\nGierig: 1 Farbe\nChromatische Zahl: 1"},
-        FarbFall{"EinKnoten", test::EinKnoten, "A: 1\nGierig: 1 Farbe\nChromatische Zahl: 1"},
-        FarbFall{
+        test::TextFall{"ParalleleKanten", test::Parallel, "A: 1, B: 2, C: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
+        test::TextFall{"SpaetereNullNimmtDieKanteWeg", test::SpaetereNull,
+                       "A: 1, B: 1, C: 2\nGierig: 2 Farben\nChromatische Zahl: 2"},
+        test::TextFall{"GleicheZeichen", test::Gleichnamig, "A: 1, B: 2, A: 1\nGierig: 2 Farben\nChromatische Zahl: 2"},
+        test::TextFall{"OhneKanten", test::OhneKanten, "A: 1, B: 1, C: 1\nGierig: 1 Farbe\nChromatische Zahl: 1"},
+        test::TextFall{"EinKnoten", test::EinKnoten, "A: 1\nGierig: 1 Farbe\nChromatische Zahl: 1"},
+        test::TextFall{
             "ZehnAlleVerbunden", K10(),
             "A: 1, B: 2, C: 3, D: 4, E: 5, F: 6, G: 7, H: 8, I: 9, J: 10\nGierig: 10 Farben\nChromatische Zahl: 10"},
-        FarbFall{"LeereKnotenliste", test::Leer, ""}),
-    [](const testing::TestParamInfo<FarbFall>& I) { return std::string(I.param.Name); });
+        test::TextFall{"LeereKnotenliste", test::Leer, ""}),
+    test::FallName);
 
 TEST(Faerbung, BefehlZeigtDieWenigstenFarben) {
   const TGraph G = GraphAusZeilen({"A", "B", "C", "D"}, {"AC,1", "CD,1", "DB,1"});

@@ -1,7 +1,10 @@
-// The graphs the lessons' tables of hand-worked cases share: the node and
-// edge lines of each.
+// The graphs the lessons' tables of hand-worked cases share, the node and
+// edge lines of each, and the row of such a table.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,5 +43,17 @@ inline const Zeilen Gleichnamig{{"A", "B", "A"}, {"AB,1", "AA,1"}};
 inline const Zeilen OhneKanten{{"A", "B", "C"}, {}};
 inline const Zeilen EinKnoten{{"A"}, {}};
 inline const Zeilen Leer{{}, {"AB,1"}};
+
+/// A row of a table of hand-worked cases: a graph and the text a command
+/// gives on it.
+struct TextFall {
+  const char* Name;
+  friend void PrintTo(const TextFall& F, std::ostream* os) { *os << F.Name; }
+  Zeilen Graph;
+  std::string Text;
+};
+
+/// The row's name as the test's name.
+inline std::string FallName(const testing::TestParamInfo<TextFall>& I) { return I.param.Name; }
 
 }  // namespace graphen::test

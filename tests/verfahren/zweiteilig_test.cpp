@@ -13,17 +13,10 @@
 namespace graphen {
 namespace {
 
-struct SeitenFall {
-  const char* Name;
-  friend void PrintTo(const SeitenFall& F, std::ostream* os) { *os << F.Name; }
-  test::Zeilen Graph;
-  std::string Text;
-};
-
-class ZweiteiligTest : public testing::TestWithParam<SeitenFall> {};
+class ZweiteiligTest : public testing::TestWithParam<test::TextFall> {};
 
 TEST_P(ZweiteiligTest, Text) {
-  const SeitenFall& F = GetParam();
+  const test::TextFall& F = GetParam();
   const TGraph G = GraphAusZeilen(F.Graph.Knoten, F.Graph.Kanten);
   EXPECT_EQ(ZweiteilungText(G, Zweiteilung(G)), F.Text);
 }
@@ -32,28 +25,30 @@ constexpr const char* Dreieck = "Nein: der Kreis A-B-C-A hat ungerade Länge.";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ZweiteiligTest,
-    testing::Values(
-        SeitenFall{"Pfad", test::Pfad, "Ja: {A, C} und {B, D}"}, SeitenFall{"UngeraderKreis", test::Dreieck, Dreieck},
-        SeitenFall{"GeraderKreis", test::Quadrat, "Ja: {A, C} und {B, D}"},
-        // C and D, both reached from the neighbours of A, share side 1.
-        SeitenFall{"Fuenfeck", test::Fuenfeck, "Nein: der Kreis A-B-C-D-E-A hat ungerade Länge."},
-        SeitenFall{"Stern", test::Stern, "Ja: {A} und {B, C, D, E}"},
-        // B's neighbour C (side 2 from A) ends the search before D and E.
-        SeitenFall{"ZweiDreieckeAnEinemKnoten", test::Fliege, Dreieck}, SeitenFall{"Beispiel", test::Beispiel, Dreieck},
-        SeitenFall{"HausVomNikolaus", test::Nikolaus, Dreieck},
-        SeitenFall{"Petersen", test::Petersen, "Nein: der Kreis A-B-C-D-E-A hat ungerade Länge."},
-        SeitenFall{"InStuecken", test::Stuecke, "Ja: {A, C, D, F} und {B, E}"},
-        // E and F meet below B, not below A.
-        SeitenFall{"KreisUnterDerWurzel",
-                   {{"A", "B", "C", "D", "E", "F"}, {"AB,1", "BC,1", "BD,1", "CE,1", "DF,1", "EF,1"}},
-                   "Nein: der Kreis B-C-E-F-D-B hat ungerade Länge."},
-        SeitenFall{"ParalleleKanten", test::Parallel, "Ja: {A, C} und {B}"},
-        SeitenFall{"SpaetereNullNimmtDieKanteWeg", test::SpaetereNull, "Ja: {A, B} und {C}"},
-        SeitenFall{"GleicheZeichen", test::Gleichnamig, "Ja: {A, A} und {B}"},
-        SeitenFall{"OhneKanten", test::OhneKanten, "Ja: {A, B, C} und {}"},
-        SeitenFall{"Schleife", {{"A", "B"}, {"AA,1", "AB,1"}}, "Ja: {A} und {B}"},
-        SeitenFall{"EinKnoten", test::EinKnoten, "Ja: {A} und {}"}, SeitenFall{"LeereKnotenliste", test::Leer, ""}),
-    [](const testing::TestParamInfo<SeitenFall>& I) { return std::string(I.param.Name); });
+    testing::Values(test::TextFall{"Pfad", test::Pfad, "Ja: {A, C} und {B, D}"},
+                    test::TextFall{"UngeraderKreis", test::Dreieck, Dreieck},
+                    test::TextFall{"GeraderKreis", test::Quadrat, "Ja: {A, C} und {B, D}"},
+                    // C and D, both reached from the neighbours of A, share side 1.
+                    test::TextFall{"Fuenfeck", test::Fuenfeck, "Nein: der Kreis A-B-C-D-E-A hat ungerade Länge."},
+                    test::TextFall{"Stern", test::Stern, "Ja: {A} und {B, C, D, E}"},
+                    // B's neighbour C (side 2 from A) ends the search before D and E.
+                    test::TextFall{"ZweiDreieckeAnEinemKnoten", test::Fliege, Dreieck},
+                    test::TextFall{"Beispiel", test::Beispiel, Dreieck},
+                    test::TextFall{"HausVomNikolaus", test::Nikolaus, Dreieck},
+                    test::TextFall{"Petersen", test::Petersen, "Nein: der Kreis A-B-C-D-E-A hat ungerade Länge."},
+                    test::TextFall{"InStuecken", test::Stuecke, "Ja: {A, C, D, F} und {B, E}"},
+                    // E and F meet below B, not below A.
+                    test::TextFall{"KreisUnterDerWurzel",
+                                   {{"A", "B", "C", "D", "E", "F"}, {"AB,1", "BC,1", "BD,1", "CE,1", "DF,1", "EF,1"}},
+                                   "Nein: der Kreis B-C-E-F-D-B hat ungerade Länge."},
+                    test::TextFall{"ParalleleKanten", test::Parallel, "Ja: {A, C} und {B}"},
+                    test::TextFall{"SpaetereNullNimmtDieKanteWeg", test::SpaetereNull, "Ja: {A, B} und {C}"},
+                    test::TextFall{"GleicheZeichen", test::Gleichnamig, "Ja: {A, A} und {B}"},
+                    test::TextFall{"OhneKanten", test::OhneKanten, "Ja: {A, B, C} und {}"},
+                    test::TextFall{"Schleife", {{"A", "B"}, {"AA,1", "AB,1"}}, "Ja: {A} und {B}"},
+                    test::TextFall{"EinKnoten", test::EinKnoten, "Ja: {A} und {}"},
+                    test::TextFall{"LeereKnotenliste", test::Leer, ""}),
+    test::FallName);
 
 TEST(Zweiteilig, BefehlMitSeitenBaumUndKreis) {
   const Ergebnis Ja = Befehl("zweiteilig").Ausfuehren(GraphAusZeilen(test::Stuecke.Knoten, test::Stuecke.Kanten));

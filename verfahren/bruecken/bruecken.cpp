@@ -280,27 +280,15 @@ TAnsicht TBrueckenSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, con
   std::sort(Sortiert.begin(), Sortiert.end());
   A.Auszeichnung = Auszeichnung(G, Sortiert, Z.Schnitt);
 
-  const auto Zeile = [](std::string Titel, TZustandszeile::Form Art) {
-    TZustandszeile Z;
-    Z.Titel = std::move(Titel);
-    Z.Art = Art;
-    return Z;
-  };
-  TZustandszeile Nummern = Zeile("Nummer/low", TZustandszeile::Form::Text);
-  Nummern.Da = !Werte.empty();
-  for (const std::string& W : Werte) Nummern.Text += (Nummern.Text.empty() ? "" : " \u00B7 ") + W;
-  if (Werte.empty()) Nummern.Text = "noch keine";
-  TZustandszeile Bruecken = Zeile("Brücken", TZustandszeile::Form::Text);
+  std::string Nummern;
+  for (const std::string& W : Werte) Nummern += (Nummern.empty() ? "" : " \u00B7 ") + W;
   std::vector<std::string> Paare;
   for (const auto& [a, b] : Z.Bruecken) Paare.push_back(Name(G, a) + Name(G, b));
-  Bruecken.Da = !Paare.empty();
-  Bruecken.Text = Paare.empty() ? "noch keine" : Aufzaehlung(Paare);
-  TZustandszeile Schnitte = Zeile("Schnittknoten", TZustandszeile::Form::Reihe);
-  for (const int k : A.Auszeichnung.Knoten) Schnitte.Scheiben.push_back(Name(G, k));
-  Schnitte.Da = !Schnitte.Scheiben.empty();
-  if (!Schnitte.Da) Schnitte.Text = "noch keine";
-  A.Zeilen = {AufrufZeile(G, Z.Aufrufe), std::move(Nummern), SchrittZeile(Z.Baum, false), std::move(Bruecken),
-              std::move(Schnitte)};
+  A.Zeilen = {AufrufZeile(G, Z.Aufrufe),
+              TextZeile("Nummer/low", Werte.empty() ? "noch keine" : Nummern, !Werte.empty()),
+              SchrittZeile(Z.Baum, false),
+              TextZeile("Brücken", Paare.empty() ? "noch keine" : Aufzaehlung(Paare), !Paare.empty()),
+              KnotenZeile(G, "Schnittknoten", A.Auszeichnung.Knoten, "noch keine")};
   return A;
 }
 

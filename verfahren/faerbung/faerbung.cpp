@@ -266,11 +266,9 @@ TAnsicht TFaerbungSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, con
   TZustandszeile SucheZeile = KlassenZeile(G, "Vollständige Suche", Suche);
   SucheZeile.Da = Z.Versuch != 0 || Z.Chromatisch < Z.GierigeFarben;
   SucheZeile.Text = Z.Versuch != 0 ? "mit " + Farben(Z.Versuch) : "keine";
-  TZustandszeile Zahl;
-  Zahl.Titel = "Chromatische Zahl";
-  Zahl.Da = Z.Chromatisch != 0;
-  Zahl.Text = Zahl.Da ? std::to_string(Z.Chromatisch) : "noch offen";
-  A.Zeilen = {std::move(GierigZeile), std::move(SucheZeile), std::move(Zahl)};
+  A.Zeilen = {std::move(GierigZeile), std::move(SucheZeile),
+              TextZeile("Chromatische Zahl", Z.Chromatisch != 0 ? std::to_string(Z.Chromatisch) : "noch offen",
+                        Z.Chromatisch != 0)};
   return A;
 }
 

@@ -241,12 +241,10 @@ TAnsicht TZweiteiligSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, c
   A.Schritte = Z.Kreis.Anzahl > 0 ? Entlang(G, Z.Kreis, true) : Z.Baum;
   A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
   A.Behaelter = Z.Schlange.Liste();
-  TZustandszeile Kreis;
-  Kreis.Titel = "Ungerader Kreis";
-  Kreis.Da = Z.Kreis.Anzahl > 0;
-  Kreis.Text = Kreis.Da ? KreisText(G, Z.Kreis) : "noch keiner";
-  A.Zeilen = {BehaelterZeile(G, "Schlange (vorne zuerst)", false, Z.Schlange), KlassenZeile(G, "Seiten", Seiten),
-              SchrittZeile(Z.Baum, false), std::move(Kreis)};
+  A.Zeilen = {
+      BehaelterZeile(G, "Schlange (vorne zuerst)", false, Z.Schlange), KlassenZeile(G, "Seiten", Seiten),
+      SchrittZeile(Z.Baum, false),
+      TextZeile("Ungerader Kreis", Z.Kreis.Anzahl > 0 ? KreisText(G, Z.Kreis) : "noch keiner", Z.Kreis.Anzahl > 0)};
   return A;
 }
 
