@@ -187,6 +187,10 @@ class FensterTest : public QObject {
         WeitereTexte << Utf8AlsText(B.Titel);
       }
     QVERIFY(Weitere.contains(QStringLiteral("MI_Dijkstra")));
+    // One separator, and the lessons on how a graph holds together begin
+    // after it.
+    QCOMPARE(Weitere.count(QString()), 1);
+    QCOMPARE(Weitere.indexOf(QString()) + 1, Weitere.indexOf(QStringLiteral("MI_Bruecken")));
     QTest::newRow("Weitere") << 5 << "" << "Weitere Verfahren" << Weitere << WeitereTexte;
   }
 
