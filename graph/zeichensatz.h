@@ -2,6 +2,7 @@
 // and its mapping to and from Unicode.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@ namespace graphen {
 
 /// The byte of a code point, or nothing when Windows-1252 has none.
 [[nodiscard]] std::optional<char> AusUnicode(char32_t Zeichen);
+
+/// The code point of the UTF-8 character at Stelle, which moves past it;
+/// nothing for a byte that starts no well-formed character (a longer form
+/// than needed, a surrogate, beyond U+10FFFF, cut short), Stelle then
+/// unmoved.
+[[nodiscard]] std::optional<char32_t> Utf8Zeichen(std::string_view Text, std::size_t& Stelle);
 
 /// The bytes as UTF-8 text.
 [[nodiscard]] std::string AlsUtf8(std::string_view Bytes);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "graph/richter.h"
 #include "graph/schritte.h"
 #include "graph/zeichensatz.h"
 #include "verfahren/adjazenzliste/adjazenzliste.h"
@@ -78,7 +79,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TTiefensucheSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Tiefe (Nachbarn in der Reihenfolge der Knotenliste) und "
                        "notiere die Kanten, über die jeder Knoten zuerst erreicht wird.",
-            .Pruefen = PruefeDurchlauf},
+            .Pruefen = PruefeDurchlauf,
+            .Richter = &Richten<TTiefensucheRichter>},
     TBefehl{.Wort = "tiefensuche-stack",
             .Menue = "Traversierung",
             .Eintrag = "MI_Tiefensuche_mit_Stack",
@@ -89,7 +91,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TStapelSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Tiefe mit einem Stapel und notiere nach jedem Schritt den "
                        "Inhalt des Stapels und die Kante, über die ein Knoten entdeckt wird.",
-            .Pruefen = PruefeTiefensucheMitStack},
+            .Pruefen = PruefeTiefensucheMitStack,
+            .Richter = &Richten<TStapelRichter>},
     TBefehl{.Wort = "breitensuche",
             .Menue = "Traversierung",
             .Eintrag = "MI_Breitensuche_mit_Queue",
@@ -100,7 +103,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TSchlangeSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt "
                        "den Inhalt der Schlange und die Kante, über die ein Knoten entdeckt wird.",
-            .Pruefen = PruefeDurchlauf},
+            .Pruefen = PruefeDurchlauf,
+            .Richter = &Richten<TSchlangeRichter>},
     TBefehl{.Wort = "hamilton",
             .Menue = "Rundreiseproblem",
             .Eintrag = "MI_Hamilton",

@@ -19,6 +19,7 @@
 #include "graph/graph.h"
 #include "graph/protokoll.h"
 #include "graph/pruefung.h"
+#include "graph/ueben.h"
 
 namespace graphen {
 
@@ -68,6 +69,9 @@ struct TBefehl {
   /// What must hold of its result on any graph, beyond what every result
   /// holds (PruefeBefehl); nullptr for a command without more.
   void (*Pruefen)(const TGraph& G, const Ergebnis& E, TPruefung& P) = nullptr;
+  /// The judge of a learner's moves (graph/ueben.h), for graphen-cli
+  /// ueben and the window's exercise; nullptr for a command without one.
+  TRichterBau Richter = nullptr;
   // The next parts of a lesson (judging a learner's steps, exercises for
   // a class) join here as fields of their own.
 };
