@@ -229,9 +229,12 @@ std::vector<TBaumkante> TKruskalRichter::Verbindende(const Zustand& Z) const {
 std::vector<std::string> TKruskalRichter::Richtige(const Zustand& Z) const {
   std::vector<std::string> Zuege;
   const std::vector<TBaumkante> V = Verbindende(Z);
+  // Either way round: the lower node first, as the algorithm writes it, then the other.
   for (const TBaumkante& E : V)
-    if (E.Gewicht == V.front().Gewicht && (R_ == TReihenfolge::Jede || Zuege.empty()))
+    if (E.Gewicht == V.front().Gewicht && (R_ == TReihenfolge::Jede || Zuege.empty())) {
       Zuege.push_back(Zugzeichen(G_, E.Von, E.Nach));
+      Zuege.push_back(Zugzeichen(G_, E.Nach, E.Von));
+    }
   return Zuege;
 }
 

@@ -65,7 +65,8 @@ struct TKruskalSchritte {
 /// the next edge taken into the forest, its two characters in either order:
 /// one of the lightest entries that join two different pieces (under the
 /// algorithm's order the first in its sorted order). Entries that close a
-/// circle are skipped without a move.
+/// circle are skipped without a move. Each right edge is right either way
+/// round.
 class TKruskalRichter {
  public:
   struct Zustand {
