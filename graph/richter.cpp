@@ -20,11 +20,11 @@ void ZeichenEindeutig(const TGraph& G) {
 }
 
 std::string KeinZug(std::string_view Zug, std::string_view Zugform) {
-  return "„" + AlsUtf8(Zug) + "“ ist kein Zug: " + std::string(Zugform) + ".";
+  return "„" + SteuerzeichenAlsSymbole(AlsUtf8(Zug)) + "“ ist kein Zug: " + std::string(Zugform) + ".";
 }
 
 std::string KeinKnoten(char Zeichen_, std::string_view Zugform) {
-  return "„" + Zeichen(Zeichen_) + "“ ist kein Knoten des Graphen: " + std::string(Zugform) + ".";
+  return "„" + SteuerzeichenAlsSymbole(Zeichen(Zeichen_)) + "“ ist kein Knoten des Graphen: " + std::string(Zugform) + ".";
 }
 
 TKnotenzug KnotenLesen(const TGraph& G, std::string_view Zug, bool Kanten, std::string_view Zugform) {

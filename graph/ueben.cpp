@@ -24,31 +24,13 @@ namespace {
 /// no more.
 constexpr std::size_t Zitierbar = 24;
 
-/// The text with its control characters as their symbols (U+2400 and on),
-/// so that it stays one line.
-[[nodiscard]] std::string Sichtbar(std::string_view Utf8) {
-  std::string Text;
-  for (const char c : Utf8) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20) {
-      Text += "\xE2\x90";
-      Text += static_cast<char>(0x80 + b);
-    } else if (b == 0x7F) {
-      Text += "\u2421";
-    } else {
-      Text += c;
-    }
-  }
-  return Text;
-}
-
-[[nodiscard]] std::string Zitat(std::string_view Utf8) { return "\u201E" + Sichtbar(Utf8) + "\u201C"; }
+[[nodiscard]] std::string Zitat(std::string_view Utf8) { return "\u201E" + SteuerzeichenAlsSymbole(Utf8) + "\u201C"; }
 
 /// A line as a list of mistakes shows it: without the blanks around it,
 /// empty when it is too long or no UTF-8.
 [[nodiscard]] std::string Anzeige(std::string_view Zeile) {
   const std::string_view Zug = OhneBlanks(Zeile);
-  return Zug.size() <= Zitierbar && IstUtf8(Zug) ? Sichtbar(Zug) : std::string();
+  return Zug.size() <= Zitierbar && IstUtf8(Zug) ? SteuerzeichenAlsSymbole(Zug) : std::string();
 }
 
 [[nodiscard]] std::string ZuLang(const IRichter& R) {

@@ -83,6 +83,22 @@ std::string AlsUtf8(std::string_view Bytes) {
   return Text;
 }
 
+std::string SteuerzeichenAlsSymbole(std::string_view Utf8) {
+  std::string Text;
+  for (const char c : Utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20) {
+      Text += "\xE2\x90";
+      Text += static_cast<char>(0x80 + b);
+    } else if (b == 0x7F) {
+      Text += "\u2421";
+    } else {
+      Text += c;
+    }
+  }
+  return Text;
+}
+
 std::string Zeichen(char c) {
   std::string Text;
   ZeichenAnhaengen(Text, c);

@@ -25,6 +25,10 @@ namespace graphen {
 /// The bytes as UTF-8 text.
 [[nodiscard]] std::string AlsUtf8(std::string_view Bytes);
 
+/// UTF-8 text with its control characters (codes 0 to 31 and 127) as their
+/// symbols (U+2400 and on), so that it stays one line and shows each of them.
+[[nodiscard]] std::string SteuerzeichenAlsSymbole(std::string_view Utf8);
+
 /// A node or edge character as a text names it, in UTF-8.
 [[nodiscard]] std::string Zeichen(char c);
 /// The same appended to Text.

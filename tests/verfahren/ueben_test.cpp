@@ -559,5 +559,196 @@ INSTANTIATE_TEST_SUITE_P(Befehle, JedeReihenfolge,
                            return Name;
                          });
 
+// ---- one exercise: its tries, the solution, taking back ----
+
+TUebung Uebung(const char* Wort, const TGraph& G, TReihenfolge R = TReihenfolge::WieDasVerfahren) {
+  return TUebung(Befehl(Wort).Richter(G, R));
+}
+
+TEST(Uebung, ZaehltDenErstenVersuchJedesSchritts) {
+  TUebung U = Uebung("breitensuche", BeispielGraph());
+  EXPECT_FALSE(U.Versuch("D").Richtig);
+  EXPECT_FALSE(U.Versuch("Q").Richtig);
+  for (const char* Zug : {"B", "C", "D", "E"}) EXPECT_TRUE(U.Versuch(Zug).Richtig) << Zug;
+  EXPECT_FALSE(U.Fertig());
+  EXPECT_TRUE(U.Versuch(" F\t").Richtig);
+  EXPECT_TRUE(U.Fertig());
+  EXPECT_EQ(U.BeimErstenRichtig(), 4);
+  EXPECT_EQ(U.Zusammenfassung(), std::vector<std::string>{"4 von 5 Schritten beim ersten Versuch richtig"});
+  ASSERT_EQ(U.Fehler().size(), 2U);
+  EXPECT_EQ(U.Fehler()[0], (TFehlversuch{1, "D",
+                                         "D wäre auch ein unmarkierter Nachbar, das Verfahren nimmt aber den ersten "
+                                         "in der Knotenliste: B."}));
+  EXPECT_EQ(U.Fehler()[1].Schritt, 1);
+  EXPECT_EQ(U.Versuch("B").Text, "Die Übung ist zu Ende: alle Schritte sind gemacht.");
+  EXPECT_EQ(U.BeimErstenRichtig(), 4);
+}
+
+TEST(Uebung, LoesungZaehltAlsNichtGeloest) {
+  TUebung U = Uebung("prim", BeispielGraph());
+  const std::optional<TUrteil> L = U.Loesung();
+  ASSERT_TRUE(L && L->Richtig);
+  EXPECT_EQ(L->Text, "Die leichteste Kante aus dem Baum hinaus ist AB (Gewicht 1): B kommt in den Baum.");
+  EXPECT_EQ(U.Fehler(), (std::vector<TFehlversuch>{{1, "AB", ""}}));
+  // A step tried before the solution is made keeps its one mistake.
+  EXPECT_FALSE(U.Versuch("AD").Richtig);
+  ASSERT_TRUE(U.Loesung());
+  EXPECT_EQ(U.Fehler().size(), 2U);
+  while (!U.Fertig()) ASSERT_TRUE(U.Loesung());
+  EXPECT_FALSE(U.Loesung());
+  EXPECT_EQ(U.BeimErstenRichtig(), 0);
+  EXPECT_EQ(U.Versuchte(), 5);
+}
+
+TEST(Uebung, NimmtZurueckUndMachtWieder) {
+  TUebung U = Uebung("tiefensuche", BeispielGraph(), TReihenfolge::Jede);
+  EXPECT_FALSE(U.Rueckgaengig());
+  EXPECT_FALSE(U.Wiederholen());
+  ASSERT_TRUE(U.Versuch("C").Richtig);
+  ASSERT_TRUE(U.Versuch("B").Richtig);
+  const TAnsicht NachZwei = U.Richter().Ansicht();
+  ASSERT_TRUE(U.Rueckgaengig());
+  ASSERT_TRUE(U.Rueckgaengig());
+  EXPECT_FALSE(U.Rueckgaengig());
+  EXPECT_EQ(U.Richter().Gemacht(), 0);
+  ASSERT_TRUE(U.Wiederholen());
+  ASSERT_TRUE(U.Wiederholen());
+  EXPECT_FALSE(U.Wiederholen());
+  EXPECT_EQ(U.Richter().Ansicht(), NachZwei);
+  // Another move after taking back: what was taken back cannot come again.
+  ASSERT_TRUE(U.Rueckgaengig());
+  ASSERT_TRUE(U.Versuch("E").Richtig);
+  EXPECT_FALSE(U.Wiederholen());
+  // The tries keep their count: the steps were right at the first try.
+  EXPECT_EQ(U.BeimErstenRichtig(), 2);
+}
+
+TEST(Uebung, TspNenntAmEndeBeideLaengen) {
+  TUebung U = Uebung("tsp", BeispielGraph(), TReihenfolge::Jede);
+  for (const char* Zug : {"C", "B", "E", "F", "D"}) ASSERT_TRUE(U.Versuch(Zug).Richtig) << Zug;
+  EXPECT_EQ(U.Zusammenfassung(), (std::vector<std::string>{"5 von 5 Schritten beim ersten Versuch richtig",
+                                                           "Deine Rundreise ist 37 lang, die kürzeste 37."}));
+  const TGraph Viereck = GraphAusZeilen({"A", "B", "C", "D"}, {"AB,9", "BC,1", "CD,1", "DA,1", "AC,1", "BD,1"});
+  TUebung V = Uebung("tsp", Viereck, TReihenfolge::Jede);
+  for (const char* Zug : {"B", "C", "D"}) ASSERT_TRUE(V.Versuch(Zug).Richtig) << Zug;
+  ASSERT_TRUE(V.Richter().Laengen());
+  EXPECT_EQ(Laengenvergleich(*V.Richter().Laengen()), "Länge 12, die kürzeste Rundreise ist 4 lang");
+}
+
+TEST(Uebung, ErsterFehlerEinerGanzenAntwort) {
+  const Zuege Richtig{"B", "C", "D", "E", "F"};
+  EXPECT_FALSE(ErsterFehler(*Befehl("breitensuche").Richter(BeispielGraph(), TReihenfolge::WieDasVerfahren), Richtig));
+  const Zuege Falsch{"B", "C", "E", "D"};
+  const std::optional<TErsterFehler> F =
+      ErsterFehler(*Befehl("breitensuche").Richter(BeispielGraph(), TReihenfolge::WieDasVerfahren), Falsch);
+  ASSERT_TRUE(F);
+  EXPECT_EQ(F->Zug, 2U);
+  EXPECT_EQ(F->Grund, "E wäre auch ein unmarkierter Nachbar, das Verfahren nimmt aber den ersten in der Knotenliste: D.");
+  EXPECT_TRUE(ErsterFehler(*Befehl("breitensuche").Richter(BeispielGraph(), TReihenfolge::WieDasVerfahren),
+                           Zuege{"B", "?"}));
+}
+
+struct Zeile {
+  const char* Name;
+  friend void PrintTo(const Zeile& Z, std::ostream* os) { *os << Z.Name; }
+  const char* Befehl;
+  std::string Eingabe;
+  /// The move's characters (Windows-1252), or empty when it is none.
+  std::string Zeichen;
+  std::string Grund;
+};
+
+class Gelesen : public testing::TestWithParam<Zeile> {};
+
+TEST_P(Gelesen, ZugOderGrund) {
+  const TGraph G = GraphAusZeilen({"A", "\xC4", "\x80"}, {"A\xC4,1", "\xC4\x80,2"});
+  const Zeile& Z = GetParam();
+  const TGelesenerZug L = ZugLesen(*Befehl(Z.Befehl).Richter(G, TReihenfolge::WieDasVerfahren), Z.Eingabe);
+  EXPECT_EQ(L.Zeichen, Z.Zeichen);
+  EXPECT_EQ(L.Grund, Z.Grund);
+}
+
+const std::string KnotenForm = ": ein Zug ist hier ein Knoten, geschrieben als sein Zeichen.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, Gelesen,
+    testing::Values(Zeile{"Knoten", "tiefensuche", "A", "A", ""},
+                    Zeile{"BlanksDarum", "tiefensuche", " \tA \t", "A", ""},
+                    Zeile{"Umlaut", "tiefensuche", "Ä", "\xC4", ""},
+                    Zeile{"Euro", "tiefensuche", "€", "\x80", ""},
+                    Zeile{"Kante", "kruskal", "ÄA", "\xC4" "A", ""},
+                    Zeile{"Emoji", "tiefensuche", "\xF0\x9F\x98\x80", "",
+                          "„\xF0\x9F\x98\x80“ hat ein Zeichen, das kein Knoten haben kann" + KnotenForm},
+                    Zeile{"KeinUtf8", "tiefensuche", "A\xFF", "", "Die Zeile ist kein gültiges UTF-8" + KnotenForm},
+                    Zeile{"AbgebrochenesUtf8", "tiefensuche", "\xC3", "", "Die Zeile ist kein gültiges UTF-8" + KnotenForm},
+                    Zeile{"DreiZeichen", "tiefensuche", "ABC", "", "„ABC“ ist kein Zug" + KnotenForm},
+                    Zeile{"Steuerzeichen", "tiefensuche", std::string("A\0\r", 3), "",
+                          "„A\u2400\u240D“ ist kein Zug" + KnotenForm},
+                    Zeile{"ZuLang", "tiefensuche", std::string(25, 'A'), "", "Die Zeile ist zu lang für einen Zug" + KnotenForm}),
+    [](const testing::TestParamInfo<Zeile>& I) { return std::string(I.param.Name); });
+
+TEST(Uebung, LeereZeilen) {
+  EXPECT_TRUE(IstLeer(""));
+  EXPECT_TRUE(IstLeer(" \t "));
+  EXPECT_FALSE(IstLeer(" A"));
+  EXPECT_FALSE(IstLeer("\r"));
+}
+
+TEST(Uebung, EinzahlUndMehrzahl) {
+  EXPECT_EQ(Bilanz(1, 1), "1 von 1 Schritt beim ersten Versuch richtig");
+  EXPECT_EQ(Bilanz(0, 1), "0 von 1 Schritt beim ersten Versuch richtig");
+  EXPECT_EQ(Bilanz(0, 0), "0 von 0 Schritten beim ersten Versuch richtig");
+  EXPECT_EQ(Bilanz(7, 9), "7 von 9 Schritten beim ersten Versuch richtig");
+  EXPECT_EQ(NochOffen(1), "noch 1 Schritt");
+  EXPECT_EQ(NochOffen(3), "noch 3 Schritte");
+}
+
+TEST(Uebung, ZeichenDieKeinenZugBenennen) {
+  const TGraph Doppelt = GraphAusZeilen({"A", "B", "A"}, {"AB,1"});
+  const TGraph Leerzeichen = GraphAusZeilen({"A", " x"}, {"A ,1"});
+  for (const TBefehl& B : Befehle()) {
+    if (B.Richter == nullptr) continue;
+    try {
+      (void)B.Richter(Doppelt, TReihenfolge::WieDasVerfahren);
+      ADD_FAILURE() << B.Wort;
+    } catch (const std::exception& F) {
+      EXPECT_STREQ(F.what(),
+                   "Die Knoten 1 und 3 heißen beide „A“: ein Zug nennt Knoten bei ihrem Zeichen und wäre hier nicht "
+                   "eindeutig");
+    }
+    EXPECT_THROW((void)B.Richter(Leerzeichen, TReihenfolge::Jede), std::exception) << B.Wort;
+  }
+}
+
+struct Eigene {
+  const char* Name;
+  friend void PrintTo(const Eigene& E, std::ostream* os) { *os << E.Name; }
+  const char* Befehl;
+  TGraph Graph;
+  Zuege Erwartet;
+};
+
+class EigeneZuege : public testing::TestWithParam<Eigene> {};
+
+TEST_P(EigeneZuege, AusDemErgebnis) {
+  const Eigene& E = GetParam();
+  const TBefehl& B = Befehl(E.Befehl);
+  EXPECT_EQ(ZuegeAusErgebnis(E.Graph, B.Ausfuehren(E.Graph), B.Richter(E.Graph, TReihenfolge::Jede)->Zugart()),
+            E.Erwartet);
+}
+
+const TGraph ZweiStuecke = GraphAusZeilen({"A", "B", "C", "D", "E"}, {"AB,1", "CD,0", "DE,2"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Befehle, EigeneZuege,
+    testing::Values(Eigene{"Breitensuche", "breitensuche", BeispielGraph(), {"B", "C", "D", "E", "F"}},
+                    Eigene{"TiefensucheNeueStuecke", "tiefensuche", ZweiStuecke, {"B", "C", "D", "E"}},
+                    Eigene{"HamiltonOhneRueckweg", "hamilton", BeispielGraph(), {"D", "F", "E", "C", "B"}},
+                    Eigene{"DijkstraOhneUnerreichbare", "dijkstra", ZweiStuecke, {"B"}},
+                    Eigene{"PrimMitNeuenBaeumen", "prim", ZweiStuecke, {"AB", "C", "D", "DE"}},
+                    Eigene{"KruskalLeichteZuerst", "kruskal", ZweiStuecke, {"AB", "DE"}},
+                    Eigene{"Eulerweg", "eulerweg", Haus, {"DE", "EB", "BD", "DC", "CB", "BA", "AC", "CE"}}),
+    [](const testing::TestParamInfo<Eigene>& I) { return std::string(I.param.Name); });
+
 }  // namespace
 }  // namespace graphen

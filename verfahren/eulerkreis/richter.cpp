@@ -109,7 +109,8 @@ std::vector<std::string> TKantenwegRichter::Richtige(const Zustand& Z) const {
 TUrteil TKantenwegRichter::Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const {
   if (Zug.size() != 2) return {false, KeinZug(Zug, Zugform())};
   for (const char c : Zug)
-    if (!AnKante(G_, c)) return {false, "„" + Zeichen(c) + "“ liegt an keiner Kante: " + std::string(Zugform()) + "."};
+    if (!AnKante(G_, c))
+      return {false, "„" + SteuerzeichenAlsSymbole(Zeichen(c)) + "“ liegt an keiner Kante: " + std::string(Zugform()) + "."};
   const char x = Zug[0], y = Zug[1];
   const std::string XY = Zeichen(x) + Zeichen(y);
   const std::string Hier = Zeichen(Z.Standort);
@@ -133,11 +134,14 @@ TUrteil TKantenwegRichter::Beurteile(const Zustand& Z, std::string_view Zug, Zus
   Zustand Danach = Z;
   Danach.Benutzt[static_cast<std::size_t>(k)] = true;
   if (const std::vector<int> Fern = Unerreichbar(Danach, y); !Fern.empty()) {
+    // Parallel edges by their characters once.
     std::vector<std::string> Namen;
-    for (const int e : Fern) Namen.push_back(Kantenname(G_.Kanten[e]));
-    const std::string Wohin = Fern.size() == 1   ? "zur Kante " + Namen.front()
-                              : Fern.size() <= 6 ? "zu den Kanten " + Aufzaehlung(Namen)
-                                                 : "zu " + std::to_string(Fern.size()) + " unbenutzten Kanten";
+    for (const int e : Fern)
+      if (const std::string N = Kantenname(G_.Kanten[e]); std::find(Namen.begin(), Namen.end(), N) == Namen.end())
+        Namen.push_back(N);
+    const std::string Wohin = Fern.size() == 1    ? "zur Kante " + Namen.front()
+                              : Namen.size() <= 6 ? "zu den Kanten " + Aufzaehlung(Namen)
+                                                  : "zu " + std::to_string(Fern.size()) + " unbenutzten Kanten";
     return {false, "Nach " + XY + " kommst du nicht mehr " + Wohin + " zurück."};
   }
   const std::size_t s = Z.Weg.size();

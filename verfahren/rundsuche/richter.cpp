@@ -79,18 +79,13 @@ std::vector<std::string> TRundreiseRichter::Richtige(const Zustand& Z) const {
 }
 
 std::string TRundreiseRichter::Sackgasse(const Zustand& Z, int j) const {
+  // From a state that can still be closed, a node that leads nowhere else
+  // makes a dead end only while other nodes remain: they are named.
   const std::string J = Name(G_, j);
-  const std::string Schluss = ": diese Rundreise lässt sich nicht schließen.";
   const unsigned Danach = Besucht(Z) | Bit(j);
   std::vector<std::string> Uebrige;
-  bool Erreichbar = false;
   for (int u = 2; u <= Ziel_; ++u)
-    if ((Danach & Bit(u)) == 0U) {
-      Uebrige.push_back(Name(G_, u));
-      Erreichbar = Erreichbar || Nutzbar(j, u);
-    }
-  if (Uebrige.empty()) return "Von " + J + " führt keine nutzbare Kante zurück zu " + Name(G_, 1) + Schluss;
-  if (!Erreichbar) return "Von " + J + " aus ist kein übriger Knoten mehr zu erreichen" + Schluss;
+    if ((Danach & Bit(u)) == 0U) Uebrige.push_back(Name(G_, u));
   return "Über " + J + " lässt sich die Rundreise nicht mehr schließen: kein Weg führt von " + J + " durch " +
          (Uebrige.size() == 1 ? "den übrigen Knoten " : "die übrigen Knoten ") + Aufzaehlung(Uebrige) +
          " zurück zu " + Name(G_, 1) + ".";
