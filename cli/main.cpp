@@ -114,13 +114,14 @@ int Schritte(const TBefehl& B, std::string_view Datei) {
 }
 
 /// The commands one a line, for scripts: the word, then after a tab each
-/// of "datei" (it reads a graph file) and "schritte" (it shows its steps)
-/// that applies.
+/// of "datei" (it reads a graph file), "schritte" (it shows its steps) and
+/// "ueben" (its moves can be practised) that applies.
 int Befehlsliste() {
   for (const TBefehl& B : graphen::Befehle()) {
     std::cout << B.Wort;
     if (B.LiestGraph) std::cout << "\tdatei";
     if (B.Schritte != nullptr) std::cout << "\tschritte";
+    if (B.Richter != nullptr) std::cout << "\tueben";
     std::cout << '\n';
   }
   std::cout << std::flush;
