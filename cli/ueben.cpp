@@ -145,7 +145,9 @@ int Ueben(std::span<char* const> Argumente) {
   std::vector<std::string_view> Woerter;
   for (const char* A : Argumente) {
     const std::string_view Wort = A;
-    if (Wort == "--frei" && !Frei)
+    if (Wort == "--frei" && Frei)
+      return Falsch("--frei steht zweimal");
+    if (Wort == "--frei")
       Frei = true;
     else if (Wort.starts_with("--"))
       return Falsch("unbekannte Option '" + std::string(Wort) + "'");
@@ -155,7 +157,7 @@ int Ueben(std::span<char* const> Argumente) {
   if (Woerter.empty()) return Falsch("Befehl fehlt");
   const TBefehl* B = BefehlZumWort(Woerter[0]);
   if (B == nullptr || B->Richter == nullptr)
-    return Falsch("ueben kennt nur " + MitRichter(", ") + ", nicht '" + std::string(Woerter[0]) + "'");
+    return Falsch("zu üben sind nur " + MitRichter(", ") + ", nicht '" + std::string(Woerter[0]) + "'");
   if (Woerter.size() < 2) return Falsch("DATEI fehlt: die Züge kommen von der Standardeingabe");
   if (Woerter[1] == "-") return Falsch("DATEI darf nicht \"-\" sein: die Züge kommen von der Standardeingabe");
   if (Woerter.size() > 2) return Falsch("zu viele Argumente");

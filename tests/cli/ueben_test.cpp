@@ -112,7 +112,7 @@ TEST_P(FalscherAufruf, NenntGrundUndAufrufMitCode2) {
   EXPECT_EQ(L.Fehler, "graphen-cli: ueben: " + A.Grund + "\n\nAufruf: graphen-cli ueben BEFEHL DATEI [--frei]\n");
 }
 
-const std::string Mit = "ueben kennt nur eulerkreis, tiefensuche, tiefensuche-stack, breitensuche, hamilton, tsp, "
+const std::string Mit = "zu üben sind nur eulerkreis, tiefensuche, tiefensuche-stack, breitensuche, hamilton, tsp, "
                         "eulerweg, dijkstra, prim, kruskal";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "DATEI darf nicht \"-\" sein: die Züge kommen von der Standardeingabe"},
                     Aufruf{"ZuViele", {"ueben", "tsp", "a.txt", "b.txt"}, "zu viele Argumente"},
                     Aufruf{"UnbekannteOption", {"ueben", "tsp", "a.txt", "--leicht"}, "unbekannte Option '--leicht'"},
-                    Aufruf{"ZweimalFrei", {"ueben", "tsp", "a.txt", "--frei", "--frei"}, "unbekannte Option '--frei'"}),
+                    Aufruf{"ZweimalFrei", {"ueben", "tsp", "a.txt", "--frei", "--frei"}, "--frei steht zweimal"}),
     [](const testing::TestParamInfo<Aufruf>& I) { return std::string(I.param.Name); });
 
 class UebenDatei : public Testordner {};

@@ -500,7 +500,8 @@ struct Regel {
   TGraph (*Graph)(std::mt19937& Zufall);
 };
 
-TGraph Klein(std::mt19937& Zufall) { return test::ZufallsGraph(Zufall, 7, 14, true); }
+// Seven nodes at most, dense enough that round trips through all of them are common.
+TGraph Klein(std::mt19937& Zufall) { return test::ZufallsGraph(Zufall, 7, 28, true); }
 TGraph Gross(std::mt19937& Zufall) { return test::ZufallsGraph(Zufall, MaxKnoten, 30, true); }
 TGraph Euler(std::mt19937& Zufall) { return test::EulerGraph(Zufall); }
 
