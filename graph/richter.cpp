@@ -6,10 +6,14 @@
 
 namespace graphen {
 
-void ZeichenEindeutig(const TGraph& G) {
+void ZeichenEindeutig(const TGraph& G, bool Kantenenden) {
+  for (int k = 1; Kantenenden && k <= G.AnzahlKanten; ++k)
+    if (IstBlank(G.Kanten[k].Von) || IstBlank(G.Kanten[k].Nach))
+      throw Fehler::Inhalt("Kante " + std::to_string(k) +
+                           " endet an einem Leerzeichen oder einem Tabulator: als Zug lässt sie sich nicht schreiben");
   for (int i = 1; i <= G.AnzahlKnoten; ++i) {
     const char c = G.Knoten[i];
-    if (c == ' ' || c == '\t')
+    if (IstBlank(c))
       throw Fehler::Inhalt("Knoten " + std::to_string(i) +
                            " ist ein Leerzeichen oder ein Tabulator: als Zug lässt er sich nicht schreiben");
     for (int j = 1; j < i; ++j)

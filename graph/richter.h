@@ -94,13 +94,17 @@ class TRichter final : public IRichter {
 
 /// Refuses a graph on which a move by characters would not name one node:
 /// two nodes of one character, or a node whose character is a blank, which
-/// a move cannot be written with.
-void ZeichenEindeutig(const TGraph& G);
+/// a move cannot be written with; with Kantenenden (for judges whose moves
+/// name the ends of edges, nodes or not) also an edge with a blank end.
+void ZeichenEindeutig(const TGraph& G, bool Kantenenden = false);
 
 /// The judge J on G for the catalogue (TRichterBau).
 template <class J>
 [[nodiscard]] std::unique_ptr<IRichter> Richten(const TGraph& G, TReihenfolge R) {
-  ZeichenEindeutig(G);
+  if constexpr (requires { J::ZuegeAnKantenenden; })
+    ZeichenEindeutig(G, J::ZuegeAnKantenenden);
+  else
+    ZeichenEindeutig(G);
   return std::make_unique<TRichter<J>>(G, R);
 }
 

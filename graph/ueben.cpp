@@ -11,8 +11,6 @@ namespace graphen {
 
 namespace {
 
-[[nodiscard]] bool IstBlank(char c) { return c == ' ' || c == '\t'; }
-
 /// The line without the blanks around it.
 [[nodiscard]] std::string_view OhneBlanks(std::string_view Zeile) {
   while (!Zeile.empty() && IstBlank(Zeile.front())) Zeile.remove_prefix(1);

@@ -120,7 +120,10 @@ struct TGelesenerZug {
 };
 [[nodiscard]] TGelesenerZug ZugLesen(const IRichter& R, std::string_view Zeile);
 
-/// True for a line that holds only blanks (spaces, tabs): no move.
+/// True for a blank (space, tab): around a move it does not count, and a
+/// move cannot be written with one.
+[[nodiscard]] constexpr bool IstBlank(char c) { return c == ' ' || c == '\t'; }
+/// True for a line that holds only blanks: no move.
 [[nodiscard]] bool IstLeer(std::string_view Zeile);
 
 /// "7 von 9 Schritten beim ersten Versuch richtig" ("1 von 1 Schritt ...").

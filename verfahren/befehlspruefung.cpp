@@ -119,13 +119,16 @@ void PruefeUebung(const TBefehl& B, const TGraph& G, const Ergebnis& E, TPruefun
   try {
     Richter = B.Richter(G, TReihenfolge::WieDasVerfahren);
   } catch (const Fehler& F) {
-    // Only where two nodes share a character or one is a blank.
+    // Only where two nodes share a character or a node or an edge end is
+    // a blank.
     std::string Zeichen;
     bool Blank = false;
     for (int i = 1; i <= G.AnzahlKnoten; ++i) {
-      Blank = Blank || G.Knoten[i] == ' ' || G.Knoten[i] == '\t';
+      Blank = Blank || IstBlank(G.Knoten[i]);
       Zeichen += G.Knoten[i];
     }
+    for (int k = 1; k <= G.AnzahlKanten; ++k)
+      Blank = Blank || IstBlank(G.Kanten[k].Von) || IstBlank(G.Kanten[k].Nach);
     std::sort(Zeichen.begin(), Zeichen.end());
     GRAPHEN_PRUEFE(P, Blank || std::adjacent_find(Zeichen.begin(), Zeichen.end()) != Zeichen.end());
     GRAPHEN_PRUEFE(P, IstUtf8(F.what()));

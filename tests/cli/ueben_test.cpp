@@ -157,6 +157,24 @@ TEST_F(UebenDatei, ZweiKnotenEinesZeichensAuchFuerDieEulerwege) {
   }
 }
 
+// A move of an Euler walk names the ends of an edge, which need not be
+// nodes; a blank end cannot be typed. The traversals do not walk that edge.
+TEST_F(UebenDatei, KanteMitLeerzeichenAmEndeNurFuerDieEulerwege) {
+  const fs::path Pfad = Datei(Text(GraphAusZeilen({"A", "B"}, {"AB,1", "A ,2", "BA,1"}).DateiText()));
+  const std::string Grund =
+      "Kante 2 endet an einem Leerzeichen oder einem Tabulator: als Zug lässt sie sich nicht schreiben.\n";
+  for (const char* Befehl : {"eulerkreis", "eulerweg"}) {
+    const Lauf L = Starte({"ueben", Befehl, Pfad.string()}, "AB\n");
+    EXPECT_EQ(L.Code, 1) << Befehl;
+    EXPECT_EQ(L.Aus, "") << Befehl;
+    EXPECT_EQ(L.Fehler, Grund) << Befehl;
+  }
+  const Lauf Breite = Starte({"ueben", "breitensuche", Pfad.string()}, "B\n");
+  EXPECT_EQ(Breite.Code, 0);
+  EXPECT_EQ(Breite.Aus, "richtig: B wird über die Kante AB (Gewicht 1) entdeckt und hinten in die Schlange gestellt.\n"
+                        "fertig: 1 von 1 Schritt beim ersten Versuch richtig\n");
+}
+
 /// Standard input of odd bytes: each line is judged or skipped, and the
 /// run ends with its last line.
 struct Eingabe {
@@ -209,8 +227,13 @@ TEST_F(UebenDatei, RiesigeZeileInBeschraenktemSpeicher) {
   const Lauf L = StarteProgramm(GRAPHEN_CLI, {"ueben", "breitensuche", Graph.string()}, "", Ausgabe::Datei, Ein);
   EXPECT_EQ(L.Code, 0);
   EXPECT_EQ(L.Aus, "falsch: Die Zeile ist zu lang für einen Zug" + Form + Richtig + Offen);
-  // The line is read in blocks; the program holds a few megabytes whatever its length.
-  EXPECT_LT(L.Speicher, 16 * 1024);
+  // The line is read in blocks: the program holds hardly more than for a
+  // line of one move (the sanitizers' own memory is in both), far less
+  // than the line.
+  const Lauf Kurz = StarteProgramm(GRAPHEN_CLI, {"ueben", "breitensuche", Graph.string()}, "Q\nB\n");
+  ASSERT_EQ(Kurz.Code, 0);
+  EXPECT_LT(L.Speicher, Kurz.Speicher + 4 * 1024);
+  static_assert(RiesigeZeile >= 5 * 4 * MB, "the line is far longer than the margin");
 }
 
 TEST_F(UebenDatei, NachDemLetztenSchrittWirdNichtsMehrGelesen) {

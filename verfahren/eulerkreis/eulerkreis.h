@@ -146,6 +146,8 @@ class TKantenwegRichter {
     char Standort = ' ';
     std::vector<TSchritt> Weg;
   };
+  /// A move names the characters of edge ends, nodes or not.
+  static constexpr bool ZuegeAnKantenenden = true;
   [[nodiscard]] std::string KeinLauf() const { return Gezeigt_.KeinLauf; }
   [[nodiscard]] TZugart Zugart() const { return TZugart::Kante; }
   [[nodiscard]] std::string_view Zugform() const;
