@@ -152,6 +152,8 @@ void TUebungsfeld::Aufbauen() {
   Verborgen_->hide();
   LinksSpalte->addWidget(Rollen, 1);
   LinksSpalte->addWidget(Verborgen_);
+  // With the state hidden, its heading and the line that says so stay on top.
+  LinksSpalte->addStretch();
   auto* Rechts = new QWidget(Teiler);
   auto* RechtsSpalte = new QVBoxLayout(Rechts);
   RechtsSpalte->setContentsMargins(0, 0, 0, 0);
