@@ -133,11 +133,20 @@ TEST_P(CliFehler, MeldetUndEndetMitCode) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, CliFehler,
     testing::Values(
-        FehlerFall{"FehlendeDatei", {"existenz", "/nicht/da/g.txt"}, "", 1, "Invalid filename.\n"},
-        FehlerFall{"DateiFehlt", {"existenz", "/tmp/graphen-gibt-es-nicht.txt"}, "", 1, "File not found.\n"},
-        FehlerFall{"GewichtX", {"eulerkreis"}, "1\nA\n-\n1\nAB,x\n", 1, "'x' is not a valid integer value.\n"},
-        FehlerFall{"Anzahl", {"eulerkreis"}, "zwei\n", 1, "Invalid numeric input.\n"},
-        FehlerFall{"RiesigeAnzahl", {"existenz"}, "4294967296\n", 1, "Invalid numeric input.\n"},
+        // The library's text, then in German what went wrong and where.
+        FehlerFall{"FehlendeDatei", {"existenz", "/nicht/da/g.txt"}, "", 1,
+                   "Invalid filename.\nDie Datei »/nicht/da/g.txt« lässt sich nicht lesen: Der Ordner existiert "
+                   "nicht.\n"},
+        FehlerFall{"DateiFehlt", {"existenz", "/tmp/graphen-gibt-es-nicht.txt"}, "", 1,
+                   "File not found.\nDie Datei »/tmp/graphen-gibt-es-nicht.txt« gibt es nicht.\n"},
+        FehlerFall{"Verzeichnis", {"existenz", "/"}, "", 1,
+                   "File access denied.\nDie Datei »/« lässt sich nicht lesen: Ist ein Verzeichnis.\n"},
+        FehlerFall{"GewichtX", {"eulerkreis"}, "1\nA\n-\n1\nAB,x\n", 1,
+                   "'x' is not a valid integer value.\nZeile 5 der Standardeingabe: »x« ist keine Zahl.\n"},
+        FehlerFall{"Anzahl", {"eulerkreis"}, "zwei\n", 1,
+                   "Invalid numeric input.\nZeile 1 der Standardeingabe: »zwei« ist keine Anzahl.\n"},
+        FehlerFall{"RiesigeAnzahl", {"existenz"}, "\n\n4294967296\n", 1,
+                   "Invalid numeric input.\nZeile 3 der Standardeingabe: »4294967296« ist keine Anzahl.\n"},
         FehlerFall{"ZuVieleKnoten",
                    {"existenz"},
                    "11\n",
@@ -273,10 +282,11 @@ TEST(CliSchritte, FalscheAufrufeUndUnlesbareDateien) {
   const Lauf Fehlt = Starte({"schritte", "tsp", "/nicht/da/g.txt"});
   EXPECT_EQ(Fehlt.Code, 1);
   EXPECT_EQ(Fehlt.Aus, "");
-  EXPECT_EQ(Fehlt.Fehler, "Invalid filename.\n");
+  EXPECT_EQ(Fehlt.Fehler,
+            "Invalid filename.\nDie Datei »/nicht/da/g.txt« lässt sich nicht lesen: Der Ordner existiert nicht.\n");
   const Lauf Kaputt = Starte({"schritte", "breitensuche"}, "1\nA\n-\n1\nAB,x\n");
   EXPECT_EQ(Kaputt.Code, 1);
-  EXPECT_EQ(Kaputt.Fehler, "'x' is not a valid integer value.\n");
+  EXPECT_EQ(Kaputt.Fehler, "'x' is not a valid integer value.\nZeile 5 der Standardeingabe: »x« ist keine Zahl.\n");
 }
 
 }  // namespace

@@ -289,22 +289,22 @@ void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
   // The line under the drawing tells of the last action, not of an older one.
   ui->PB_Zeichnung->Vermerke(QString());
   QString Kasten;
-  QString Grund;
+  QString Wo;
   try {
     Befehl();
     return;
   } catch (const std::exception& F) {
+    // The box keeps the library's text ("'zwei' is not a valid integer
+    // value."); below the drawing it says in German what and where.
     Kasten = FehlerAlsText(F, Anzeige::Meldung);
-    // The box keeps the library's short text ("I/O error 28."); the
-    // system's reason in words stands below the drawing.
-    if (const auto* G = dynamic_cast<const Fehler*>(&F); G != nullptr && G->Art() == Fehlerart::System)
-      Grund = FehlerAlsText(F, Anzeige::Hinweis);
+    if (dynamic_cast<const Fehler*>(&F) != nullptr) Wo = FehlerAlsText(F, Anzeige::Hinweis);
   } catch (...) {
     Kasten = QStringLiteral("Unbekannter Fehler.");
   }
-  // The marks of an earlier result do not outlive a failed command.
+  // The marks of an earlier result do not outlive a failed command; lists
+  // that cannot be read say so below the drawing once.
   ZeichnungAuffrischen();
-  if (!Grund.isEmpty()) ui->PB_Zeichnung->Vermerke(Grund);
+  if (!Wo.isEmpty() && !ui->PB_Zeichnung->Hinweise().contains(Wo)) ui->PB_Zeichnung->Vermerke(Wo);
   Dialoge_.ShowError(*this, Kasten);
 }
 
@@ -315,11 +315,12 @@ void TForm1::Ablegen(const QString& Was, const QString& Datei,
   } catch (const Fehler& F) {
     // What the format refused stays the command's error; here the system refused.
     if (F.Art() != Fehlerart::System) throw;
-    const QString Satz = QStringLiteral("%1 l\u00E4sst sich nicht als \u201E%2\u201C speichern: %3")
-                             .arg(Was, QDir::toNativeSeparators(Datei),
-                                  Utf8AlsText(F.Grund().empty() ? F.Meldung() : F.Grund()));
+    QString Satz =
+        QStringLiteral("%1 l\u00E4sst sich nicht als \u00BB%2\u00AB speichern: %3")
+            .arg(Was, QDir::toNativeSeparators(Datei), Utf8AlsText(F.Grund().empty() ? F.Meldung() : F.Grund()));
+    if (!Satz.endsWith(u'.')) Satz += u'.';
     ui->PB_Zeichnung->Vermerke(Satz);
-    Dialoge_.ShowError(*this, Satz.endsWith(u'.') ? Satz : Satz + u'.');
+    Dialoge_.ShowError(*this, Satz);
   }
 }
 

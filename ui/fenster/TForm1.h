@@ -142,7 +142,7 @@ class TForm1 : public QMainWindow {
   /// Writes a file other than the graph file, the one way (DateiErsetzen
   /// through the window's system calls): Schreiben gets the path and the
   /// calls. When the system refuses, the file stays as it was, a box says
-  /// in German why ("Die Zeichnung lässt sich nicht als „bild.png“
+  /// in German why ("Die Zeichnung lässt sich nicht als »bild.png«
   /// speichern: ..."), the line under the drawing too, and the drawing
   /// keeps its marks: a failed write says nothing about the graph.
   void Ablegen(const QString& Was, const QString& Datei,
