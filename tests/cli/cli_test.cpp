@@ -255,7 +255,7 @@ TEST(CliSchritte, DijkstraUndEulerweg) {
   ASSERT_EQ(E.Code, 0) << E.Fehler;
   const std::vector<std::string> W = Zeilen(E.Aus);
   ASSERT_EQ(W.size(), 20U);
-  EXPECT_EQ(W[1], "2. Der Weg beginnt bei D, dem ersten ungeraden Zeichen der Knotenliste.");
+  EXPECT_EQ(W[1], "2. Der Weg beginnt bei D, dem ersten ungeraden Knoten der Knotenliste.");
   EXPECT_EQ(W[19], "Ergebnis: DE-EB-BD-DC-CB-BA-AC-CE-");
 }
 
