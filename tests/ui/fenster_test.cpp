@@ -2,6 +2,8 @@
 // the message commands, the matrix grid and the command frame's errors.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -400,6 +402,47 @@ class FensterTest : public QObject {
       QCOMPARE(F.Gitter(), Gitter);
       QVERIFY(!QFile::exists(Datei));
     }
+  }
+
+  // Each of the library's texts keeps its box; the line under the drawing
+  // says in German what went wrong and where, the file by the name it was
+  // given ("graphen graph.txt" opens the file of the working folder).
+  void deutscheZeilen_data() {
+    QTest::addColumn<QString>("kanten");
+    QTest::addColumn<QString>("datei");  // opened; none: "TSP" on the lists
+    QTest::addColumn<QString>("kasten");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("Gewicht") << "AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nAB,zwei\n" << ""
+                             << "'zwei' is not a valid integer value."
+                             << "Kantenliste, Zeile 7: »zwei« ist keine Zahl.";
+    QTest::newRow("Datei fehlt") << BeispielKanten << "graph.txt" << "File not found."
+                                 << "Die Datei »graph.txt« gibt es nicht.";
+    QTest::newRow("Anzahl") << BeispielKanten << "g.txt" << "Invalid numeric input."
+                            << "Zeile 1 der Datei »g.txt«: »sechs« ist keine Anzahl.";
+  }
+
+  void deutscheZeilen() {
+    QFETCH(QString, kanten);
+    QFETCH(QString, datei);
+    QFETCH(QString, kasten);
+    QFETCH(QString, zeile);
+    QTemporaryDir Ordner;
+    const QString Vorher = QDir::currentPath();
+    const auto Zurueck = qScopeGuard([&Vorher] { QDir::setCurrent(Vorher); });
+    QVERIFY(QDir::setCurrent(Ordner.path()));
+    QFile G(QStringLiteral("g.txt"));
+    QVERIFY(G.open(QIODevice::WriteOnly) && G.write("sechs\r\nA\r\n") > 0);
+    G.close();
+    Fenster F;
+    F.Setze(BeispielKnoten, kanten);
+    const QStringList Listen = F.Listen();
+    if (datei.isEmpty())
+      F.Klick("MI_TSP");
+    else
+      F.Form.DateiOeffnen(datei);
+    QCOMPARE(F.Dialoge.Fehler, QStringList{kasten});
+    QCOMPARE(F.Dialoge.HinweiseBeimFehler.value(0).value(0), zeile);
+    QCOMPARE(F.Listen(), Listen);
   }
 
   // Large and broken text pasted into a list: the command ends with its

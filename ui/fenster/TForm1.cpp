@@ -88,13 +88,17 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   BearbeitenMenue();
   move(Ort);
   Bearbeiter_ = new TBearbeiter(*ui->PB_Zeichnung, Dokument_);
+  // After the editor's: the drawing's undo keys come here first.
+  ui->PB_Zeichnung->installEventFilter(this);
   ZeichnungAuffrischen();
 }
 
 // The player's dock goes first, while the window is whole: hidden by the
 // window's own end, it would report to a window half gone. The lists give
-// back the document's text before the document goes.
+// back the document's text before the document goes. The graph kept is
+// written while everything still stands.
 TForm1::~TForm1() {
+  if (Ablage_) Ablage_->Sichern();
   delete Leiste_;
   Dokument_.disconnect(this);
   ui->M_Knoten->setDocument(nullptr);
@@ -211,26 +215,42 @@ void TForm1::ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort) {
     if (!Zurueck && A->objectName() != QLatin1String("edit-redo")) continue;
     A->disconnect();
     A->setEnabled(Zurueck ? Dokument_.KannZurueck() : Dokument_.KannVor());
-    connect(A, &QAction::triggered, &Dokument_, Zurueck ? &TDokument::Rueckgaengig : &TDokument::Wiederholen);
+    connect(A, &QAction::triggered, this, Zurueck ? &TForm1::Rueckgaengig : &TForm1::Wiederholen);
   }
   Menue->popup(Liste.mapToGlobal(Ort));
 }
 
+// The keys are the list's or the drawing's own, so that the menu's
+// shortcut does not take them as well: one step per key press.
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
   const bool Liste = Objekt == ui->M_Knoten || Objekt == ui->M_Kanten;
-  if (!Liste || (Ereignis->type() != QEvent::KeyPress && Ereignis->type() != QEvent::ShortcutOverride))
-    return QMainWindow::eventFilter(Objekt, Ereignis);
+  const bool Taste = Ereignis->type() == QEvent::KeyPress || Ereignis->type() == QEvent::ShortcutOverride;
+  if ((!Liste && Objekt != ui->PB_Zeichnung) || !Taste) return QMainWindow::eventFilter(Objekt, Ereignis);
   auto& E = *static_cast<QKeyEvent*>(Ereignis);
   const bool Zurueck = IstRueckgaengig(E);
   const bool Vor = !Zurueck && IstWiederholen(E);
-  if (!Zurueck && !Vor && !IstAltZeichen(E)) return false;
+  if (!Zurueck && !Vor && !(Liste && IstAltZeichen(E))) return false;
   if (Ereignis->type() == QEvent::ShortcutOverride) {
     E.accept();
     return true;
   }
-  if (Zurueck) Dokument_.Rueckgaengig();
-  if (Vor) Dokument_.Wiederholen();
+  if (Zurueck) Rueckgaengig();
+  if (Vor) Wiederholen();
   return true;
+}
+
+void TForm1::Rueckgaengig() { Dokument_.Rueckgaengig(); }
+
+void TForm1::Wiederholen() { Dokument_.Wiederholen(); }
+
+void TForm1::closeEvent(QCloseEvent* Ereignis) {
+  if (Ablage_) Ablage_->Sichern();
+  QMainWindow::closeEvent(Ereignis);
+}
+
+void TForm1::SchreibenUeber(const SchreibAufrufe& Aufrufe) {
+  Aufrufe_ = &Aufrufe;
+  if (Ablage_) Ablage_->SchreibenUeber(Aufrufe);
 }
 
 /// Typing restarts the pause after which the drawing follows; a graph the

@@ -22,6 +22,7 @@
 #include "austausch/formate.h"
 #include "graph/datei.h"
 #include "graph/graph.h"
+#include "ui/dokument/ablage.h"
 #include "ui/dokument/dokument.h"
 #include "ui/druck/druck.h"
 #include "ui/editor/bearbeiter.h"
@@ -77,9 +78,21 @@ class TForm1 : public QMainWindow {
   /// height while it is docked, and shrinks back when it goes.
   void SpielerZeigen(bool An);
   /// The system calls through which every file the window writes goes (the
-  /// graph file, the pictures, the PDFs, the exports); tests make them fail.
-  /// Aufrufe must outlive the window.
-  void SchreibenUeber(const SchreibAufrufe& Aufrufe) { Aufrufe_ = &Aufrufe; }
+  /// graph file, the pictures, the PDFs, the exports, the graph kept);
+  /// tests make them fail. Aufrufe must outlive the window.
+  void SchreibenUeber(const SchreibAufrufe& Aufrufe);
+
+  /// Keeps the graph in the folder Ordner for the next start (TAblage):
+  /// what the last window closed left there is offered by "Bearbeiten ›
+  /// Zuletzt geschlossenen Graphen öffnen"; the lists and the places of
+  /// this window are written there after each change and on closing.
+  void Behalten(const QString& Ordner);
+
+  /// Undo and redo, the one place where the menu, the lists' keys and
+  /// context menu and the drawing's keys take a change back or bring it
+  /// again.
+  void Rueckgaengig();
+  void Wiederholen();
 
  public slots:
   // "Datei"
@@ -103,14 +116,22 @@ class TForm1 : public QMainWindow {
   void MI_DruckvorschauClick();
   void MI_PdfClick();
   void MI_ArbeitsblattClick();
-  /// "Bearbeiten": a random graph with the options of the dialog
-  /// "Zufallsgraph" replaces both lists.
+  /// "Bearbeiten": empty lists; the example graph; the graph the last
+  /// window closed left; each in one step that undo takes back, the nodes
+  /// where they stood (on the circle for the first two). A random graph
+  /// with the options of the dialog "Zufallsgraph" replaces both lists.
+  void MI_NeuClick();
+  void MI_BeispielgraphClick();
+  void MI_ZuletztGeschlossenClick();
   void MI_ZufallsgraphClick();
 
  protected:
   void showEvent(QShowEvent* Ereignis) override;
-  /// The lists' own keys: undo and redo of the whole graph; Alt with a
-  /// letter types nothing.
+  /// Closing asks nothing; the graph kept for the next start is written.
+  void closeEvent(QCloseEvent* Ereignis) override;
+  /// The keys of the lists and of the drawing: undo and redo of the whole
+  /// graph (Rueckgaengig, Wiederholen); in a list Alt with a letter types
+  /// nothing.
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
  private:
@@ -189,6 +210,8 @@ class TForm1 : public QMainWindow {
   // "Bearbeiten" (menue_bearbeiten.cpp)
   /// The menu "Bearbeiten" after all others.
   void BearbeitenMenue();
+  /// Both lists and the places replaced in one step.
+  void Ersetzen(const TListen& Listen, const TKnotenorte& Orte);
 
   TDokument Dokument_;
   std::unique_ptr<Ui::TForm1> ui;
@@ -223,6 +246,9 @@ class TForm1 : public QMainWindow {
   TGraph AngebotGraph_;
   /// What the dialog "Zufallsgraph" proposes: the options last chosen.
   TZufallsAuftrag Zufallsauftrag_;
+  /// The graph kept for the next start, once Behalten was asked.
+  std::unique_ptr<TAblage> Ablage_;
+  QAction* Zuletzt_ = nullptr;
 };
 
 }  // namespace graphen
