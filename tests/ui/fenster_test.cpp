@@ -1,6 +1,9 @@
 // The main window: its form, the conversion between the lists and a graph,
 // the message commands, the matrix grid and the command frame's errors.
 #include <QApplication>
+#include <QAbstractButton>
+#include <QStyleOptionComboBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -22,6 +25,7 @@
 #include "fenster.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
+#include "ui/spieler/spieler.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -57,6 +61,44 @@ QStringList ListenBefehle() {
   for (const TBefehl& B : Befehle())
     if (B.LiestGraph && !B.Menue.empty()) Eintraege << Utf8AlsText(B.Eintrag);
   return Eintraege;
+}
+
+/// The texts that do not fit their widget, as "object name: text": a menu
+/// title not in the bar (behind its "»"), a label, button or choice box
+/// narrower than its text (or, wrapped, lower than its lines).
+QStringList Abgeschnitten(const QMainWindow& Fenster) {
+  QStringList Faelle;
+  const QMenuBar& Leiste = *Fenster.menuBar();
+  for (QAction* A : Leiste.actions()) {
+    const QRect Ort = Leiste.actionGeometry(A);
+    const QRect ImFenster(Leiste.mapTo(&Fenster, Ort.topLeft()), Ort.size());
+    if (!Ort.isValid() || !Leiste.rect().contains(Ort) || !Fenster.rect().contains(ImFenster))
+      Faelle << QStringLiteral("Menü: ") + A->text();
+  }
+  const auto Melden = [&Faelle](const QWidget& W, const QString& Text) {
+    Faelle << (W.objectName().isEmpty() ? QString::fromLatin1(W.metaObject()->className()) : W.objectName()) +
+                  QStringLiteral(": ") + Text;
+  };
+  for (const QLabel* L : Fenster.findChildren<QLabel*>()) {
+    if (!L->isVisibleTo(&Fenster) || L->text().isEmpty()) continue;
+    const QRect Innen = L->contentsRect().adjusted(L->margin(), L->margin(), -L->margin(), -L->margin());
+    if (L->wordWrap() ? Innen.height() < L->heightForWidth(L->width()) - 2 * L->frameWidth() - 2 * L->margin()
+                      : Innen.width() < L->fontMetrics().horizontalAdvance(L->text()))
+      Melden(*L, L->text());
+  }
+  for (const QAbstractButton* K : Fenster.findChildren<QAbstractButton*>()) {
+    if (!K->isVisibleTo(&Fenster) || K->text().isEmpty()) continue;
+    if (K->width() < K->sizeHint().width()) Melden(*K, K->text());
+  }
+  for (const QComboBox* C : Fenster.findChildren<QComboBox*>()) {
+    if (!C->isVisibleTo(&Fenster)) continue;
+    QStyleOptionComboBox O;
+    O.initFrom(C);
+    const QRect Feld = C->style()->subControlRect(QStyle::CC_ComboBox, &O, QStyle::SC_ComboBoxEditField, C);
+    for (int i = 0; i < C->count(); ++i)
+      if (Feld.width() < C->fontMetrics().horizontalAdvance(C->itemText(i))) Melden(*C, C->itemText(i));
+  }
+  return Faelle;
 }
 
 }  // namespace
@@ -300,6 +342,46 @@ class FensterTest : public QObject {
     QTest::qWait(0);
     QVERIFY(F.Knoten.cursorRect(Ende).bottom() < F.Knoten.viewport()->height());
     QCOMPARE(F.Knoten.height(), F.Kanten.height());
+  }
+
+  // At the window's smallest size every menu title stands in the bar and
+  // every text in full, also with the player's panel open on the longest
+  // texts it shows.
+  void kleinsteGroesse_data() {
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<bool>("spieler");
+    for (const int Pixel : {0, 16})
+      for (const bool Spieler : {false, true})
+        QTest::newRow(qPrintable(QStringLiteral("%1 Pixel%2").arg(Pixel).arg(Spieler ? ", Spieler" : "")))
+            << Pixel << Spieler;
+  }
+
+  void kleinsteGroesse() {
+    QFETCH(int, pixel);
+    QFETCH(bool, spieler);
+    const QFont Vorher = QApplication::font();
+    const auto Zurueck = qScopeGuard([&Vorher] { QApplication::setFont(Vorher); });
+    if (pixel > 0) {
+      QFont Schrift = Vorher;
+      Schrift.setPixelSize(pixel);
+      QApplication::setFont(Schrift);
+    }
+    Fenster F;
+    F.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    if (spieler) {
+      F.Klick("MI_SchrittFuerSchritt");
+      TSpieler& S = F.Form.Spieler();
+      S.Lade(*BefehlZumWort("tsp"), F.Form.GraphEinlesen());
+      S.SetzeTempo(static_cast<int>(TSpieler::Tempostufen().size()) - 1);
+      S.ZumEnde();
+    }
+    QTest::qWait(50);
+    F.Form.resize(F.Form.minimumSize());
+    QTRY_COMPARE(F.Form.size(), F.Form.minimumSize());
+    QTest::qWait(50);
+    const QStringList Faelle = Abgeschnitten(F.Form);
+    QVERIFY2(Faelle.isEmpty(), qPrintable(Faelle.join(QStringLiteral(" | "))));
   }
 
   void meldungen_data() {

@@ -13,11 +13,13 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTimer>
 #include <QtMath>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -86,6 +88,7 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   DokumentVerbinden();
   SchritteMenue();
   BearbeitenMenue();
+  Mindestgroesse();
   move(Ort);
   Bearbeiter_ = new TBearbeiter(*ui->PB_Zeichnung, Dokument_);
   // After the editor's: the drawing's undo keys come here first.
@@ -163,12 +166,27 @@ void TForm1::Einpassen() {
   Platz->setContentsMargins(Links, Form.Gitter.y(), Rand, Rand);
   Platz->addWidget(ui->PB_Zeichnung);
 
+  // The least size is the layout's: the controls here, the menu bar (see
+  // Mindestgroesse) and the player's panel while it is docked.
+  const QSize Mitte(Links + ui->PB_Zeichnung->minimumSizeHint().width() + Rand, Entwurf.bottom() + 1 + Rand);
+  ui->centralwidget->setMinimumSize(Mitte);
   resize(Aussenmass);
   layout()->activate();
-  Noetig_ = size() - ui->centralwidget->size() +
-            QSize(Links + ui->PB_Zeichnung->minimumSizeHint().width() + Rand, Entwurf.bottom() + 1 + Rand);
-  setMinimumSize(Noetig_);
+  Noetig_ = size() - ui->centralwidget->size() + Mitte;
   resize(Aussenmass.expandedTo(Noetig_));
+}
+
+/// Every menu's title stands in the bar, none behind its "»": the window
+/// is no narrower than all of them. (The layout of a main window takes only
+/// the menu bar's height into account.)
+void TForm1::Mindestgroesse() {
+  QMenuBar& Leiste = *menuBar();
+  Leiste.ensurePolished();
+  QWidget& Mitte = *ui->centralwidget;
+  Mitte.setMinimumWidth(std::max(Mitte.minimumWidth(), Leiste.sizeHint().width()));
+  layout()->activate();
+  Noetig_ = Noetig_.expandedTo(minimumSize());
+  resize(size().expandedTo(Noetig_));
 }
 
 /// The form's size is the window's outer size. The frame that the window

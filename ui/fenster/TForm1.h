@@ -139,6 +139,9 @@ class TForm1 : public QMainWindow {
   void SchriftWaehlen();
   void GitterEinrichten();
   void Einpassen();
+  /// After the last menu is made: the window's least size holds the whole
+  /// menu bar.
+  void Mindestgroesse();
   /// The lists show the document's text; accessible names, focus order,
   /// their keys and context menus.
   void ListenEinrichten();
@@ -230,7 +233,8 @@ class TForm1 : public QMainWindow {
   /// Restarted by every change of a list; when it runs out, the drawing
   /// follows the lists.
   QTimer Nachlauf_;
-  /// The window size at which every control is visible.
+  /// The window size at which every control and menu title is visible
+  /// (without the player's panel).
   QSize Noetig_;
   bool RahmenBedacht_ = false;
   /// The cells the grid shows since the last "Adjazenzmatrix".

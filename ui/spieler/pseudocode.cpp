@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/spieler/umbruch.h"
+
 namespace graphen {
 
 namespace {
@@ -106,12 +108,12 @@ QList<TCodestueck> Umbrechen(const QString& Zeile, const QFont& Schrift, qreal B
 
 QString MatrixSchreibweise() {
   return QStringLiteral(
-      "[a, j]: der Eintrag der Adjazenzmatrix in Zeile a, Spalte j, also das Gewicht der Kante zwischen den "
-      "Knoten a und j; nutzbar ist er, wenn er gr\u00F6\u00DFer als 0 und kleiner als 2147483647 ist.");
+      "[a, j]: der Eintrag der Adjazenzmatrix in Zeile a, Spalte j, das Gewicht der Kante zwischen den Knoten a "
+      "und j; nutzbar, wenn er gr\u00F6\u00DFer als 0 und kleiner als 2147483647 ist.");
 }
 
 TPseudocode::TPseudocode(QWidget* Parent)
-    : QWidget(Parent), Liste_(new TCodeliste(this)), Erklaerung_(new QLabel(MatrixSchreibweise(), this)) {
+    : QWidget(Parent), Liste_(new TCodeliste(this)), Erklaerung_(new TUmbruch(MatrixSchreibweise(), this)) {
   auto* Spalte = new QVBoxLayout(this);
   Spalte->setContentsMargins(0, 0, 0, 0);
   Spalte->setSpacing(2);
@@ -125,7 +127,6 @@ TPseudocode::TPseudocode(QWidget* Parent)
   Liste_->setItemDelegate(new TCodezeilen(*Liste_));
   Erklaerung_->setObjectName(QStringLiteral("Schreibweise"));
   Erklaerung_->setTextFormat(Qt::PlainText);
-  Erklaerung_->setWordWrap(true);
   Erklaerung_->hide();
   Spalte->addWidget(Liste_, 1);
   Spalte->addWidget(Erklaerung_);

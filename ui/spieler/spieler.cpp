@@ -22,6 +22,7 @@
 
 #include "ui/spieler/pseudocode.h"
 #include "ui/spieler/satzliste.h"
+#include "ui/spieler/umbruch.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung/zeichnung.h"
 #include "ui/spieler/zustandsanzeige.h"
@@ -167,9 +168,8 @@ void TSpieler::Aufbauen() {
   connect(Regler_, &QSlider::valueChanged, this, [this](int k) { Gehe(static_cast<std::size_t>(std::max(0, k))); });
   Haupt->addWidget(Regler_);
 
-  Hinweis_ = new QLabel(this);
+  Hinweis_ = new TUmbruch(this);
   Hinweis_->setObjectName(QStringLiteral("Hinweis"));
-  Hinweis_->setWordWrap(true);
   Hinweis_->hide();
   Haupt->addWidget(Hinweis_);
 
@@ -182,11 +182,11 @@ void TSpieler::Aufbauen() {
   LinksSpalte->setContentsMargins(0, 0, 0, 0);
   LinksSpalte->setSpacing(2);
   LinksSpalte->addWidget(Ueberschrift(QStringLiteral("Was geschieht"), Links));
-  Satz_ = new QLabel(Links);
+  auto* Satz = new TUmbruch(Links);
+  Satz_ = Satz;
   Satz_->setObjectName(QStringLiteral("Satz"));
   Satz_->setTextFormat(Qt::PlainText);
-  Satz_->setWordWrap(true);
-  Satz_->setMinimumHeight(3 * fontMetrics().lineSpacing());
+  Satz->setMindestZeilen(3);
   Satz_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Satz_->setFrameShape(QFrame::StyledPanel);
   Satz_->setMargin(3);

@@ -13,8 +13,7 @@ namespace graphen {
 TSpielerleiste::TSpielerleiste(TZeichnung& Zeichnung, QMainWindow& Fenster)
     : QDockWidget(QStringLiteral("Schritt für Schritt"), &Fenster),
       Fenster_(Fenster),
-      Spieler_(new TSpieler(Zeichnung, this)),
-      Grundmass_(Fenster.minimumSize()) {
+      Spieler_(new TSpieler(Zeichnung, this)) {
   setObjectName(QStringLiteral("Spielerleiste"));
   setAllowedAreas(Qt::BottomDockWidgetArea);
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
@@ -28,6 +27,11 @@ TSpielerleiste::TSpielerleiste(TZeichnung& Zeichnung, QMainWindow& Fenster)
   connect(this, &QDockWidget::topLevelChanged, this, &TSpielerleiste::Platz);
 }
 
+void TSpielerleiste::setVisible(bool An) {
+  if (An && isHidden()) Ohne_ = Fenster_.height();
+  QDockWidget::setVisible(An);
+}
+
 void TSpielerleiste::Platz() {
   const bool Angedockt = !isHidden() && !isFloating();
   if (Angedockt) {
@@ -37,8 +41,10 @@ void TSpielerleiste::Platz() {
   const int Trenner = Fenster_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &Fenster_);
   const int Zuwachs = Angedockt ? sizeHint().height() + Trenner : 0;
   if (Zuwachs == Zuwachs_) return;
-  const int Vorher = Fenster_.height();
-  Fenster_.setMinimumSize(Grundmass_ + QSize(0, Angedockt ? minimumSizeHint().height() : 0));
+  // The window's least size is its layout's, the docked panel's included;
+  // reaching it, the window may have grown already as the panel came.
+  Fenster_.layout()->activate();
+  const int Vorher = Angedockt && Zuwachs_ == 0 ? Ohne_ : Fenster_.height();
   int Hoehe = std::max(Vorher - Zuwachs_ + Zuwachs, Fenster_.minimumHeight());
   Zuwachs_ = Zuwachs;
   if (const QScreen* Bildschirm = Fenster_.screen(); Bildschirm != nullptr && Angedockt && Fenster_.isVisible()) {

@@ -23,6 +23,9 @@ class TSpielerleiste : public QDockWidget {
 
   [[nodiscard]] TSpieler& Spieler() const { return *Spieler_; }
 
+  /// Notes the window's height before the panel comes.
+  void setVisible(bool An) override;
+
  signals:
   /// The dock was shown or hidden.
   void Sichtbar(bool An);
@@ -34,10 +37,10 @@ class TSpielerleiste : public QDockWidget {
 
   QMainWindow& Fenster_;
   TSpieler* Spieler_;
-  /// The window's least size without the panel.
-  QSize Grundmass_;
   /// How much taller the window was made for the panel.
   int Zuwachs_ = 0;
+  /// The window's height before the panel was last shown.
+  int Ohne_ = 0;
 };
 
 }  // namespace graphen
