@@ -63,6 +63,18 @@ QStringList ListenBefehle() {
   return Eintraege;
 }
 
+/// The application's font Pixel pixels high (0: as it is) until the guard
+/// goes.
+[[nodiscard]] auto Schriftgroesse(int Pixel) {
+  const QFont Vorher = QApplication::font();
+  if (Pixel > 0) {
+    QFont Schrift = Vorher;
+    Schrift.setPixelSize(Pixel);
+    QApplication::setFont(Schrift);
+  }
+  return qScopeGuard([Vorher] { QApplication::setFont(Vorher); });
+}
+
 /// The texts that do not fit their widget, as "object name: text": a menu
 /// title not in the bar (behind its "»"), a label, button or choice box
 /// narrower than its text (or, wrapped, lower than its lines).
@@ -309,13 +321,7 @@ class FensterTest : public QObject {
 
   void nichtsAbgeschnitten() {
     QFETCH(int, pixel);
-    const QFont Vorher = QApplication::font();
-    const auto Zurueck = qScopeGuard([&Vorher] { QApplication::setFont(Vorher); });
-    if (pixel > 0) {
-      QFont Schrift = Vorher;
-      Schrift.setPixelSize(pixel);
-      QApplication::setFont(Schrift);
-    }
+    const auto Zurueck = Schriftgroesse(pixel);
     Fenster F;
     F.Form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
@@ -359,13 +365,7 @@ class FensterTest : public QObject {
   void kleinsteGroesse() {
     QFETCH(int, pixel);
     QFETCH(bool, spieler);
-    const QFont Vorher = QApplication::font();
-    const auto Zurueck = qScopeGuard([&Vorher] { QApplication::setFont(Vorher); });
-    if (pixel > 0) {
-      QFont Schrift = Vorher;
-      Schrift.setPixelSize(pixel);
-      QApplication::setFont(Schrift);
-    }
+    const auto Zurueck = Schriftgroesse(pixel);
     Fenster F;
     F.Form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
