@@ -8,17 +8,8 @@
 
 namespace graphen {
 
-namespace {
-
-/// The window's least size without any panel, kept on the window when the
-/// first panel is made.
-constexpr const char* Grundmass = "GraphenGrundmass";
-
-}  // namespace
-
 TLeiste::TLeiste(const QString& Titel, const QString& Name, QMainWindow& Fenster)
     : QDockWidget(Titel, &Fenster), Fenster_(Fenster) {
-  if (!Fenster.property(Grundmass).isValid()) Fenster.setProperty(Grundmass, Fenster.minimumSize());
   setObjectName(Name);
   setAllowedAreas(Qt::BottomDockWidgetArea);
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
@@ -31,6 +22,11 @@ TLeiste::TLeiste(const QString& Titel, const QString& Name, QMainWindow& Fenster
   connect(this, &QDockWidget::topLevelChanged, this, &TLeiste::Platz);
 }
 
+void TLeiste::setVisible(bool An) {
+  if (An && isHidden()) Ohne_ = Fenster_.height();
+  QDockWidget::setVisible(An);
+}
+
 void TLeiste::Platz() {
   if (Angedockt()) {
     ensurePolished();
@@ -39,11 +35,10 @@ void TLeiste::Platz() {
   const int Trenner = Fenster_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &Fenster_);
   const int Zuwachs = Angedockt() ? sizeHint().height() + Trenner : 0;
   if (Zuwachs == Zuwachs_) return;
-  const int Vorher = Fenster_.height();
-  int Mindest = 0;
-  for (const TLeiste* L : Fenster_.findChildren<TLeiste*>())
-    if (L->Angedockt()) Mindest += L->minimumSizeHint().height();
-  Fenster_.setMinimumSize(Fenster_.property(Grundmass).toSize() + QSize(0, Mindest));
+  // The window's least size is its layout's, the docked panels' included;
+  // reaching it, the window may have grown already as the panel came.
+  Fenster_.layout()->activate();
+  const int Vorher = Angedockt() && Zuwachs_ == 0 ? Ohne_ : Fenster_.height();
   int Hoehe = std::max(Vorher - Zuwachs_ + Zuwachs, Fenster_.minimumHeight());
   Zuwachs_ = Zuwachs;
   if (const QScreen* Bildschirm = Fenster_.screen(); Bildschirm != nullptr && Angedockt() && Fenster_.isVisible()) {

@@ -18,6 +18,9 @@ class TLeiste : public QDockWidget {
   /// A dock in Fenster's bottom area, hidden, captioned Titel, named Name.
   TLeiste(const QString& Titel, const QString& Name, QMainWindow& Fenster);
 
+  /// Notes the window's height before the panel comes.
+  void setVisible(bool An) override;
+
  signals:
   /// The dock was shown or hidden.
   void Sichtbar(bool An);
@@ -32,6 +35,8 @@ class TLeiste : public QDockWidget {
   QMainWindow& Fenster_;
   /// How much taller the window was made for the panel.
   int Zuwachs_ = 0;
+  /// The window's height before the panel was last shown.
+  int Ohne_ = 0;
 };
 
 }  // namespace graphen

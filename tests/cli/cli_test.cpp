@@ -173,11 +173,20 @@ TEST_P(CliFehler, MeldetUndEndetMitCode) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, CliFehler,
     testing::Values(
-        FehlerFall{"FehlendeDatei", {"existenz", "/nicht/da/g.txt"}, "", 1, "Invalid filename.\n"},
-        FehlerFall{"DateiFehlt", {"existenz", "/tmp/graphen-gibt-es-nicht.txt"}, "", 1, "File not found.\n"},
-        FehlerFall{"GewichtX", {"eulerkreis"}, "1\nA\n-\n1\nAB,x\n", 1, "'x' is not a valid integer value.\n"},
-        FehlerFall{"Anzahl", {"eulerkreis"}, "zwei\n", 1, "Invalid numeric input.\n"},
-        FehlerFall{"RiesigeAnzahl", {"existenz"}, "4294967296\n", 1, "Invalid numeric input.\n"},
+        // The library's text, then in German what went wrong and where.
+        FehlerFall{"FehlendeDatei", {"existenz", "/nicht/da/g.txt"}, "", 1,
+                   "Invalid filename.\nDie Datei »/nicht/da/g.txt« lässt sich nicht lesen: Der Ordner existiert "
+                   "nicht.\n"},
+        FehlerFall{"DateiFehlt", {"existenz", "/tmp/graphen-gibt-es-nicht.txt"}, "", 1,
+                   "File not found.\nDie Datei »/tmp/graphen-gibt-es-nicht.txt« gibt es nicht.\n"},
+        FehlerFall{"Verzeichnis", {"existenz", "/"}, "", 1,
+                   "File access denied.\nDie Datei »/« lässt sich nicht lesen: Ist ein Verzeichnis.\n"},
+        FehlerFall{"GewichtX", {"eulerkreis"}, "1\nA\n-\n1\nAB,x\n", 1,
+                   "'x' is not a valid integer value.\nZeile 5 der Standardeingabe: »x« ist keine Zahl.\n"},
+        FehlerFall{"Anzahl", {"eulerkreis"}, "zwei\n", 1,
+                   "Invalid numeric input.\nZeile 1 der Standardeingabe: »zwei« ist keine Anzahl.\n"},
+        FehlerFall{"RiesigeAnzahl", {"existenz"}, "\n\n4294967296\n", 1,
+                   "Invalid numeric input.\nZeile 3 der Standardeingabe: »4294967296« ist keine Anzahl.\n"},
         FehlerFall{"ZuVieleKnoten",
                    {"existenz"},
                    "11\n",
@@ -287,7 +296,7 @@ TEST(CliSchritte, DijkstraUndEulerweg) {
   ASSERT_EQ(E.Code, 0) << E.Fehler;
   const std::vector<std::string> W = Zeilen(E.Aus);
   ASSERT_EQ(W.size(), 20U);
-  EXPECT_EQ(W[1], "2. Der Weg beginnt bei D, dem ersten ungeraden Zeichen der Knotenliste.");
+  EXPECT_EQ(W[1], "2. Der Weg beginnt bei D, dem ersten ungeraden Knoten der Knotenliste.");
   EXPECT_EQ(W[19], "Ergebnis: DE-EB-BD-DC-CB-BA-AC-CE-");
 }
 
@@ -346,10 +355,11 @@ TEST(CliSchritte, FalscheAufrufeUndUnlesbareDateien) {
   const Lauf Fehlt = Starte({"schritte", "tsp", "/nicht/da/g.txt"});
   EXPECT_EQ(Fehlt.Code, 1);
   EXPECT_EQ(Fehlt.Aus, "");
-  EXPECT_EQ(Fehlt.Fehler, "Invalid filename.\n");
+  EXPECT_EQ(Fehlt.Fehler,
+            "Invalid filename.\nDie Datei »/nicht/da/g.txt« lässt sich nicht lesen: Der Ordner existiert nicht.\n");
   const Lauf Kaputt = Starte({"schritte", "breitensuche"}, "1\nA\n-\n1\nAB,x\n");
   EXPECT_EQ(Kaputt.Code, 1);
-  EXPECT_EQ(Kaputt.Fehler, "'x' is not a valid integer value.\n");
+  EXPECT_EQ(Kaputt.Fehler, "'x' is not a valid integer value.\nZeile 5 der Standardeingabe: »x« ist keine Zahl.\n");
 }
 
 TEST(LektionSchritte, BrueckenMitNummernUndLowWerten) {
@@ -393,7 +403,8 @@ TEST(LektionSchritte, UnlesbareDateiOhneSchritte) {
     const Lauf L = Starte({"schritte", Wort}, "2\nA\nB\n-\n1\nAB,x\n");
     EXPECT_EQ(L.Code, 1) << Wort;
     EXPECT_EQ(L.Aus, "") << Wort;
-    EXPECT_EQ(L.Fehler, "'x' is not a valid integer value.\n") << Wort;
+    EXPECT_EQ(L.Fehler, "'x' is not a valid integer value.\nZeile 6 der Standardeingabe: »x« ist keine Zahl.\n")
+        << Wort;
   }
 }
 

@@ -138,7 +138,7 @@ TEST_F(UebenDatei, UnlesbarWieBeiDenAnderenBefehlen) {
   EXPECT_EQ(L.Code, 1);
   EXPECT_EQ(L.Aus, "");
   EXPECT_EQ(L.Fehler, Andere.Fehler);
-  EXPECT_EQ(L.Fehler, "File not found.\n");
+  EXPECT_EQ(L.Fehler, "File not found.\nDie Datei »" + Fehlt + "« gibt es nicht.\n");
   const Lauf Kaputt = Starte({"ueben", "tsp", Datei(Text("2\r\nA\r\n")).string()}, "B\n");
   EXPECT_EQ(Kaputt.Code, 1);
   EXPECT_EQ(Kaputt.Fehler, Starte({"tsp", Datei(Text("2\r\nA\r\n")).string()}).Fehler);

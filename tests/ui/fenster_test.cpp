@@ -1,7 +1,12 @@
 // The main window: its form, the conversion between the lists and a graph,
 // the message commands, the matrix grid and the command frame's errors.
 #include <QApplication>
+#include <QAbstractButton>
+#include <QStyleOptionComboBox>
+#include <QComboBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +25,7 @@
 #include "fenster.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
+#include "ui/spieler/spieler.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -55,6 +61,56 @@ QStringList ListenBefehle() {
   for (const TBefehl& B : Befehle())
     if (B.LiestGraph && !B.Menue.empty()) Eintraege << Utf8AlsText(B.Eintrag);
   return Eintraege;
+}
+
+/// The application's font Pixel pixels high (0: as it is) until the guard
+/// goes.
+[[nodiscard]] auto Schriftgroesse(int Pixel) {
+  const QFont Vorher = QApplication::font();
+  if (Pixel > 0) {
+    QFont Schrift = Vorher;
+    Schrift.setPixelSize(Pixel);
+    QApplication::setFont(Schrift);
+  }
+  return qScopeGuard([Vorher] { QApplication::setFont(Vorher); });
+}
+
+/// The texts that do not fit their widget, as "object name: text": a menu
+/// title not in the bar (behind its "»"), a label, button or choice box
+/// narrower than its text (or, wrapped, lower than its lines).
+QStringList Abgeschnitten(const QMainWindow& Fenster) {
+  QStringList Faelle;
+  const QMenuBar& Leiste = *Fenster.menuBar();
+  for (QAction* A : Leiste.actions()) {
+    const QRect Ort = Leiste.actionGeometry(A);
+    const QRect ImFenster(Leiste.mapTo(&Fenster, Ort.topLeft()), Ort.size());
+    if (!Ort.isValid() || !Leiste.rect().contains(Ort) || !Fenster.rect().contains(ImFenster))
+      Faelle << QStringLiteral("Menü: ") + A->text();
+  }
+  const auto Melden = [&Faelle](const QWidget& W, const QString& Text) {
+    Faelle << (W.objectName().isEmpty() ? QString::fromLatin1(W.metaObject()->className()) : W.objectName()) +
+                  QStringLiteral(": ") + Text;
+  };
+  for (const QLabel* L : Fenster.findChildren<QLabel*>()) {
+    if (!L->isVisibleTo(&Fenster) || L->text().isEmpty()) continue;
+    const QRect Innen = L->contentsRect().adjusted(L->margin(), L->margin(), -L->margin(), -L->margin());
+    if (L->wordWrap() ? Innen.height() < L->heightForWidth(L->width()) - 2 * L->frameWidth() - 2 * L->margin()
+                      : Innen.width() < L->fontMetrics().horizontalAdvance(L->text()))
+      Melden(*L, L->text());
+  }
+  for (const QAbstractButton* K : Fenster.findChildren<QAbstractButton*>()) {
+    if (!K->isVisibleTo(&Fenster) || K->text().isEmpty()) continue;
+    if (K->width() < K->sizeHint().width()) Melden(*K, K->text());
+  }
+  for (const QComboBox* C : Fenster.findChildren<QComboBox*>()) {
+    if (!C->isVisibleTo(&Fenster)) continue;
+    QStyleOptionComboBox O;
+    O.initFrom(C);
+    const QRect Feld = C->style()->subControlRect(QStyle::CC_ComboBox, &O, QStyle::SC_ComboBoxEditField, C);
+    for (int i = 0; i < C->count(); ++i)
+      if (Feld.width() < C->fontMetrics().horizontalAdvance(C->itemText(i))) Melden(*C, C->itemText(i));
+  }
+  return Faelle;
 }
 
 }  // namespace
@@ -274,13 +330,7 @@ class FensterTest : public QObject {
 
   void nichtsAbgeschnitten() {
     QFETCH(int, pixel);
-    const QFont Vorher = QApplication::font();
-    const auto Zurueck = qScopeGuard([&Vorher] { QApplication::setFont(Vorher); });
-    if (pixel > 0) {
-      QFont Schrift = Vorher;
-      Schrift.setPixelSize(pixel);
-      QApplication::setFont(Schrift);
-    }
+    const auto Zurueck = Schriftgroesse(pixel);
     Fenster F;
     F.Form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
@@ -307,6 +357,40 @@ class FensterTest : public QObject {
     QTest::qWait(0);
     QVERIFY(F.Knoten.cursorRect(Ende).bottom() < F.Knoten.viewport()->height());
     QCOMPARE(F.Knoten.height(), F.Kanten.height());
+  }
+
+  // At the window's smallest size every menu title stands in the bar and
+  // every text in full, also with the player's panel open on the longest
+  // texts it shows.
+  void kleinsteGroesse_data() {
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<bool>("spieler");
+    for (const int Pixel : {0, 16})
+      for (const bool Spieler : {false, true})
+        QTest::newRow(qPrintable(QStringLiteral("%1 Pixel%2").arg(Pixel).arg(Spieler ? ", Spieler" : "")))
+            << Pixel << Spieler;
+  }
+
+  void kleinsteGroesse() {
+    QFETCH(int, pixel);
+    QFETCH(bool, spieler);
+    const auto Zurueck = Schriftgroesse(pixel);
+    Fenster F;
+    F.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    if (spieler) {
+      F.Klick("MI_SchrittFuerSchritt");
+      TSpieler& S = F.Form.Spieler();
+      S.Lade(*BefehlZumWort("tsp"), F.Form.GraphEinlesen());
+      S.SetzeTempo(static_cast<int>(TSpieler::Tempostufen().size()) - 1);
+      S.ZumEnde();
+    }
+    QTest::qWait(50);
+    F.Form.resize(F.Form.minimumSize());
+    QTRY_COMPARE(F.Form.size(), F.Form.minimumSize());
+    QTest::qWait(50);
+    const QStringList Faelle = Abgeschnitten(F.Form);
+    QVERIFY2(Faelle.isEmpty(), qPrintable(Faelle.join(QStringLiteral(" | "))));
   }
 
   void meldungen_data() {
@@ -409,6 +493,47 @@ class FensterTest : public QObject {
       QCOMPARE(F.Gitter(), Gitter);
       QVERIFY(!QFile::exists(Datei));
     }
+  }
+
+  // Each of the library's texts keeps its box; the line under the drawing
+  // says in German what went wrong and where, the file by the name it was
+  // given ("graphen graph.txt" opens the file of the working folder).
+  void deutscheZeilen_data() {
+    QTest::addColumn<QString>("kanten");
+    QTest::addColumn<QString>("datei");  // opened; none: "TSP" on the lists
+    QTest::addColumn<QString>("kasten");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("Gewicht") << "AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nAB,zwei\n" << ""
+                             << "'zwei' is not a valid integer value."
+                             << "Kantenliste, Zeile 7: »zwei« ist keine Zahl.";
+    QTest::newRow("Datei fehlt") << BeispielKanten << "graph.txt" << "File not found."
+                                 << "Die Datei »graph.txt« gibt es nicht.";
+    QTest::newRow("Anzahl") << BeispielKanten << "g.txt" << "Invalid numeric input."
+                            << "Zeile 1 der Datei »g.txt«: »sechs« ist keine Anzahl.";
+  }
+
+  void deutscheZeilen() {
+    QFETCH(QString, kanten);
+    QFETCH(QString, datei);
+    QFETCH(QString, kasten);
+    QFETCH(QString, zeile);
+    QTemporaryDir Ordner;
+    const QString Vorher = QDir::currentPath();
+    const auto Zurueck = qScopeGuard([&Vorher] { QDir::setCurrent(Vorher); });
+    QVERIFY(QDir::setCurrent(Ordner.path()));
+    QFile G(QStringLiteral("g.txt"));
+    QVERIFY(G.open(QIODevice::WriteOnly) && G.write("sechs\r\nA\r\n") > 0);
+    G.close();
+    Fenster F;
+    F.Setze(BeispielKnoten, kanten);
+    const QStringList Listen = F.Listen();
+    if (datei.isEmpty())
+      F.Klick("MI_TSP");
+    else
+      F.Form.DateiOeffnen(datei);
+    QCOMPARE(F.Dialoge.Fehler, QStringList{kasten});
+    QCOMPARE(F.Dialoge.HinweiseBeimFehler.value(0).value(0), zeile);
+    QCOMPARE(F.Listen(), Listen);
   }
 
   // Large and broken text pasted into a list: the command ends with its

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +34,7 @@
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "graph/schritte.h"
+#include "ui/spieler/pseudocode.h"
 #include "ui/spieler/satzliste.h"
 #include "ui/spieler/spur.h"
 #include "ui/spieler/zustandsanzeige.h"
@@ -777,6 +780,85 @@ class SpielerTest : public QObject {
     QVERIFY(F.Dialoge.Fehler[0].contains(QStringLiteral("'x' is not a valid integer value")));
     QCOMPARE(F.Spieler.Befehl(), &Befehl("tiefensuche-stack"));
     QCOMPARE(F.Spieler.Zaehlertext(), QStringLiteral("Schritt 1 von 12"));
+  }
+
+  // --- the pseudo-code ---
+
+  // A line too long for its row goes on under its own start, two blanks
+  // further in; the first display line stands after the leading blanks;
+  // nothing of the text is lost and no display line is wider than the row.
+  void haengenderEinzug_data() {
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<int>("zeichen");  // the row's width in characters
+    QTest::addColumn<int>("zeilen");   // display lines, at least
+    const QString Lang = QStringLiteral("    wenn j noch keine Länge hat oder d(a) + [a, j] < d(j):");
+    QTest::newRow("passt") << Lang << 80 << 1;
+    QTest::newRow("schmal") << Lang << 30 << 2;
+    QTest::newRow("sehr schmal") << Lang << 16 << 4;
+    QTest::newRow("ohne Einzug") << QStringLiteral("d(1) := 0; die anderen Knoten haben noch keine Länge") << 20 << 3;
+    QTest::newRow("ein langes Wort") << QStringLiteral("  ") + QString(60, u'x') << 20 << 4;
+    QTest::newRow("leer") << QString() << 10 << 0;
+  }
+
+  void haengenderEinzug() {
+    QFETCH(QString, zeile);
+    QFETCH(int, zeichen);
+    QFETCH(int, zeilen);
+    const QFont Schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontMetricsF M(Schrift);
+    const qreal Blank = M.horizontalAdvance(u' ');
+    const qreal Breite = zeichen * Blank;
+    const QList<TCodestueck> Stuecke = Umbrechen(zeile, Schrift, Breite);
+    QVERIFY(Stuecke.size() >= zeilen);
+    qsizetype Blanks = 0;
+    while (Blanks < zeile.size() && zeile[Blanks] == u' ') ++Blanks;
+    QString Zusammen;
+    for (qsizetype i = 0; i < Stuecke.size(); ++i) {
+      const qreal Erwartet = (Blanks + (i == 0 ? 0 : 2)) * Blank;
+      QVERIFY2(std::abs(Stuecke[i].Links - Erwartet) < 0.5, qPrintable(Stuecke[i].Text));
+      QVERIFY2(Stuecke[i].Links + M.horizontalAdvance(Stuecke[i].Text.trimmed()) <= Breite + 0.5,
+               qPrintable(Stuecke[i].Text));
+      Zusammen += Stuecke[i].Text;
+    }
+    QCOMPARE(Zusammen, zeile.mid(Blanks));
+  }
+
+  // In the panel at the window's width a wrapped line is one row of more
+  // display lines, its indentation kept; [a, j] is explained once, below
+  // the code, for the algorithms that use it.
+  void pseudocodeImFenster_data() {
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<bool>("schreibweise");
+    QTest::newRow("TSP") << "tsp" << true;
+    QTest::newRow("Tiefensuche") << "tiefensuche" << true;
+    QTest::newRow("Kruskal") << "kruskal" << true;
+    QTest::newRow("Breitensuche") << "breitensuche" << false;
+    QTest::newRow("Eulerkreis") << "eulerkreis" << false;
+  }
+
+  void pseudocodeImFenster() {
+    QFETCH(QString, wort);
+    QFETCH(bool, schreibweise);
+    MitSpieler F;
+    F.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    F.Starte(wort.toLatin1().constData());
+    QListWidget& Code = Teil<QListWidget>(F.Spieler, "Pseudocode");
+    const QLabel& Erklaerung = Teil<QLabel>(F.Spieler, "Schreibweise");
+    QTRY_COMPARE(Erklaerung.isVisible(), schreibweise);
+    if (schreibweise) QCOMPARE(Erklaerung.text(), MatrixSchreibweise());
+    QCOMPARE(F.Spieler.findChildren<QLabel*>(QStringLiteral("Schreibweise")).size(), 1);
+    // Narrower than the longest line: that line's row is higher than one line.
+    Code.setFixedWidth(220);
+    QTest::qWait(0);
+    const qreal Zeile = QFontMetricsF(Code.font()).lineSpacing();
+    const int Breite = Code.viewport()->width() - 6;
+    for (int i = 0; i < Code.count(); ++i) {
+      const QString Text = Code.item(i)->text();
+      const int Hoehe = Code.visualItemRect(Code.item(i)).height();
+      const bool Passt = QFontMetricsF(Code.item(i)->font()).horizontalAdvance(Text) <= Breite;
+      QVERIFY2(Passt ? Hoehe < 2 * Zeile : Hoehe >= 2 * Zeile, qPrintable(Text));
+    }
   }
 
   // The ring around the current node is painted, in a colour of its own.

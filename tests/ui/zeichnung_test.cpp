@@ -410,18 +410,18 @@ class ZeichnungTest : public QObject {
     QTest::addColumn<QString>("fehler");
     QTest::newRow("Gewicht x") << "P\nQ"
                                << "PQ,4\nPQ,x"
-                               << "Kantenliste, Zeile 2: 'x' is not a valid integer value"
+                               << "Kantenliste, Zeile 2: »x« ist keine Zahl."
                                << "'x' is not a valid integer value.";
     QTest::newRow("nach einer Leerzeile") << "P\nQ"
                                           << "PQ,4\n\nQP,"
-                                          << "Kantenliste, Zeile 3: '' is not a valid integer value"
+                                          << "Kantenliste, Zeile 3: Das Gewicht fehlt."
                                           << "'' is not a valid integer value.";
     QTest::newRow("elf Knoten") << "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK"
                                 << "PQ,4"
-                                << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten"
+                                << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten."
                                 << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten.";
-    const QString Zeichen = "Knotenliste, Zeile 2: Das Zeichen „" + Emoji + "“ (U+1F600) gibt es in Windows-1252 nicht";
-    QTest::newRow("Emoji") << "P\n" + Emoji << "PQ,4" << Zeichen << Zeichen + u'.';
+    const QString Zeichen = "Knotenliste, Zeile 2: Das Zeichen „" + Emoji + "“ (U+1F600) gibt es in Windows-1252 nicht.";
+    QTest::newRow("Emoji") << "P\n" + Emoji << "PQ,4" << Zeichen << Zeichen;
   }
 
   void unlesbar() {
@@ -1162,8 +1162,8 @@ class ZeichnungTest : public QObject {
     F.Klick("MI_ZeichnungSpeichern");
     QCOMPARE(F.Dialoge.Fehler.size(), 1);
     const QString Meldung = F.Dialoge.Fehler[0];
-    QVERIFY2(Meldung.startsWith(QStringLiteral("Die Zeichnung lässt sich nicht als „") +
-                                QDir::toNativeSeparators(Datei) + QStringLiteral("“ speichern")),
+    QVERIFY2(Meldung.startsWith(QStringLiteral("Die Zeichnung lässt sich nicht als »") +
+                                QDir::toNativeSeparators(Datei) + QStringLiteral("« speichern")),
              qPrintable(Meldung));
     QVERIFY(Meldung.endsWith(u'.'));
     QVERIFY(!QFile::exists(Datei));

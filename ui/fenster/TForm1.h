@@ -23,6 +23,7 @@
 #include "austausch/formate.h"
 #include "graph/datei.h"
 #include "graph/graph.h"
+#include "ui/dokument/ablage.h"
 #include "ui/dokument/dokument.h"
 #include "ui/druck/druck.h"
 #include "ui/editor/bearbeiter.h"
@@ -81,14 +82,23 @@ class TForm1 : public QMainWindow {
   void SpielerZeigen(bool An);
   /// The exercise below the drawing, made when it is first needed.
   [[nodiscard]] TUebungsfeld& Uebung();
-  /// Undo and redo of the window, in one place: while an exercise runs the
-  /// learner's last move, else the last change of the lists.
+  /// Undo and redo of the window, the one place where the menu, the lists'
+  /// keys and context menu and the drawing's keys take a change back or
+  /// bring it again: while an exercise runs the learner's last move, else
+  /// the last change of the lists.
   void Rueckgaengig();
   void Wiederholen();
   /// The system calls through which every file the window writes goes (the
-  /// graph file, the pictures, the PDFs, the exports); tests make them fail.
-  /// Aufrufe must outlive the window.
-  void SchreibenUeber(const SchreibAufrufe& Aufrufe) { Aufrufe_ = &Aufrufe; }
+  /// graph file, the pictures, the PDFs, the exports, the graph kept);
+  /// tests make them fail. Aufrufe must outlive the window.
+  void SchreibenUeber(const SchreibAufrufe& Aufrufe);
+
+  /// Keeps the graph in the folder Ordner for the next start (TAblage):
+  /// what the last window closed left there is offered by "Bearbeiten ›
+  /// Zuletzt geschlossenen Graphen öffnen"; the lists and the places of
+  /// this window are written there after each change and on closing.
+  void Behalten(const QString& Ordner);
+
 
  public slots:
   // "Datei"
@@ -112,14 +122,22 @@ class TForm1 : public QMainWindow {
   void MI_DruckvorschauClick();
   void MI_PdfClick();
   void MI_ArbeitsblattClick();
-  /// "Bearbeiten": a random graph with the options of the dialog
-  /// "Zufallsgraph" replaces both lists.
+  /// "Bearbeiten": empty lists; the example graph; the graph the last
+  /// window closed left; each in one step that undo takes back, the nodes
+  /// where they stood (on the circle for the first two). A random graph
+  /// with the options of the dialog "Zufallsgraph" replaces both lists.
+  void MI_NeuClick();
+  void MI_BeispielgraphClick();
+  void MI_ZuletztGeschlossenClick();
   void MI_ZufallsgraphClick();
 
  protected:
   void showEvent(QShowEvent* Ereignis) override;
-  /// The lists' own keys: undo and redo of the whole graph; Alt with a
-  /// letter types nothing.
+  /// Closing asks nothing; the graph kept for the next start is written.
+  void closeEvent(QCloseEvent* Ereignis) override;
+  /// The keys of the lists and of the drawing: undo and redo of the whole
+  /// graph (Rueckgaengig, Wiederholen); in a list Alt with a letter types
+  /// nothing.
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
  private:
@@ -127,6 +145,9 @@ class TForm1 : public QMainWindow {
   void SchriftWaehlen();
   void GitterEinrichten();
   void Einpassen();
+  /// After the last menu is made: the window's least size holds the whole
+  /// menu bar.
+  void Mindestgroesse();
   /// The lists show the document's text; accessible names, focus order,
   /// their keys and context menus.
   void ListenEinrichten();
@@ -151,7 +172,7 @@ class TForm1 : public QMainWindow {
   /// Writes a file other than the graph file, the one way (DateiErsetzen
   /// through the window's system calls): Schreiben gets the path and the
   /// calls. When the system refuses, the file stays as it was, a box says
-  /// in German why ("Die Zeichnung lässt sich nicht als „bild.png“
+  /// in German why ("Die Zeichnung lässt sich nicht als »bild.png«
   /// speichern: ..."), the line under the drawing too, and the drawing
   /// keeps its marks: a failed write says nothing about the graph.
   void Ablegen(const QString& Was, const QString& Datei,
@@ -206,6 +227,8 @@ class TForm1 : public QMainWindow {
   // "Bearbeiten" (menue_bearbeiten.cpp)
   /// The menu "Bearbeiten" after all others.
   void BearbeitenMenue();
+  /// Both lists and the places replaced in one step.
+  void Ersetzen(const TListen& Listen, const TKnotenorte& Orte);
 
   TDokument Dokument_;
   std::unique_ptr<Ui::TForm1> ui;
@@ -224,7 +247,8 @@ class TForm1 : public QMainWindow {
   /// Restarted by every change of a list; when it runs out, the drawing
   /// follows the lists.
   QTimer Nachlauf_;
-  /// The window size at which every control is visible.
+  /// The window size at which every control and menu title is visible
+  /// (without the player's panel).
   QSize Noetig_;
   bool RahmenBedacht_ = false;
   /// The cells the grid shows since the last "Adjazenzmatrix".
@@ -244,6 +268,9 @@ class TForm1 : public QMainWindow {
   QList<QAction*> Uebungseintraege_;
   /// What the dialog "Zufallsgraph" proposes: the options last chosen.
   TZufallsAuftrag Zufallsauftrag_;
+  /// The graph kept for the next start, once Behalten was asked.
+  std::unique_ptr<TAblage> Ablage_;
+  QAction* Zuletzt_ = nullptr;
 };
 
 }  // namespace graphen
