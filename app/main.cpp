@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
 
   graphen::QtDialoge Dialoge;
   graphen::TForm1 Form1(Dialoge);
+  // The graph the last window closed with is offered, this window's kept.
+  Form1.Behalten(graphen::Zustandsordner());
   Form1.show();
   if (Argumente.size() == 2) {
     // Once the window is on the screen, so that an error box stands over it.

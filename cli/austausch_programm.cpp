@@ -28,7 +28,7 @@ int Ausfuehren(bool Export, const TFormat& F, const std::string& Datei) {
     const TGraph G = GraphEinlesen(Datei);
     std::cout << F.Schreiben(G, KreisOrte(G)) << std::flush;
   } else {
-    const TGraph G = Datei == "-" ? F.Lesen(std::cin) : Importieren(F, Datei);
+    const TGraph G = Eingelesen(Datei, [&] { return Datei == "-" ? F.Lesen(std::cin) : Importieren(F, Datei); });
     std::cout << G.DateiText() << std::flush;
   }
   return std::cout ? 0 : 1;

@@ -138,10 +138,11 @@ class Leser {
       Lauf.push_back(static_cast<char>(c));
       c = Naechstes();
     }
+    const bool Gekuerzt = c > ' ';
     if (c != Zeilenende) ZeileUeberspringen();
     else ++Zeile_;
     const auto Wert = ZahlLesen(Lauf);
-    if (!Wert) throw Fehler::UngueltigeZahl();
+    if (!Wert) throw Fehler::UngueltigeZahl(Lauf, Gekuerzt);
     return *Wert;
   }
 

@@ -43,11 +43,45 @@ struct TSchritt {
   friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };
 
+/// A value written at an edge in place of its weight (a flow "3 von 5"),
+/// on the edge Kante runs along, between the two nodes it names there (all
+/// copies of the edge when it names none). With Gerichtet the value has the
+/// step's direction, from Kante.VonKnoten to Kante.NachKnoten.
+struct TKantenwert {
+  TSchritt Kante;
+  std::string Text;
+  bool Gerichtet = false;
+
+  friend bool operator==(const TKantenwert&, const TKantenwert&) = default;
+};
+
 /// Where a traversal starts afresh, in a piece the walk so far did not reach.
 struct TNeuanfang {
   int Knoten = 0;   // the node number it starts from
   int Schritt = 0;  // the number of the first step that may follow it
   friend bool operator==(const TNeuanfang&, const TNeuanfang&) = default;
+};
+
+/// What an algorithm singles out beyond a walk, each kind with the word
+/// the legend gives it: a class per node (a colour, a side), drawn as a
+/// fill from a palette that colour-blind eyes tell apart and as its number
+/// in the disc, so that no class is told by its colour alone; and the
+/// edges and nodes it singles out (the bridges, the cut nodes).
+struct TAuszeichnung {
+  /// For each node (index 0 for node 1), its class 1, 2, ...; 0 for none;
+  /// empty when no node has one.
+  std::vector<int> Farben;
+  /// The legend's word for the classes: "Farbe Nr.", "Seite Nr.".
+  std::string Farbenname;
+  /// The edges singled out, by their numbers (1-based), and their word.
+  std::vector<int> Kanten;
+  std::string Kantenname;
+  /// The nodes singled out, by their numbers (1-based), and their word.
+  std::vector<int> Knoten;
+  std::string Knotenname;
+
+  [[nodiscard]] bool Leer() const { return Farben.empty() && Kanten.empty() && Knoten.empty(); }
+  friend bool operator==(const TAuszeichnung&, const TAuszeichnung&) = default;
 };
 
 /// The cells of the matrix grid, [Spalte][Zeile], 0..MaxKnoten each, in
@@ -56,6 +90,10 @@ struct TNeuanfang {
 /// [0][0] is never written and stays empty.
 using TMatrixZellen = std::array<std::array<std::string, MaxKnoten + 1>, MaxKnoten + 1>;
 [[nodiscard]] TMatrixZellen MatrixZellen(const TGraph& G);
+
+/// The cells as text: the rows 0 to Knoten, one a line, the cells of a row
+/// separated by a TAB; the empty text without nodes.
+[[nodiscard]] std::string ZellenText(const TMatrixZellen& Zellen, int Knoten);
 
 struct Ergebnis {
   /// The text of the message box, in UTF-8; the example's graph file as its
@@ -82,7 +120,9 @@ struct Ergebnis {
   std::optional<std::int64_t> Laenge;
   /// The starts of a traversal after the first, in the order they happen.
   std::vector<TNeuanfang> Neuanfaenge;
-  /// The grid's cells, for the command that shows the matrix.
+  /// A table between the nodes in the grid's cells: for the command that
+  /// shows the matrix, and for one whose result is such a table (shown as
+  /// a grid on a worksheet).
   std::optional<TMatrixZellen> Zellen;
   /// True when the command sees the graph through the adjacency matrix, so
   /// that of several edges between two nodes only the last one counts.
@@ -91,8 +131,16 @@ struct Ergebnis {
   /// joins the same two characters.
   std::vector<int> Verdeckt;
   /// What a node carries beside its disc, by node number (index 0 for
-  /// node 1); empty when nothing.
+  /// node 1), an empty text for a node without; empty when nothing.
   std::vector<std::string> KnotenWerte;
+  /// Values written at edges in place of their weights (a flow and its
+  /// capacity), each with its direction where it has one.
+  std::vector<TKantenwert> KantenWerte;
+  /// The edges a cut separates, each between the two nodes it joins across
+  /// the cut; the lines below the drawing name the two sides.
+  std::vector<TSchritt> Schnitt;
+  /// The classes, edges and nodes the algorithm singles out.
+  TAuszeichnung Auszeichnung;
   /// The lines the drawing shows below the graph (UTF-8): the length of a
   /// round trip, the new starts of a traversal, the edges that do not
   /// count, the odd nodes and pieces.
@@ -107,6 +155,11 @@ struct Ergebnis {
 /// The lines that explain Euler findings: the odd characters, listed ones in
 /// list order first, and the number of pieces when there are several.
 [[nodiscard]] std::vector<std::string> BefundHinweise(const TGraph& G, const TEulerBefund& Befund);
+
+/// The line below the drawing that names where a walk began afresh: "Neu
+/// begonnen bei C, E: von den Knoten davor aus nicht erreichbar"; empty
+/// without new starts.
+[[nodiscard]] std::string NeuanfangHinweis(const TGraph& G, const std::vector<TNeuanfang>& Neuanfaenge);
 
 /// For each step Von, Nach and the separator, the separator also after the
 /// last step; the empty text for an empty list. UTF-8.

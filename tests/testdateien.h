@@ -84,41 +84,44 @@ class Testordner : public testing::Test {
   fs::path Ordner;
 };
 
-/// A way a file can be gone or closed to us by the time it is opened, and
-/// the message of the file error that says so.
+/// A way a file can be gone or closed to us by the time it is opened, the
+/// message of the file error that says so, and how the German line goes on
+/// after "Die Datei »PFAD«".
 struct WegFall {
   const char* Name;
   friend void PrintTo(const WegFall& F, std::ostream* os) { *os << F.Name; }
   std::function<void(const fs::path&)> Vorher;  // acts on a file that exists
   const char* Meldung;
+  const char* Nachsatz;
   bool NichtAlsRoot = false;
 };
 
 [[nodiscard]] inline std::vector<WegFall> WegFaelle() {
   return {
-      WegFall{"Geloescht", [](const fs::path& P) { fs::remove(P); }, "File not found"},
+      WegFall{"Geloescht", [](const fs::path& P) { fs::remove(P); }, "File not found", " gibt es nicht."},
       WegFall{"DurchOrdnerErsetzt",
               [](const fs::path& P) {
                 fs::remove(P);
                 fs::create_directory(P);
               },
-              "File access denied"},
+              "File access denied", " lässt sich nicht lesen: Ist ein Verzeichnis."},
       WegFall{"VerweisInsLeere",
               [](const fs::path& P) {
                 fs::rename(P, P.string() + ".weg");
                 fs::create_symlink(P.string() + ".weg", P);
                 fs::remove(P.string() + ".weg");
               },
-              "File not found"},
-      WegFall{"OrdnerGeloescht", [](const fs::path& P) { fs::remove_all(P.parent_path()); }, "Invalid filename"},
+              "File not found", " gibt es nicht."},
+      WegFall{"OrdnerGeloescht", [](const fs::path& P) { fs::remove_all(P.parent_path()); }, "Invalid filename",
+              " lässt sich nicht lesen: Der Ordner existiert nicht."},
       WegFall{"OhneLeserecht", [](const fs::path& P) { fs::permissions(P, fs::perms::owner_write); },
-              "File access denied", true},
+              "File access denied", " lässt sich nicht lesen: Keine Berechtigung.", true},
       WegFall{"FifoOhneSchreiber",
               [](const fs::path& P) {
                 fs::remove(P);
                 ASSERT_EQ(::mkfifo(P.c_str(), 0600), 0);
               },
-              "File access denied"},
+              "File access denied", " lässt sich nicht lesen: Ist eine Pipe (FIFO) und keine gewöhnliche Datei."},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "ui/zeichen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 
@@ -37,5 +38,7 @@ QString FehlerAlsText(const std::exception& F, Anzeige A) {
 }
 
 std::string PfadAlsBytes(const QString& Pfad) { return QFile::encodeName(Pfad).toStdString(); }
+
+std::string DateiName(const QString& Pfad) { return QDir::toNativeSeparators(Pfad).toStdString(); }
 
 }  // namespace graphen

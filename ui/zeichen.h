@@ -40,4 +40,7 @@ namespace graphen {
 /// operating system knows the file by.
 [[nodiscard]] std::string PfadAlsBytes(const QString& Pfad);
 
+/// A path as a message names the file (MitDatei): as given, in UTF-8.
+[[nodiscard]] std::string DateiName(const QString& Pfad);
+
 }  // namespace graphen

@@ -4,22 +4,28 @@
 #include <stdexcept>
 #include <string>
 
+#include "graph/richter.h"
 #include "graph/schritte.h"
 #include "graph/zeichensatz.h"
 #include "verfahren/adjazenzliste/adjazenzliste.h"
 #include "verfahren/adjazenzmatrix/adjazenzmatrix.h"
 #include "verfahren/beispiel/beispiel.h"
 #include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/bruecken/bruecken.h"
 #include "verfahren/dijkstra/dijkstra.h"
 #include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/existenz/existenz.h"
+#include "verfahren/faerbung/faerbung.h"
+#include "verfahren/floyd/floyd.h"
+#include "verfahren/fluss/fluss.h"
 #include "verfahren/hamilton/hamilton.h"
 #include "verfahren/kruskal/kruskal.h"
 #include "verfahren/prim/prim.h"
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
 #include "verfahren/tsp/tsp.h"
+#include "verfahren/zweiteilig/zweiteilig.h"
 
 namespace graphen {
 
@@ -49,7 +55,8 @@ constexpr std::array Katalog{
             .Inhalt = Pfad,
             .Schritte = &SchrittfolgeVon<TEulerkreisSchritte>,
             .Aufgabe = "Bestimme einen Eulerkreis: einen geschlossenen Weg, der jede Kante genau einmal benutzt.",
-            .Pruefen = PruefeEulerkreis},
+            .Pruefen = PruefeEulerkreis,
+            .Richter = &Richten<TEulerkreisRichter>},
     TBefehl{.Wort = "adjazenzmatrix",
             .Menue = "Darstellung als...",
             .Eintrag = "MI_Adjazenzmatrix",
@@ -78,7 +85,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TTiefensucheSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Tiefe (Nachbarn in der Reihenfolge der Knotenliste) und "
                        "notiere die Kanten, über die jeder Knoten zuerst erreicht wird.",
-            .Pruefen = PruefeDurchlauf},
+            .Pruefen = PruefeDurchlauf,
+            .Richter = &Richten<TTiefensucheRichter>},
     TBefehl{.Wort = "tiefensuche-stack",
             .Menue = "Traversierung",
             .Eintrag = "MI_Tiefensuche_mit_Stack",
@@ -89,7 +97,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TStapelSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Tiefe mit einem Stapel und notiere nach jedem Schritt den "
                        "Inhalt des Stapels und die Kante, über die ein Knoten entdeckt wird.",
-            .Pruefen = PruefeTiefensucheMitStack},
+            .Pruefen = PruefeTiefensucheMitStack,
+            .Richter = &Richten<TStapelRichter>},
     TBefehl{.Wort = "breitensuche",
             .Menue = "Traversierung",
             .Eintrag = "MI_Breitensuche_mit_Queue",
@@ -100,7 +109,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TSchlangeSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt "
                        "den Inhalt der Schlange und die Kante, über die ein Knoten entdeckt wird.",
-            .Pruefen = PruefeDurchlauf},
+            .Pruefen = PruefeDurchlauf,
+            .Richter = &Richten<TSchlangeRichter>},
     TBefehl{.Wort = "hamilton",
             .Menue = "Rundreiseproblem",
             .Eintrag = "MI_Hamilton",
@@ -110,7 +120,8 @@ constexpr std::array Katalog{
             .Inhalt = Rundreise,
             .Schritte = &SchrittfolgeVon<THamiltonSchritte>,
             .Aufgabe = "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht.",
-            .Pruefen = PruefeHamilton},
+            .Pruefen = PruefeHamilton,
+            .Richter = &Richten<THamiltonRichter>},
     TBefehl{.Wort = "tsp",
             .Menue = "Rundreiseproblem",
             .Eintrag = "MI_TSP",
@@ -120,7 +131,8 @@ constexpr std::array Katalog{
             .Inhalt = Rundreise,
             .Schritte = &SchrittfolgeVon<TTspSchritte>,
             .Aufgabe = "Bestimme eine Rundreise minimaler Länge ab %1.",
-            .Pruefen = PruefeTsp},
+            .Pruefen = PruefeTsp,
+            .Richter = &Richten<TTspRichter>},
     TBefehl{.Wort = "eulerweg",
             .Menue = Weitere,
             .Eintrag = "MI_FindeEulerweg",
@@ -130,7 +142,8 @@ constexpr std::array Katalog{
             .Inhalt = Pfad | TraegtBefund,
             .Schritte = &SchrittfolgeVon<TEulerwegSchritte>,
             .Aufgabe = "Bestimme einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt.",
-            .Pruefen = PruefeEulerweg},
+            .Pruefen = PruefeEulerweg,
+            .Richter = &Richten<TEulerwegRichter>},
     TBefehl{.Wort = "dijkstra",
             .Menue = Weitere,
             .Eintrag = "MI_Dijkstra",
@@ -140,7 +153,8 @@ constexpr std::array Katalog{
             .Inhalt = Pfad | TraegtWerte,
             .Schritte = &SchrittfolgeVon<TDijkstraSchritte>,
             .Aufgabe = "Bestimme die kürzesten Wege von %1 zu allen Knoten und ihre Längen.",
-            .Pruefen = PruefeDijkstra},
+            .Pruefen = PruefeDijkstra,
+            .Richter = &Richten<TDijkstraRichter>},
     TBefehl{.Wort = "prim",
             .Menue = Weitere,
             .Eintrag = "MI_Prim",
@@ -150,7 +164,8 @@ constexpr std::array Katalog{
             .Inhalt = Durchlauf,
             .Schritte = &SchrittfolgeVon<TPrimSchritte>,
             .Aufgabe = "Bestimme mit dem Verfahren von Prim ab %1 einen minimalen Spannbaum und sein Gesamtgewicht.",
-            .Pruefen = PruefePrim},
+            .Pruefen = PruefePrim,
+            .Richter = &Richten<TPrimRichter>},
     TBefehl{.Wort = "kruskal",
             .Menue = Weitere,
             .Eintrag = "MI_Kruskal",
@@ -160,7 +175,66 @@ constexpr std::array Katalog{
             .Inhalt = Pfad,
             .Schritte = &SchrittfolgeVon<TKruskalSchritte>,
             .Aufgabe = "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht.",
-            .Pruefen = PruefeKruskal},
+            .Pruefen = PruefeKruskal,
+            .Richter = &Richten<TKruskalRichter>},
+    TBefehl{.Wort = "bruecken",
+            .Menue = Weitere,
+            .Eintrag = "MI_Bruecken",
+            .Titel = "Brücken und Schnittknoten",
+            .TrennerDavor = true,
+            .Hilfe = "Brücken und Schnittknoten (Tiefensuche mit low-Werten)",
+            .Ausfuehren = Befehlsergebnis<&BrueckenSuche, &BrueckenErgebnis>,
+            .Inhalt = Durchlauf | TraegtWerte | TraegtMarken,
+            .Schritte = &SchrittfolgeVon<TBrueckenSchritte>,
+            .Aufgabe = "Bestimme mit einer Tiefensuche ab %1 (Nachbarn in der Reihenfolge der Knotenliste) zu jedem "
+                       "Knoten seine Nummer und seinen low-Wert und daraus alle Brücken und Schnittknoten.",
+            .Pruefen = PruefeBruecken},
+    TBefehl{.Wort = "zweiteilig",
+            .Menue = Weitere,
+            .Eintrag = "MI_Zweiteilig",
+            .Titel = "Zweiteilig?",
+            .Hilfe = "Zweiteilig? (zwei Seiten oder ein ungerader Kreis)",
+            .Ausfuehren = Befehlsergebnis<&Zweiteilung, &ZweiteilungErgebnis>,
+            .Inhalt = Durchlauf | TraegtMarken,
+            .Schritte = &SchrittfolgeVon<TZweiteiligSchritte>,
+            .Aufgabe =
+                "Prüfe mit einer Breitensuche ab %1, ob sich die Knoten so auf zwei Seiten verteilen lassen, "
+                "dass jede Kante die beiden Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
+            .Pruefen = PruefeZweiteilung},
+    TBefehl{.Wort = "faerbung",
+            .Menue = Weitere,
+            .Eintrag = "MI_Knotenfaerbung",
+            .Titel = "Knotenfärbung",
+            .Hilfe = "Knotenfärbung: gierig und mit der chromatischen Zahl",
+            .Ausfuehren = Befehlsergebnis<&Faerbung, &FaerbungErgebnis>,
+            .Inhalt = TraegtMarken,
+            .Schritte = &SchrittfolgeVon<TFaerbungSchritte>,
+            .Aufgabe = "Färbe die Knoten gierig in der Reihenfolge der Knotenliste (jeder bekommt die kleinste Farbe, "
+                       "die kein schon gefärbter Nachbar hat), und bestimme die kleinste Zahl von Farben, mit der "
+                       "benachbarte Knoten stets verschiedene Farben haben.",
+            .Pruefen = PruefeFaerbung},
+    TBefehl{.Wort = "floyd",
+            .Menue = Weitere,
+            .Eintrag = "MI_Floyd",
+            .Titel = "Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)",
+            .Hilfe = "Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)",
+            .Ausfuehren = Befehlsergebnis<&Floyd, &FloydErgebnis>,
+            .Inhalt = TraegtZellen,
+            .Schritte = &SchrittfolgeVon<TFloydSchritte>,
+            .Aufgabe = "Bestimme die Längen der kürzesten Wege zwischen allen Paaren von Knoten und trage sie in eine "
+                       "Tafel ein (--- für Paare, die kein Weg verbindet).",
+            .Pruefen = PruefeFloyd},
+    TBefehl{.Wort = "fluss",
+            .Menue = Weitere,
+            .Eintrag = "MI_Fluss",
+            .Titel = "Maximaler Fluss (Edmonds-Karp)",
+            .Hilfe = "Maximaler Fluss vom ersten zum letzten Knoten (Edmonds-Karp)",
+            .Ausfuehren = Befehlsergebnis<&MaximalerFluss, &FlussErgebnis>,
+            .Inhalt = TraegtWerte | TraegtKantenwerte | TraegtSchnitt,
+            .Schritte = &SchrittfolgeVon<TFlussSchritte>,
+            .Aufgabe = "Bestimme einen maximalen Fluss von %1 zum letzten Knoten der Knotenliste, jede Kante mit ihrem "
+                       "Gewicht als Kapazität in beiden Richtungen, und einen minimalen Schnitt.",
+            .Pruefen = PruefeFluss},
     TBefehl{.Wort = "beispiel",
             .Hilfe = "schreibt den Beispielgraphen als Graphdatei",
             .Ausfuehren = BeispielBefehl,

@@ -1,6 +1,7 @@
 // graphen-cli export and import, run as a user runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "austausch/formate.h"
@@ -72,7 +73,10 @@ TEST_P(CliAustauschFehler, MeldetUndEndetMitCode) {
   if (GetParam().Code == 2) {
     EXPECT_NE(L.Fehler.find("Aufruf: graphen-cli export FORMAT [DATEI]"), std::string::npos);
   } else {
-    EXPECT_EQ(L.Fehler.find('\n'), L.Fehler.size() - 1) << "one line";
+    // The lines given, or one line that begins as given; nothing more.
+    const auto Zeilen = [](const std::string& T) { return std::count(T.begin(), T.end(), '\n'); };
+    EXPECT_EQ(Zeilen(L.Fehler), std::max<std::ptrdiff_t>(1, Zeilen(GetParam().Fehler))) << L.Fehler;
+    EXPECT_TRUE(L.Fehler.ends_with('\n')) << L.Fehler;
   }
 }
 
@@ -92,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlaufruf{"ImportGerichtet", {"import", "dot"}, "digraph { A -> B }", 1,
                    "Der Graph ist gerichtet (digraph); Graphen nimmt nur ungerichtete Graphen.\n"},
         Fehlaufruf{"ImportFehlendeDatei", {"import", "dot", "/tmp/graphen-gibt-es-nicht.dot"}, "", 1,
-                   "File not found.\n"},
+                   "File not found.\nDie Datei »/tmp/graphen-gibt-es-nicht.dot« gibt es nicht.\n"},
         // Opened as a graph file is: a missing folder is named so.
-        Fehlaufruf{"ImportFehlenderOrdner", {"import", "dot", "/nicht/da.dot"}, "", 1, "Invalid filename.\n"},
+        Fehlaufruf{"ImportFehlenderOrdner", {"import", "dot", "/nicht/da.dot"}, "", 1,
+                   "Invalid filename.\nDie Datei »/nicht/da.dot« lässt sich nicht lesen: Der Ordner existiert nicht.\n"},
         Fehlaufruf{"ExportFehlerhafteGraphdatei", {"export", "csv"}, "2\nA\n", 1,
                    "Zeile 3: Die Datei endet vor Knoten 2 von 2.\n"},
         Fehlaufruf{"ExportSteuerzeichen", {"export", "graphml"}, "1\n\x01\n-\n0\n", 1,

@@ -74,7 +74,8 @@ TEST(VolleAusgabe, OhneAusgabeBleibtDieEigeneMeldung) {
   for (const Ausgabe Wohin : {Ausgabe::Voll, Ausgabe::Geschlossen}) {
     const Lauf Fehlt = StarteProgramm(GRAPHEN_CLI, {"existenz", "/nicht/da/g.txt"}, "", Wohin);
     EXPECT_EQ(Fehlt.Code, 1);
-    EXPECT_EQ(Fehlt.Fehler, "Invalid filename.\n");
+    EXPECT_EQ(Fehlt.Fehler,
+              "Invalid filename.\nDie Datei »/nicht/da/g.txt« lässt sich nicht lesen: Der Ordner existiert nicht.\n");
     const Lauf Falsch = StarteProgramm(GRAPHEN_CLI, {"zeichnen"}, "", Wohin);
     EXPECT_EQ(Falsch.Code, 2);
     EXPECT_TRUE(Falsch.Fehler.starts_with("graphen-cli: unbekannter Befehl 'zeichnen'\n"));

@@ -24,6 +24,11 @@ const std::string Beispiel =
 
 const std::string Nikolaus = "5\nA\nB\nC\nD\nE\n-\n8\nAB,1\nAC,1\nBC,1\nBD,1\nCD,1\nCE,1\nDE,1\nBE,1\n";
 const std::string Wald = "6\nA\nB\nC\nD\nE\nF\n-\n4\nAB,1\nCD,2\nDE,3\nEC,2\n";
+/// The path Ä-B-C-D, its first node in Windows-1252, written in a bad order
+/// for the greedy colouring: Ä, B, then C and D between them.
+const std::string Pfad =
+    "4\n\xC4\nB\nC\nD\n-\n3\n\xC4"
+    "C,1\nCD,1\nDB,1\n";
 
 TEST(Cli, BeispielSchreibtDieGraphdatei) {
   const Lauf L = Starte({"beispiel"});
@@ -97,7 +102,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"KruskalWald", "kruskal", Wald,
                          "AB, CD, CE, \nGesamtgewicht: 5\nDer Graph ist nicht zusammenh\xC3\xA4ngend: ein minimaler "
                          "aufspannender Wald aus 3 B\xC3\xA4umen.\n"},
-                    Fall{"SpannbaumOhneKnoten", "kruskal", "0\n-\n0\n", "\nGesamtgewicht: 0\n"}),
+                    Fall{"SpannbaumOhneKnoten", "kruskal", "0\n-\n0\n", "\nGesamtgewicht: 0\n"},
+                    Fall{"Floyd", "floyd", Beispiel,
+                         "\tA\tB\tC\tD\tE\tF\n"
+                         "A\t0\t1\t2\t3\t4\t12\n"
+                         "B\t1\t0\t3\t4\t5\t13\n"
+                         "C\t2\t3\t0\t5\t6\t14\n"
+                         "D\t3\t4\t5\t0\t7\t9\n"
+                         "E\t4\t5\t6\t7\t0\t10\n"
+                         "F\t12\t13\t14\t9\t10\t0\n"},
+                    Fall{"FloydOhneWeg", "floyd", "3\nA\nB\nC\n-\n1\nAB,4\n",
+                         "\tA\tB\tC\nA\t0\t4\t---\nB\t4\t0\t---\nC\t---\t---\t0\n"},
+                    Fall{"FloydOhneKnoten", "floyd", "0\n-\n0\n", "\n"},
+                    Fall{"Fluss", "fluss", Beispiel,
+                         "Maximaler Fluss von A nach F: 10\nA\u2192B: 1 von 1\nA\u2192C: 2 von 2\nA\u2192D: 3 von 3\n"
+                         "A\u2192E: 4 von 4\nB\u2192E: 1 von 7\nC\u2192E: 2 von 8\nD\u2192F: 3 von 9\nE\u2192F: 7 von 10\n"
+                         "Minimaler Schnitt: {A} | {B, C, D, E, F}\n"},
+                    Fall{"FlussOhneWeg", "fluss", Wald, "Maximaler Fluss von A nach F: 0\nMinimaler Schnitt: {A, B} | {C, D, E, F}\n"},
+                    Fall{"FlussEinKnoten", "fluss", "1\nA\n-\n0\n", "F\u00FCr einen Fluss braucht es mindestens zwei Knoten.\n"}),
+    [](const testing::TestParamInfo<Fall>& I) { return std::string(I.param.Name); });
+
+// The lessons on how a graph holds together: bridges and cut nodes, two
+// sides, colourings.
+INSTANTIATE_TEST_SUITE_P(
+    Lektionen, CliBefehl,
+    testing::Values(
+        Fall{"BrueckenBeispiel", "bruecken", Beispiel, "Brücken: keine\nSchnittknoten: keine\n"},
+        Fall{"BrueckenPfad", "bruecken", Pfad, "Brücken: ÄC, BD und CD\nSchnittknoten: C und D\n"},
+        Fall{"BrueckenOhneKnoten", "bruecken", "0\n-\n0\n", "\n"},
+        Fall{"ZweiteiligBeispiel", "zweiteilig", Beispiel, "Nein: der Kreis A-B-C-A hat ungerade Länge.\n"},
+        Fall{"ZweiteiligPfad", "zweiteilig", Pfad, "Ja: {Ä, D} und {B, C}\n"},
+        Fall{"ZweiteiligOhneKanten", "zweiteilig", "2\nA\nB\n-\n0\n", "Ja: {A, B} und {}\n"},
+        Fall{"FaerbungNikolaus", "faerbung", Nikolaus,
+             "A: 1, B: 2, C: 3, D: 1, E: 4\nGierig: 4 Farben\nChromatische Zahl: 4\n"},
+        Fall{"FaerbungPfad", "faerbung", Pfad,
+             "Ä: 1, B: 1, C: 2, D: 3\nGierig: 3 Farben\nChromatische Zahl: 2\nMit 2 Farben: Ä: 1, B: 2, C: 2, D: 1\n"},
+        Fall{"FaerbungEinKnoten", "faerbung", "1\nA\n-\n0\n", "A: 1\nGierig: 1 Farbe\nChromatische Zahl: 1\n"}),
     [](const testing::TestParamInfo<Fall>& I) { return std::string(I.param.Name); });
 
 TEST(Cli, LiestDieDateiAusDemArgument) {
@@ -133,11 +173,20 @@ TEST_P(CliFehler, MeldetUndEndetMitCode) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, CliFehler,
     testing::Values(
-        FehlerFall{"FehlendeDatei", {"existenz", "/nicht/da/g.txt"}, "", 1, "Invalid filename.\n"},
-        FehlerFall{"DateiFehlt", {"existenz", "/tmp/graphen-gibt-es-nicht.txt"}, "", 1, "File not found.\n"},
-        FehlerFall{"GewichtX", {"eulerkreis"}, "1\nA\n-\n1\nAB,x\n", 1, "'x' is not a valid integer value.\n"},
-        FehlerFall{"Anzahl", {"eulerkreis"}, "zwei\n", 1, "Invalid numeric input.\n"},
-        FehlerFall{"RiesigeAnzahl", {"existenz"}, "4294967296\n", 1, "Invalid numeric input.\n"},
+        // The library's text, then in German what went wrong and where.
+        FehlerFall{"FehlendeDatei", {"existenz", "/nicht/da/g.txt"}, "", 1,
+                   "Invalid filename.\nDie Datei »/nicht/da/g.txt« lässt sich nicht lesen: Der Ordner existiert "
+                   "nicht.\n"},
+        FehlerFall{"DateiFehlt", {"existenz", "/tmp/graphen-gibt-es-nicht.txt"}, "", 1,
+                   "File not found.\nDie Datei »/tmp/graphen-gibt-es-nicht.txt« gibt es nicht.\n"},
+        FehlerFall{"Verzeichnis", {"existenz", "/"}, "", 1,
+                   "File access denied.\nDie Datei »/« lässt sich nicht lesen: Ist ein Verzeichnis.\n"},
+        FehlerFall{"GewichtX", {"eulerkreis"}, "1\nA\n-\n1\nAB,x\n", 1,
+                   "'x' is not a valid integer value.\nZeile 5 der Standardeingabe: »x« ist keine Zahl.\n"},
+        FehlerFall{"Anzahl", {"eulerkreis"}, "zwei\n", 1,
+                   "Invalid numeric input.\nZeile 1 der Standardeingabe: »zwei« ist keine Anzahl.\n"},
+        FehlerFall{"RiesigeAnzahl", {"existenz"}, "\n\n4294967296\n", 1,
+                   "Invalid numeric input.\nZeile 3 der Standardeingabe: »4294967296« ist keine Anzahl.\n"},
         FehlerFall{"ZuVieleKnoten",
                    {"existenz"},
                    "11\n",
@@ -207,15 +256,16 @@ TEST(CliSchritte, JederBefehlEndetMitSeinemErgebnis) {
 }
 
 TEST(CliBefehle, ListeFuerSkripteAusDemKatalog) {
-  // One line per command: its word, and whether it reads a file and shows
-  // its steps; --help says nothing of it.
+  // One line per command: its word, and whether it reads a file, shows its
+  // steps and can be practised; --help says nothing of it.
   std::string Soll;
   for (const graphen::TBefehl& B : graphen::Befehle())
-    Soll += std::string(B.Wort) + (B.LiestGraph ? "\tdatei" : "") + (B.Schritte != nullptr ? "\tschritte" : "") + "\n";
+    Soll += std::string(B.Wort) + (B.LiestGraph ? "\tdatei" : "") + (B.Schritte != nullptr ? "\tschritte" : "") +
+            (B.Richter != nullptr ? "\tueben" : "") + "\n";
   const Lauf L = Starte({"--befehle"});
   EXPECT_EQ(L.Code, 0);
   EXPECT_EQ(L.Aus, Soll);
-  EXPECT_NE(L.Aus.find("tiefensuche-stack\tdatei\tschritte\n"), std::string::npos);
+  EXPECT_NE(L.Aus.find("tiefensuche-stack\tdatei\tschritte\tueben\n"), std::string::npos);
   EXPECT_NE(L.Aus.find("beispiel\n"), std::string::npos);
   EXPECT_EQ(Starte({"--help"}).Aus.find("--befehle"), std::string::npos);
   EXPECT_EQ(Starte({"--befehle", "x"}).Code, 2);
@@ -246,8 +296,37 @@ TEST(CliSchritte, DijkstraUndEulerweg) {
   ASSERT_EQ(E.Code, 0) << E.Fehler;
   const std::vector<std::string> W = Zeilen(E.Aus);
   ASSERT_EQ(W.size(), 20U);
-  EXPECT_EQ(W[1], "2. Der Weg beginnt bei D, dem ersten ungeraden Zeichen der Knotenliste.");
+  EXPECT_EQ(W[1], "2. Der Weg beginnt bei D, dem ersten ungeraden Knoten der Knotenliste.");
   EXPECT_EQ(W[19], "Ergebnis: DE-EB-BD-DC-CB-BA-AC-CE-");
+}
+
+TEST(CliSchritte, FloydUndFluss) {
+  // The roof A reaches D and E only over B, the first node that joins them.
+  const Lauf F = Starte({"schritte", "floyd"}, Nikolaus);
+  ASSERT_EQ(F.Code, 0) << F.Fehler;
+  const std::vector<std::string> Z = Zeilen(F.Aus);
+  ASSERT_EQ(Z.size(), 15U);
+  EXPECT_EQ(Z[2], "3. Zwischenknoten B: die Wege dürfen nun über A und B führen; 2 Wege werden dadurch kürzer.");
+  EXPECT_EQ(Z[3], "4. AD wird über B kürzer: 2 statt ---.");
+  EXPECT_EQ(Z[4], "5. AE wird über B kürzer: 2 statt ---.");
+  EXPECT_EQ(Z[9], "Ergebnis: \tA\tB\tC\tD\tE");
+  EXPECT_EQ(Z[14], "E\t2\t1\t1\t1\t0");
+  const Lauf L = Starte({"schritte", "fluss"}, Beispiel);
+  ASSERT_EQ(L.Code, 0) << L.Fehler;
+  const std::vector<std::string> W = Zeilen(L.Aus);
+  ASSERT_EQ(W.size(), 16U);
+  EXPECT_EQ(W[1], "2. Die Breitensuche von A findet den erhöhenden Weg A-D-F; sein Engpass ist 3 (bei AD): der Fluss "
+                  "wächst um 3 auf 3.");
+  EXPECT_EQ(W[5], "6. Die Breitensuche von A erreicht F nicht mehr: der Fluss ist maximal, 10. Der minimale Schnitt "
+                  "{A} | {B, C, D, E, F} trennt die Knoten, die A noch erreicht, von den übrigen; seine Kapazität ist "
+                  "10.");
+  EXPECT_EQ(W[6], "Ergebnis: Maximaler Fluss von A nach F: 10");
+  EXPECT_EQ(W[15], "Minimaler Schnitt: {A} | {B, C, D, E, F}");
+  const Lauf Allein = Starte({"schritte", "fluss"}, "1\nA\n-\n0\n");
+  EXPECT_EQ(Allein.Code, 0);
+  EXPECT_EQ(Allein.Aus,
+            "1. Für einen Fluss braucht es mindestens zwei Knoten.\n"
+            "Ergebnis: Für einen Fluss braucht es mindestens zwei Knoten.\n");
 }
 
 TEST(CliSchritte, RundreisenMitIhrerLaenge) {
@@ -266,17 +345,67 @@ TEST(CliSchritte, FalscheAufrufeUndUnlesbareDateien) {
   const Lauf OhneSchritte = Starte({"schritte", "adjazenzliste"}, Beispiel);
   EXPECT_EQ(OhneSchritte.Code, 2);
   EXPECT_EQ(OhneSchritte.Aus, "");
+  std::string Mit;
+  for (const graphen::TBefehl& B : graphen::Befehle())
+    if (B.Schritte != nullptr) Mit += std::string(B.Wort) + ", ";
   EXPECT_TRUE(OhneSchritte.Fehler.starts_with("graphen-cli: schritte kennt nur eulerkreis, tiefensuche,"));
-  EXPECT_NE(OhneSchritte.Fehler.find("tsp, eulerweg, dijkstra, prim, kruskal, nicht 'adjazenzliste'"), std::string::npos);
+  EXPECT_NE(OhneSchritte.Fehler.find(Mit + "nicht 'adjazenzliste'"), std::string::npos) << OhneSchritte.Fehler;
   EXPECT_EQ(Starte({"schritte"}).Code, 2);
   EXPECT_EQ(Starte({"schritte", "tsp", "a", "b"}).Code, 2);
   const Lauf Fehlt = Starte({"schritte", "tsp", "/nicht/da/g.txt"});
   EXPECT_EQ(Fehlt.Code, 1);
   EXPECT_EQ(Fehlt.Aus, "");
-  EXPECT_EQ(Fehlt.Fehler, "Invalid filename.\n");
+  EXPECT_EQ(Fehlt.Fehler,
+            "Invalid filename.\nDie Datei »/nicht/da/g.txt« lässt sich nicht lesen: Der Ordner existiert nicht.\n");
   const Lauf Kaputt = Starte({"schritte", "breitensuche"}, "1\nA\n-\n1\nAB,x\n");
   EXPECT_EQ(Kaputt.Code, 1);
-  EXPECT_EQ(Kaputt.Fehler, "'x' is not a valid integer value.\n");
+  EXPECT_EQ(Kaputt.Fehler, "'x' is not a valid integer value.\nZeile 5 der Standardeingabe: »x« ist keine Zahl.\n");
+}
+
+TEST(LektionSchritte, BrueckenMitNummernUndLowWerten) {
+  const Lauf L = Starte({"schritte", "bruecken"}, Pfad);
+  ASSERT_EQ(L.Code, 0) << L.Fehler;
+  const std::vector<std::string> Z = Zeilen(L.Aus);
+  ASSERT_EQ(Z.size(), 16U);
+  EXPECT_EQ(Z[0], "1. Ä ist der erste Knoten: Nummer 1, low(Ä) = 1; die Tiefensuche beginnt bei Ä.");
+  EXPECT_EQ(Z[4], "5. Besuche(B) endet mit low(B) = 4; zurück bei D: low(D) = min(3, 4) = 3.");
+  EXPECT_EQ(Z[5], "6. DB ist eine Brücke: von B aus führt kein Weg zurück über D hinaus.");
+  EXPECT_EQ(Z[13], "14. Jeder Knoten ist entdeckt: fertig, 3 Brücken und 2 Schnittknoten.");
+  EXPECT_EQ(Z[14], "Ergebnis: Brücken: ÄC, BD und CD");
+  EXPECT_EQ(Z[15], "Schnittknoten: C und D");
+}
+
+TEST(LektionSchritte, ZweiteiligMitDerSchlange) {
+  const Lauf L = Starte({"schritte", "zweiteilig"}, Beispiel);
+  ASSERT_EQ(L.Code, 0) << L.Fehler;
+  const std::vector<std::string> Z = Zeilen(L.Aus);
+  ASSERT_EQ(Z.size(), 9U);
+  EXPECT_EQ(Z[3], "4. C bekommt Seite 2, weil A Seite 1 hat. [Schlange: B C]");
+  EXPECT_EQ(Z[7],
+            "8. Die Kante BC (Gewicht 6) verbindet B und C, die beide Seite 2 haben: der Kreis A-B-C-A hat "
+            "ungerade Länge, der Graph ist nicht zweiteilig. [Schlange: C D E]");
+  EXPECT_EQ(Z[8], "Ergebnis: Nein: der Kreis A-B-C-A hat ungerade Länge.");
+}
+
+TEST(LektionSchritte, FaerbungMitVersuchenUndRueckschritten) {
+  const Lauf L = Starte({"schritte", "faerbung"}, Pfad);
+  ASSERT_EQ(L.Code, 0) << L.Fehler;
+  const std::vector<std::string> Z = Zeilen(L.Aus);
+  ASSERT_EQ(Z.size(), 30U);
+  EXPECT_EQ(Z[3], "4. D bekommt gierig Farbe 3, die kleinste, die kein gefärbter Nachbar hat: 1 hat B und 2 hat C.");
+  EXPECT_EQ(Z[19], "20. Für D passt keine der Farben 1 bis 2: zurück zu C, das seine nächste Farbe versucht.");
+  EXPECT_EQ(Z[25], "26. Alle Knoten sind gefärbt: 2 Farben reichen, die chromatische Zahl ist 2.");
+  EXPECT_EQ(Z.back(), "Mit 2 Farben: Ä: 1, B: 2, C: 2, D: 1");
+}
+
+TEST(LektionSchritte, UnlesbareDateiOhneSchritte) {
+  for (const char* Wort : {"bruecken", "zweiteilig", "faerbung"}) {
+    const Lauf L = Starte({"schritte", Wort}, "2\nA\nB\n-\n1\nAB,x\n");
+    EXPECT_EQ(L.Code, 1) << Wort;
+    EXPECT_EQ(L.Aus, "") << Wort;
+    EXPECT_EQ(L.Fehler, "'x' is not a valid integer value.\nZeile 6 der Standardeingabe: »x« ist keine Zahl.\n")
+        << Wort;
+  }
 }
 
 }  // namespace

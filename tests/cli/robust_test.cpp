@@ -18,7 +18,7 @@ struct RiesigFall {
   Inhalt Schreiben;
   int Code;
   std::string Aus;
-  std::string Fehler;
+  std::string Fehler;  // "DATEI" stands for the file's path
 };
 
 class CliRiesig : public Testordner, public testing::WithParamInterface<RiesigFall> {};
@@ -28,14 +28,19 @@ TEST_P(CliRiesig, EndetMitErgebnisOderMeldung) {
   const Lauf L = Starte({F.Befehl, Datei(F.Schreiben).string()});
   EXPECT_EQ(L.Code, F.Code);
   EXPECT_EQ(L.Aus, F.Aus);
-  EXPECT_EQ(L.Fehler, F.Fehler);
+  std::string Fehler = F.Fehler;
+  if (const auto Stelle = Fehler.find("DATEI"); Stelle != std::string::npos)
+    Fehler.replace(Stelle, 5, (Ordner / "g.txt").string());
+  EXPECT_EQ(L.Fehler, Fehler);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, CliRiesig,
     testing::Values(
         RiesigFall{"RiesigeZeileAusZiffern", "existenz",
-                   [](std::ostream& A) { Wiederhole(A, "7", RiesigeZeile); }, 1, "", "Invalid numeric input.\n"},
+                   [](std::ostream& A) { Wiederhole(A, "7", RiesigeZeile); }, 1, "",
+                   "Invalid numeric input.\nZeile 1 der Datei »DATEI«: »77777777777777777777777777777777…« ist keine "
+                   "Anzahl.\n"},
         RiesigFall{"RiesigeKnotenzeile", "eulerkreis",
                    [](std::ostream& A) {
                      A << "1\n";
@@ -58,11 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         RiesigFall{"ZehnMBNulBytes", "existenz",
                    [](std::ostream& A) { Wiederhole(A, std::string(1, '\0'), 10 * MB); }, 0,
                    "Ja, es gibt einen Eulerkreis!\n", ""},
-        RiesigFall{"Anzahl4294967296", "tiefensuche", Text("4294967296\r\n"), 1, "", "Invalid numeric input.\n"},
+        RiesigFall{"Anzahl4294967296", "tiefensuche", Text("4294967296\r\n"), 1, "",
+                   "Invalid numeric input.\nZeile 1 der Datei »DATEI«: »4294967296« ist keine Anzahl.\n"},
         RiesigFall{"Gewicht4294967296", "hamilton", Text("1\r\nA\r\n-\r\n1\r\nAA,4294967296\r\n"), 1, "",
-                   "'4294967296' is not a valid integer value.\n"},
+                   "'4294967296' is not a valid integer value.\nZeile 5 der Datei »DATEI«: »4294967296« liegt nicht "
+                   "zwischen -2147483648 und 2147483647.\n"},
         RiesigFall{"NulImGewicht", "breitensuche", Text(std::string("1\r\nA\r\n-\r\n1\r\nAA,1\0\r\n", 19)), 1, "",
-                   "'1\u2400' is not a valid integer value.\n"}),
+                   "'1\u2400' is not a valid integer value.\nZeile 5 der Datei »DATEI«: »1\u2400« ist keine Zahl.\n"}),
     [](const testing::TestParamInfo<RiesigFall>& I) { return std::string(I.param.Name); });
 
 class CliUnlesbar : public Testordner, public testing::WithParamInterface<WegFall> {};
@@ -75,7 +82,7 @@ TEST_P(CliUnlesbar, MeldetOhneAusgabe) {
   const Lauf L = Starte({"existenz", Pfad.string()});
   EXPECT_EQ(L.Code, 1);
   EXPECT_EQ(L.Aus, "");
-  EXPECT_EQ(L.Fehler, std::string(F.Meldung) + ".\n");
+  EXPECT_EQ(L.Fehler, std::string(F.Meldung) + ".\nDie Datei »" + Pfad.string() + "«" + F.Nachsatz + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, CliUnlesbar, testing::ValuesIn(WegFaelle()),

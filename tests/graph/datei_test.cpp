@@ -324,7 +324,7 @@ TEST_F(DateiTest, AbgelehnteZieleNennenIhreArt) {
       } catch (const Fehler& E) {
         EXPECT_STREQ(E.what(), F.Meldung) << F.Pfad;
         EXPECT_EQ(E.Grund(), F.Grund) << F.Pfad;
-        EXPECT_EQ(Fehlertext(E, Anzeige::Hinweis), std::string(F.Meldung) + ": " + F.Grund);
+        EXPECT_EQ(Fehlertext(E, Anzeige::Hinweis), std::string(F.Grund) + ".");
       }
     }
   }

@@ -127,23 +127,23 @@ class BearbeitungTest : public QObject {
     QTest::addColumn<bool>("wieListen");
     const QString Zehn = QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n");
     QTest::newRow("elfter Knoten") << Art::Anfuegen << Zehn << "" << 0 << ""
-                                   << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten" << true;
+                                   << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten." << true;
     QTest::newRow("101. Kante") << Art::Kante << "A\nB" << Wiederholt("AB,1", 100) << 1 << ""
-                                << "Kantenliste: 101 Zeilen, ein Graph hat höchstens 100 Kanten" << true;
+                                << "Kantenliste: 101 Zeilen, ein Graph hat höchstens 100 Kanten." << true;
     QTest::newRow("Emoji als Name") << Art::Umbenennen << "A\nB" << "AB,1" << 2 << Emoji
                                     << "Knotenliste, Zeile 2: Das Zeichen „" + Emoji + "“ (U+1F600) gibt es in "
-                                       "Windows-1252 nicht"
+                                       "Windows-1252 nicht."
                                     << true;
     QTest::newRow("A mit Makron als Name") << Art::Umbenennen << "A\nB" << "" << 1 << "Ā"
-                                           << "Knotenliste, Zeile 1: Das Zeichen „Ā“ (U+0100) gibt es in Windows-1252 nicht"
+                                           << "Knotenliste, Zeile 1: Das Zeichen „Ā“ (U+0100) gibt es in Windows-1252 nicht."
                                            << true;
     QTest::newRow("Gewicht x") << Art::Gewicht << "A\nB" << "AB,1\n\nBA,2" << 2 << "x"
-                               << "Kantenliste, Zeile 3: 'x' is not a valid integer value" << true;
+                               << "Kantenliste, Zeile 3: »x« ist keine Zahl." << true;
     QTest::newRow("Gewicht zu groß") << Art::Gewicht << "A\nB" << "AB,1" << 1 << "2147483648"
-                                     << "Kantenliste, Zeile 1: '2147483648' is not a valid integer value" << true;
+                                     << "Kantenliste, Zeile 1: »2147483648« liegt nicht zwischen -2147483648 und 2147483647." << true;
     QTest::newRow("Gewicht mit Emoji") << Art::Gewicht << "A\nB" << "AB,1" << 1 << "1" + Emoji
                                        << "Kantenliste, Zeile 1: Das Zeichen „" + Emoji + "“ (U+1F600) gibt es in "
-                                          "Windows-1252 nicht"
+                                          "Windows-1252 nicht."
                                        << false;
     QTest::newRow("Name schon vergeben") << Art::Umbenennen << "A\nB" << "" << 1 << "B" << "Den Knoten B gibt es schon"
                                          << false;
@@ -151,9 +151,9 @@ class BearbeitungTest : public QObject {
                                  << "Ein Knoten braucht ein Zeichen als Namen" << false;
     // Lists that cannot be read are not edited: their fault comes first.
     QTest::newRow("unlesbare Kantenliste") << Art::Anfuegen << "A" << "AB,x" << 0 << ""
-                                           << "Kantenliste, Zeile 1: 'x' is not a valid integer value" << false;
+                                           << "Kantenliste, Zeile 1: »x« ist keine Zahl." << false;
     QTest::newRow("elf Knoten vorher, entfernen") << Art::KnotenWeg << Zehn + "K" << "" << 1 << ""
-                                                  << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten" << false;
+                                                  << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten." << false;
     QTest::newRow("Knoten gibt es nicht") << Art::Erster << "A" << "" << 2 << "" << "Den Knoten gibt es nicht mehr"
                                           << false;
     QTest::newRow("Kante gibt es nicht") << Art::KanteWeg << "A" << "AA,1" << 2 << "" << "Die Kante gibt es nicht mehr"

@@ -352,23 +352,29 @@ class DateienTest : public QObject {
     QCOMPARE(F.Dialoge.Meldungen, QStringList());
     QCOMPARE(Lesen(Alt), QByteArray("alter Inhalt\r\n"));
     QCOMPARE(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"alt.txt", "m.txt"}));
-    QVERIFY(F.Zeichnung.Hinweise().contains(Meldung.chopped(1)));
+    QVERIFY(F.Zeichnung.Hinweise().contains(Meldung));
   }
 
-  // The error box keeps the library's text; when the system refused, the
-  // line under the drawing adds its reason in words, until the drawing is
-  // drawn anew.
+  // The error box keeps the library's text; the line under the drawing
+  // says in German what went wrong and where, until the drawing is drawn
+  // anew. ORDNER stands for the test's folder.
   void systemgrundUnterDerZeichnung_data() {
     QTest::addColumn<bool>("oeffnen");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fehler");
     QTest::addColumn<QString>("hinweis");
     QTest::newRow("fehlende Datei") << true << "fehlt.txt" << "File not found."
-                                    << "File not found: Datei oder Verzeichnis nicht gefunden";
+                                    << "Die Datei »ORDNER/fehlt.txt« gibt es nicht.";
     QTest::newRow("Ordner statt Datei") << false << "ordner.txt" << "File access denied."
-                                        << "File access denied: Ist ein Verzeichnis";
-    QTest::newRow("Datei zu groß") << false << "gross.txt" << "I/O error 27." << "I/O error 27: Die Datei ist zu groß";
-    QTest::newRow("Inhalt, kein Systemfehler") << true << "zahl.txt" << "Invalid numeric input." << "";
+                                        << "Die Datei »ORDNER/ordner.txt« lässt sich nicht speichern: Ist ein Verzeichnis.";
+    QTest::newRow("Datei zu groß") << false << "gross.txt" << "I/O error 27."
+                                   << "Die Datei »ORDNER/gross.txt« lässt sich nicht speichern: Die Datei ist zu groß.";
+    QTest::newRow("Anzahl, kein Systemfehler") << true << "zahl.txt" << "Invalid numeric input."
+                                               << "Zeile 1 der Datei »ORDNER/zahl.txt«: »x« ist keine Anzahl.";
+    QTest::newRow("Gewicht") << true << "gewicht.txt" << "'zwei' is not a valid integer value."
+                             << "Zeile 6 der Datei »ORDNER/gewicht.txt«: »zwei« ist keine Zahl.";
+    QTest::newRow("eigene Meldung") << true << "kurz.txt" << "Zeile 3: Die Datei endet vor Knoten 2 von 2."
+                                    << "Zeile 3 der Datei »ORDNER/kurz.txt«: Die Datei endet vor Knoten 2 von 2.";
   }
 
   void systemgrundUnterDerZeichnung() {
@@ -379,6 +385,9 @@ class DateienTest : public QObject {
     QTemporaryDir Ordner;
     QVERIFY(QDir(Ordner.path()).mkdir(QStringLiteral("ordner.txt")));
     Schreiben(Ordner.filePath(QStringLiteral("zahl.txt")), "x\r\n");
+    Schreiben(Ordner.filePath(QStringLiteral("gewicht.txt")), "2\r\nA\r\nB\r\n-\r\n1\r\nAB,zwei\r\n");
+    Schreiben(Ordner.filePath(QStringLiteral("kurz.txt")), "2\r\nA\r\n");
+    hinweis.replace(QStringLiteral("ORDNER"), Ordner.path());
     Fenster F;
     const QStringList Vorher = F.Zeichnung.Hinweise();
     F.Dialoge.Antworten.push_back(Waehle(Ordner.filePath(name)));
@@ -396,7 +405,7 @@ class DateienTest : public QObject {
     if (Begrenzt) QCOMPARE(::setrlimit(RLIMIT_FSIZE, &Alt), 0);
     QCOMPARE(F.Dialoge.Fehler, QStringList{fehler});
     // the reason stands below the drawing while the box is open, and after
-    const QStringList Erwartet = hinweis.isEmpty() ? Vorher : QStringList{hinweis} + Vorher;
+    const QStringList Erwartet = QStringList{hinweis} + Vorher;
     QCOMPARE(F.Dialoge.HinweiseBeimFehler, QList<QStringList>{Erwartet});
     QCOMPARE(F.Zeichnung.Hinweise(), Erwartet);
     QVERIFY(!F.Zeichnung.IstVeraltet());

@@ -1,7 +1,12 @@
 // The main window: its form, the conversion between the lists and a graph,
 // the message commands, the matrix grid and the command frame's errors.
 #include <QApplication>
+#include <QAbstractButton>
+#include <QStyleOptionComboBox>
+#include <QComboBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +25,7 @@
 #include "fenster.h"
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
+#include "ui/spieler/spieler.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -55,6 +61,56 @@ QStringList ListenBefehle() {
   for (const TBefehl& B : Befehle())
     if (B.LiestGraph && !B.Menue.empty()) Eintraege << Utf8AlsText(B.Eintrag);
   return Eintraege;
+}
+
+/// The application's font Pixel pixels high (0: as it is) until the guard
+/// goes.
+[[nodiscard]] auto Schriftgroesse(int Pixel) {
+  const QFont Vorher = QApplication::font();
+  if (Pixel > 0) {
+    QFont Schrift = Vorher;
+    Schrift.setPixelSize(Pixel);
+    QApplication::setFont(Schrift);
+  }
+  return qScopeGuard([Vorher] { QApplication::setFont(Vorher); });
+}
+
+/// The texts that do not fit their widget, as "object name: text": a menu
+/// title not in the bar (behind its "»"), a label, button or choice box
+/// narrower than its text (or, wrapped, lower than its lines).
+QStringList Abgeschnitten(const QMainWindow& Fenster) {
+  QStringList Faelle;
+  const QMenuBar& Leiste = *Fenster.menuBar();
+  for (QAction* A : Leiste.actions()) {
+    const QRect Ort = Leiste.actionGeometry(A);
+    const QRect ImFenster(Leiste.mapTo(&Fenster, Ort.topLeft()), Ort.size());
+    if (!Ort.isValid() || !Leiste.rect().contains(Ort) || !Fenster.rect().contains(ImFenster))
+      Faelle << QStringLiteral("Menü: ") + A->text();
+  }
+  const auto Melden = [&Faelle](const QWidget& W, const QString& Text) {
+    Faelle << (W.objectName().isEmpty() ? QString::fromLatin1(W.metaObject()->className()) : W.objectName()) +
+                  QStringLiteral(": ") + Text;
+  };
+  for (const QLabel* L : Fenster.findChildren<QLabel*>()) {
+    if (!L->isVisibleTo(&Fenster) || L->text().isEmpty()) continue;
+    const QRect Innen = L->contentsRect().adjusted(L->margin(), L->margin(), -L->margin(), -L->margin());
+    if (L->wordWrap() ? Innen.height() < L->heightForWidth(L->width()) - 2 * L->frameWidth() - 2 * L->margin()
+                      : Innen.width() < L->fontMetrics().horizontalAdvance(L->text()))
+      Melden(*L, L->text());
+  }
+  for (const QAbstractButton* K : Fenster.findChildren<QAbstractButton*>()) {
+    if (!K->isVisibleTo(&Fenster) || K->text().isEmpty()) continue;
+    if (K->width() < K->sizeHint().width()) Melden(*K, K->text());
+  }
+  for (const QComboBox* C : Fenster.findChildren<QComboBox*>()) {
+    if (!C->isVisibleTo(&Fenster)) continue;
+    QStyleOptionComboBox O;
+    O.initFrom(C);
+    const QRect Feld = C->style()->subControlRect(QStyle::CC_ComboBox, &O, QStyle::SC_ComboBoxEditField, C);
+    for (int i = 0; i < C->count(); ++i)
+      if (Feld.width() < C->fontMetrics().horizontalAdvance(C->itemText(i))) Melden(*C, C->itemText(i));
+  }
+  return Faelle;
 }
 
 }  // namespace
@@ -173,15 +229,24 @@ class FensterTest : public QObject {
     QTest::newRow("Rundreise") << 4 << "MI_Rundreise" << "Rundreiseproblem" << QStringList{"MI_Hamilton", "MI_TSP"}
                                << QStringList{"Hamilton", "TSP"};
     // The menu of the commands after the design's, made from the catalogue
-    // (it has no name of its own in the form): its rows in their order.
+    // (it has no name of its own in the form): its rows in their order,
+    // a separator where a row asks for one.
     QStringList Weitere;
     QStringList WeitereTexte;
     for (const TBefehl& B : Befehle())
       if (B.Menue == "Weitere Verfahren") {
+        if (B.TrennerDavor) {
+          Weitere << QString();
+          WeitereTexte << QStringLiteral("-");
+        }
         Weitere << Utf8AlsText(B.Eintrag);
         WeitereTexte << Utf8AlsText(B.Titel);
       }
     QVERIFY(Weitere.contains(QStringLiteral("MI_Dijkstra")));
+    // One separator, and the lessons on how a graph holds together begin
+    // after it.
+    QCOMPARE(Weitere.count(QString()), 1);
+    QCOMPARE(Weitere.indexOf(QString()) + 1, Weitere.indexOf(QStringLiteral("MI_Bruecken")));
     QTest::newRow("Weitere") << 5 << "" << "Weitere Verfahren" << Weitere << WeitereTexte;
   }
 
@@ -265,13 +330,7 @@ class FensterTest : public QObject {
 
   void nichtsAbgeschnitten() {
     QFETCH(int, pixel);
-    const QFont Vorher = QApplication::font();
-    const auto Zurueck = qScopeGuard([&Vorher] { QApplication::setFont(Vorher); });
-    if (pixel > 0) {
-      QFont Schrift = Vorher;
-      Schrift.setPixelSize(pixel);
-      QApplication::setFont(Schrift);
-    }
+    const auto Zurueck = Schriftgroesse(pixel);
     Fenster F;
     F.Form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
@@ -298,6 +357,40 @@ class FensterTest : public QObject {
     QTest::qWait(0);
     QVERIFY(F.Knoten.cursorRect(Ende).bottom() < F.Knoten.viewport()->height());
     QCOMPARE(F.Knoten.height(), F.Kanten.height());
+  }
+
+  // At the window's smallest size every menu title stands in the bar and
+  // every text in full, also with the player's panel open on the longest
+  // texts it shows.
+  void kleinsteGroesse_data() {
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<bool>("spieler");
+    for (const int Pixel : {0, 16})
+      for (const bool Spieler : {false, true})
+        QTest::newRow(qPrintable(QStringLiteral("%1 Pixel%2").arg(Pixel).arg(Spieler ? ", Spieler" : "")))
+            << Pixel << Spieler;
+  }
+
+  void kleinsteGroesse() {
+    QFETCH(int, pixel);
+    QFETCH(bool, spieler);
+    const auto Zurueck = Schriftgroesse(pixel);
+    Fenster F;
+    F.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    if (spieler) {
+      F.Klick("MI_SchrittFuerSchritt");
+      TSpieler& S = F.Form.Spieler();
+      S.Lade(*BefehlZumWort("tsp"), F.Form.GraphEinlesen());
+      S.SetzeTempo(static_cast<int>(TSpieler::Tempostufen().size()) - 1);
+      S.ZumEnde();
+    }
+    QTest::qWait(50);
+    F.Form.resize(F.Form.minimumSize());
+    QTRY_COMPARE(F.Form.size(), F.Form.minimumSize());
+    QTest::qWait(50);
+    const QStringList Faelle = Abgeschnitten(F.Form);
+    QVERIFY2(Faelle.isEmpty(), qPrintable(Faelle.join(QStringLiteral(" | "))));
   }
 
   void meldungen_data() {
@@ -400,6 +493,47 @@ class FensterTest : public QObject {
       QCOMPARE(F.Gitter(), Gitter);
       QVERIFY(!QFile::exists(Datei));
     }
+  }
+
+  // Each of the library's texts keeps its box; the line under the drawing
+  // says in German what went wrong and where, the file by the name it was
+  // given ("graphen graph.txt" opens the file of the working folder).
+  void deutscheZeilen_data() {
+    QTest::addColumn<QString>("kanten");
+    QTest::addColumn<QString>("datei");  // opened; none: "TSP" on the lists
+    QTest::addColumn<QString>("kasten");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("Gewicht") << "AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nAB,zwei\n" << ""
+                             << "'zwei' is not a valid integer value."
+                             << "Kantenliste, Zeile 7: »zwei« ist keine Zahl.";
+    QTest::newRow("Datei fehlt") << BeispielKanten << "graph.txt" << "File not found."
+                                 << "Die Datei »graph.txt« gibt es nicht.";
+    QTest::newRow("Anzahl") << BeispielKanten << "g.txt" << "Invalid numeric input."
+                            << "Zeile 1 der Datei »g.txt«: »sechs« ist keine Anzahl.";
+  }
+
+  void deutscheZeilen() {
+    QFETCH(QString, kanten);
+    QFETCH(QString, datei);
+    QFETCH(QString, kasten);
+    QFETCH(QString, zeile);
+    QTemporaryDir Ordner;
+    const QString Vorher = QDir::currentPath();
+    const auto Zurueck = qScopeGuard([&Vorher] { QDir::setCurrent(Vorher); });
+    QVERIFY(QDir::setCurrent(Ordner.path()));
+    QFile G(QStringLiteral("g.txt"));
+    QVERIFY(G.open(QIODevice::WriteOnly) && G.write("sechs\r\nA\r\n") > 0);
+    G.close();
+    Fenster F;
+    F.Setze(BeispielKnoten, kanten);
+    const QStringList Listen = F.Listen();
+    if (datei.isEmpty())
+      F.Klick("MI_TSP");
+    else
+      F.Form.DateiOeffnen(datei);
+    QCOMPARE(F.Dialoge.Fehler, QStringList{kasten});
+    QCOMPARE(F.Dialoge.HinweiseBeimFehler.value(0).value(0), zeile);
+    QCOMPARE(F.Listen(), Listen);
   }
 
   // Large and broken text pasted into a list: the command ends with its
@@ -583,14 +717,28 @@ class FensterTest : public QObject {
   void echteDialoge_data() {
     QTest::addColumn<bool>("fehler");
     QTest::addColumn<int>("symbol");
-    QTest::newRow("ShowMessage") << false << int(QMessageBox::NoIcon);
-    QTest::newRow("ShowError") << true << int(QMessageBox::Critical);
+    QTest::addColumn<QString>("zeige");
+    QTest::addColumn<QString>("steht");
+    const QString Text = QStringLiteral("a<b>&c\nzweite Zeile");
+    QTest::newRow("ShowMessage") << false << int(QMessageBox::NoIcon) << Text << Text;
+    QTest::newRow("ShowError") << true << int(QMessageBox::Critical) << Text << Text;
+    // Cells between TABs stand in columns, each at the right of its column.
+    QTest::newRow("Tafel") << false << int(QMessageBox::NoIcon)
+                           << QStringLiteral("\tA\tB\nA\t0\t12\nB\t12\t---")
+                           << QStringLiteral("    A    B\nA   0   12\nB  12  ---");
+    // A TAB in one line only, or lines of different cells, is no table.
+    QTest::newRow("EineZeile") << false << int(QMessageBox::NoIcon) << QStringLiteral("AB, B\t, ")
+                               << QStringLiteral("AB, B\t, ");
+    QTest::newRow("UngleicheZeilen") << false << int(QMessageBox::NoIcon) << QStringLiteral("a\tb\nc")
+                                     << QStringLiteral("a\tb\nc");
   }
 
   // The Qt dialogs themselves: a timer inspects the open box and closes it.
   void echteDialoge() {
     QFETCH(bool, fehler);
     QFETCH(int, symbol);
+    QFETCH(QString, zeige);
+    QFETCH(QString, steht);
     QWidget Fenster;
     QtDialoge Echt;
     QString Titel;
@@ -599,6 +747,8 @@ class FensterTest : public QObject {
     Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::StandardButtons Knoepfe;
     bool Modal = false;
+    bool Fest = false;
+    bool Ganz = false;
     int Versuche = 0;
     QTimer Wache;
     connect(&Wache, &QTimer::timeout, &Wache, [&] {
@@ -615,17 +765,25 @@ class FensterTest : public QObject {
       Format = Box->textFormat();
       Knoepfe = Box->standardButtons();
       Modal = Box->isModal();
+      if (const auto* Zeilen = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        Fest = QFontInfo(Zeilen->font()).fixedPitch();
+        // Every line of a table has room: nothing of it wraps.
+        Ganz = true;
+        for (const QString& Zeile : Text.split(u'\n'))
+          Ganz = Ganz && Zeilen->width() >= QFontMetrics(Zeilen->font()).horizontalAdvance(Zeile);
+      }
       Box->button(QMessageBox::Ok)->click();
     });
     Wache.start(10);
-    const QString Zeige = QStringLiteral("a<b>&c\nzweite Zeile");
     if (fehler)
-      Echt.ShowError(Fenster, Zeige);
+      Echt.ShowError(Fenster, zeige);
     else
-      Echt.ShowMessage(Fenster, Zeige);
+      Echt.ShowMessage(Fenster, zeige);
     Wache.stop();
     QCOMPARE(Titel, QStringLiteral("Graphen"));
-    QCOMPARE(Text, Zeige);
+    QCOMPARE(Text, steht);
+    QCOMPARE(Fest, zeige != steht);
+    if (zeige != steht) QVERIFY(Ganz);
     QCOMPARE(Symbol, symbol);
     QCOMPARE(Format, Qt::PlainText);
     QCOMPARE(Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));

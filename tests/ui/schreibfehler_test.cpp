@@ -94,10 +94,11 @@ void Schreiben(Fenster& F, const Weg& W, const QString& Datei) {
 /// system says Code.
 std::pair<QString, QString> Erwartet(const Weg& W, const QString& Datei, int Code, const char* Grund) {
   if (W.Was == nullptr)
-    return {QStringLiteral("I/O error %1.").arg(Code), QStringLiteral("I/O error %1: %2").arg(Code).arg(QString::fromUtf8(Grund))};
-  const QString Satz = QStringLiteral("%1 lässt sich nicht als „%2“ speichern: %3")
+    return {Code == 0 ? QStringLiteral("File access denied.") : QStringLiteral("I/O error %1.").arg(Code),
+            QStringLiteral("Die Datei »%1« lässt sich nicht speichern: %2.").arg(Datei, QString::fromUtf8(Grund))};
+  const QString Satz = QStringLiteral("%1 lässt sich nicht als »%2« speichern: %3.")
                            .arg(QString::fromUtf8(W.Was), QDir::toNativeSeparators(Datei), QString::fromUtf8(Grund));
-  return {Satz + u'.', Satz};
+  return {Satz, Satz};
 }
 
 const char* const Voll = "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
@@ -178,8 +179,9 @@ class SchreibfehlerTest : public QObject {
     Fenster F;
     F.Form.SchreibenUeber(Scheiternd);
     Art = Scheitern::Sofort;
-    Schreiben(F, Wege[0], Ordner.filePath(QStringLiteral("graph.txt")));
-    const QString Voll28 = Erwartet(Wege[0], {}, ENOSPC, Voll).second;
+    const QString Graph = Ordner.filePath(QStringLiteral("graph.txt"));
+    Schreiben(F, Wege[0], Graph);
+    const QString Voll28 = Erwartet(Wege[0], Graph, ENOSPC, Voll).second;
     QVERIFY(F.Zeichnung.Hinweise().contains(Voll28));
     Art = Scheitern::Sichern;
     const QString Bild = Ordner.filePath(QStringLiteral("bild.png"));
@@ -211,10 +213,8 @@ class SchreibfehlerTest : public QObject {
     Fenster F;
     Schreiben(F, W, Datei);
     const char* Grund = "Ist ein Gerät und keine gewöhnliche Datei";
-    const QString Zeile = W.Was == nullptr ? QStringLiteral("File access denied: ") + QString::fromUtf8(Grund)
-                                           : Erwartet(W, Datei, 0, Grund).second;
-    QCOMPARE(F.Dialoge.Fehler,
-             QStringList{W.Was == nullptr ? QStringLiteral("File access denied.") : Zeile + u'.'});
+    const auto [Kasten, Zeile] = Erwartet(W, Datei, 0, Grund);
+    QCOMPARE(F.Dialoge.Fehler, QStringList{Kasten});
     QVERIFY(F.Zeichnung.Hinweise().contains(Zeile));
     QVERIFY(QFileInfo(Datei).isSymLink());
     QCOMPARE(Eintraege(Ordner.path()), QStringList{QString::fromLatin1(W.Datei)});

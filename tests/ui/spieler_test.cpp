@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -34,6 +36,7 @@
 #include "verfahren/katalog.h"
 #include "graph/listen.h"
 #include "graph/schritte.h"
+#include "ui/spieler/pseudocode.h"
 #include "ui/spieler/satzliste.h"
 #include "ui/spieler/spur.h"
 #include "ui/spieler/zustandsanzeige.h"
@@ -150,8 +153,10 @@ struct TProbeZustand {
   std::vector<int> Stuecke;
   std::vector<TSchritt> Kandidaten;
   std::vector<TSchritt> Schritte;
-  std::vector<std::string> KantenWerte;
+  std::vector<TKantenwert> KantenWerte;
+  std::vector<TSchritt> Schnitt;
   std::optional<TTafel> Tafel;
+  TAuszeichnung Auszeichnung;
 };
 
 struct TProbeSchritte {
@@ -172,9 +177,11 @@ struct TProbeSchritte {
     A.Kandidaten = Z.Kandidaten;
     A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
     A.KantenWerte = Z.KantenWerte;
+    A.Schnitt = Z.Schnitt;
     A.Tafel = Z.Tafel;
+    A.Auszeichnung = Z.Auszeichnung;
     A.Zeilen = {SchrittZeile(Z.Schritte, false), LaengenZeile(G, Z.Werte), StueckZeile(G, Z.Stuecke),
-                KandidatenZeile(G, Z.Kandidaten)};
+                KandidatenZeile(G, Z.Kandidaten), KlassenZeile(G, "Seiten", Z.Auszeichnung.Farben)};
     return A;
   }
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& M) {
@@ -193,8 +200,12 @@ struct TProbeSchritte {
     Q.Z.Werte = {0, 3, std::nullopt};
     Q.Z.Stuecke = {1, 1, 3};
     Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
-    Q.Z.KantenWerte = {"3 von 5"};
+    // A value from B to A on AB, one without a direction on BC; AC lies
+    // across a cut.
+    Q.Z.KantenWerte = {{MatrixSchritt(G, 2, 1), "3 von 5", true}, {MatrixSchritt(G, 2, 3), "0 von 5", false}};
+    Q.Z.Schnitt = {MatrixSchritt(G, 1, 3)};
     Q.Z.Tafel = TTafel{"Abstände", {"A", "B", "C"}, {{"0", "3", "---"}, {"3", "0", "5"}, {"---", "5", "0"}}, {{0, 1}}};
+    Q.Z.Auszeichnung = {{1, 2, 0}, "Seite Nr.", {3}, "Brücke", {2}, "Schnittknoten"};
     M.Melde({2, 3, 1}, Q);
   }
 };
@@ -572,7 +583,8 @@ class SpielerTest : public QObject {
     QCOMPARE(Zustand(F.Spieler), (QMap<QString, QString>{{"Schritte bisher", "noch keine"},
                                                          {"Längen", "A 0 · B \u221E · C \u221E"},
                                                          {"Stücke", "A B C"},
-                                                         {"Kandidaten", "AB (3) · AC (4)"}}));
+                                                         {"Kandidaten", "AB (3) · AC (4)"},
+                                                         {"Seiten", "noch keine"}}));
     const TZustandsZeile& Stuecke = F.Spieler.Zustandszeilen()[2];
     QCOMPARE(Stuecke.Toene, (QList<int>{1, 2, 3}));
     const TBild& Bild = F.Zeichnung.Bild();
@@ -591,6 +603,11 @@ class SpielerTest : public QObject {
     QCOMPARE(Betrachtet(Bild), QList<int>{1});
     QCOMPARE(Knoten(Bild, &TBildKnoten::Aktuell), QStringLiteral("A"));
     QVERIFY(Bild.Legende.contains(Marke::Kandidat));
+    // The marks singled out at the end are not drawn yet, but their words
+    // come with the run.
+    for (const Marke M : {Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten})
+      QVERIFY(!Bild.Legende.contains(M));
+    QCOMPARE(Bild.Namen, (TMarkennamen{"Seite Nr.", "Brücke", "Schnittknoten"}));
 
     const auto Hervorgehoben = [&F] {
       auto& Anzeige = Teil<TZustandsanzeige>(F.Spieler, "Zustand");
@@ -614,13 +631,56 @@ class SpielerTest : public QObject {
                                              {"C", "---", "5", "0"}}));
     QCOMPARE(Tafel.Hell, QList<QPoint>{QPoint(2, 1)});
     QVERIFY(Hervorgehoben() > 20);
+    // A screen reader hears the rows and the table, its lit cell named.
+    const QString Worte = Teil<TZustandsanzeige>(F.Spieler, "Zustand").accessibleDescription();
+    QVERIFY2(Worte.contains(QStringLiteral("\nAbstände:\nA: 0, 3, ---\nB: 3, 0, 5\nC: ---, 5, 0\nHervorgehoben: AB")),
+             qPrintable(Worte));
+    QVERIFY2(Worte.startsWith(QStringLiteral("Schritte bisher: AB\n")), qPrintable(Worte));
     QStringList Beschriftungen;
-    for (const TBildKante& E : F.Zeichnung.Bild().Kanten) Beschriftungen << E.Gewicht;
-    QCOMPARE(Beschriftungen, (QStringList{"3 von 5", "4", "5"}));
+    QList<int> Richtungen;
+    QList<int> Geschnitten;
+    for (const TBildKante& E : F.Zeichnung.Bild().Kanten) {
+      Beschriftungen << E.Gewicht;
+      Richtungen << E.Richtung;
+      if (E.Geschnitten) Geschnitten << E.Nummer;
+    }
+    QCOMPARE(Beschriftungen, (QStringList{"3 von 5", "4", "0 von 5"}));
+    // AB is drawn from A to B; the value runs from B to A.
+    QCOMPARE(Richtungen, (QList<int>{-1, 0, 0}));
+    QCOMPARE(Geschnitten, QList<int>{2});
+    QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Richtung));
+    QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Schnitt));
+    // The labels are values, no weights: the legend does not call them so.
+    QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Schrittnummer));
+    QVERIFY(!F.Zeichnung.Bild().Legende.contains(Marke::Gewicht));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Kandidaten")), QStringLiteral("keine"));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Längen")), QStringLiteral("A 0 · B 3 · C \u221E"));
     QCOMPARE(Pfeile(F.Zeichnung.Bild()), QStringList{"1>"});
     QCOMPARE(Knoten(F.Zeichnung.Bild(), &TBildKnoten::Aktuell), QStringLiteral("B"));
+    // The classes fill the discs, with their numbers in the panel's discs
+    // too; the edge and the node singled out, and their legend.
+    const TBild& Ende = F.Zeichnung.Bild();
+    QList<int> Farben;
+    for (const TBildKnoten& K : Ende.Knoten) Farben << K.Farbe;
+    QCOMPARE(Farben, (QList<int>{1, 2, 0}));
+    QCOMPARE(Knoten(Ende, &TBildKnoten::Ausgezeichnet), QStringLiteral("B"));
+    QList<int> Ausgezeichnet;
+    for (const TBildKante& E : Ende.Kanten)
+      if (E.Ausgezeichnet) Ausgezeichnet << E.Nummer;
+    QCOMPARE(Ausgezeichnet, QList<int>{3});
+    for (const Marke M : {Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten})
+      QVERIFY(Ende.Legende.contains(M));
+    QCOMPARE(Markenname(Marke::AusgezeichneteKante, Ende.Namen), QStringLiteral("Brücke"));
+    const auto Seiten = std::find_if(F.Spieler.Zustandszeilen().begin(), F.Spieler.Zustandszeilen().end(),
+                                     [](const TZustandsZeile& Z) { return Z.Titel == QStringLiteral("Seiten"); });
+    QVERIFY(Seiten != F.Spieler.Zustandszeilen().end());
+    QCOMPARE(Seiten->Scheiben, (QStringList{"A", "B", "C"}));
+    QCOMPARE(Seiten->Farben, (QList<int>{1, 2, 0}));
+    // A screen reader reads the rows in words, each disc with its class.
+    const QStringList Klassenworte =
+        Teil<TZustandsanzeige>(F.Spieler, "Zustand").accessibleDescription().split(u'\n');
+    QVERIFY2(Klassenworte.contains(QStringLiteral("Seiten: A 1, B 2, C")), qPrintable(Klassenworte.join(u'|')));
+    QVERIFY(Klassenworte.contains(QStringLiteral("Stücke: A, B, C")));
   }
 
   // --- the sentences ---
@@ -755,6 +815,85 @@ class SpielerTest : public QObject {
     QVERIFY(Z->child(2)->state().selected);
     QVERIFY(!Z->child(1)->state().selected);
     QVERIFY(Z->child(2)->state().selectable);
+  }
+
+  // --- the pseudo-code ---
+
+  // A line too long for its row goes on under its own start, two blanks
+  // further in; the first display line stands after the leading blanks;
+  // nothing of the text is lost and no display line is wider than the row.
+  void haengenderEinzug_data() {
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<int>("zeichen");  // the row's width in characters
+    QTest::addColumn<int>("zeilen");   // display lines, at least
+    const QString Lang = QStringLiteral("    wenn j noch keine Länge hat oder d(a) + [a, j] < d(j):");
+    QTest::newRow("passt") << Lang << 80 << 1;
+    QTest::newRow("schmal") << Lang << 30 << 2;
+    QTest::newRow("sehr schmal") << Lang << 16 << 4;
+    QTest::newRow("ohne Einzug") << QStringLiteral("d(1) := 0; die anderen Knoten haben noch keine Länge") << 20 << 3;
+    QTest::newRow("ein langes Wort") << QStringLiteral("  ") + QString(60, u'x') << 20 << 4;
+    QTest::newRow("leer") << QString() << 10 << 0;
+  }
+
+  void haengenderEinzug() {
+    QFETCH(QString, zeile);
+    QFETCH(int, zeichen);
+    QFETCH(int, zeilen);
+    const QFont Schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontMetricsF M(Schrift);
+    const qreal Blank = M.horizontalAdvance(u' ');
+    const qreal Breite = zeichen * Blank;
+    const QList<TCodestueck> Stuecke = Umbrechen(zeile, Schrift, Breite);
+    QVERIFY(Stuecke.size() >= zeilen);
+    qsizetype Blanks = 0;
+    while (Blanks < zeile.size() && zeile[Blanks] == u' ') ++Blanks;
+    QString Zusammen;
+    for (qsizetype i = 0; i < Stuecke.size(); ++i) {
+      const qreal Erwartet = (Blanks + (i == 0 ? 0 : 2)) * Blank;
+      QVERIFY2(std::abs(Stuecke[i].Links - Erwartet) < 0.5, qPrintable(Stuecke[i].Text));
+      QVERIFY2(Stuecke[i].Links + M.horizontalAdvance(Stuecke[i].Text.trimmed()) <= Breite + 0.5,
+               qPrintable(Stuecke[i].Text));
+      Zusammen += Stuecke[i].Text;
+    }
+    QCOMPARE(Zusammen, zeile.mid(Blanks));
+  }
+
+  // In the panel at the window's width a wrapped line is one row of more
+  // display lines, its indentation kept; [a, j] is explained once, below
+  // the code, for the algorithms that use it.
+  void pseudocodeImFenster_data() {
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<bool>("schreibweise");
+    QTest::newRow("TSP") << "tsp" << true;
+    QTest::newRow("Tiefensuche") << "tiefensuche" << true;
+    QTest::newRow("Kruskal") << "kruskal" << true;
+    QTest::newRow("Breitensuche") << "breitensuche" << false;
+    QTest::newRow("Eulerkreis") << "eulerkreis" << false;
+  }
+
+  void pseudocodeImFenster() {
+    QFETCH(QString, wort);
+    QFETCH(bool, schreibweise);
+    MitSpieler F;
+    F.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Form));
+    F.Starte(wort.toLatin1().constData());
+    QListWidget& Code = Teil<QListWidget>(F.Spieler, "Pseudocode");
+    const QLabel& Erklaerung = Teil<QLabel>(F.Spieler, "Schreibweise");
+    QTRY_COMPARE(Erklaerung.isVisible(), schreibweise);
+    if (schreibweise) QCOMPARE(Erklaerung.text(), MatrixSchreibweise());
+    QCOMPARE(F.Spieler.findChildren<QLabel*>(QStringLiteral("Schreibweise")).size(), 1);
+    // Narrower than the longest line: that line's row is higher than one line.
+    Code.setFixedWidth(220);
+    QTest::qWait(0);
+    const qreal Zeile = QFontMetricsF(Code.font()).lineSpacing();
+    const int Breite = Code.viewport()->width() - 6;
+    for (int i = 0; i < Code.count(); ++i) {
+      const QString Text = Code.item(i)->text();
+      const int Hoehe = Code.visualItemRect(Code.item(i)).height();
+      const bool Passt = QFontMetricsF(Code.item(i)->font()).horizontalAdvance(Text) <= Breite;
+      QVERIFY2(Passt ? Hoehe < 2 * Zeile : Hoehe >= 2 * Zeile, qPrintable(Text));
+    }
   }
 
   // The ring around the current node is painted, in a colour of its own.

@@ -232,15 +232,15 @@ class ZeichnenTest : public QObject {
     QTest::addColumn<QString>("grund");
     const QString Zehn = QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n");
     QTest::newRow("elfter Knoten") << Zehn << "" << "klicken" << Zehn + "K\n|"
-                                   << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten";
+                                   << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten.";
     QTest::newRow("101. Kante") << "A\nB\n" << Wiederholt("AB,1", 100) << "ziehen"
                                 << "A\nB\n|" + Wiederholt("AB,1", 101)
-                                << "Kantenliste: 101 Zeilen, ein Graph hat höchstens 100 Kanten";
+                                << "Kantenliste: 101 Zeilen, ein Graph hat höchstens 100 Kanten.";
     QTest::newRow("Emoji als Name") << "A\nB\n" << "AB,1\n" << "umbenennen" << Emoji + "\nB\n|AB,1\n"
                                     << "Knotenliste, Zeile 1: Das Zeichen „" + Emoji +
-                                           "“ (U+1F600) gibt es in Windows-1252 nicht";
+                                           "“ (U+1F600) gibt es in Windows-1252 nicht.";
     QTest::newRow("Gewicht x") << "A\nB\n" << "AB,1\n" << "gewicht" << "A\nB\n|AB,x\n"
-                               << "Kantenliste, Zeile 1: 'x' is not a valid integer value";
+                               << "Kantenliste, Zeile 1: »x« ist keine Zahl.";
   }
 
   // Limits and characters the graph cannot hold: the lists' own message

@@ -19,6 +19,7 @@
 #include "ui/zeichnung/bild.h"
 #include "ui/zeichnung/farben.h"
 #include "ui/zeichnung/lage.h"
+#include "ui/zeichnung/marken.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -410,18 +411,18 @@ class ZeichnungTest : public QObject {
     QTest::addColumn<QString>("fehler");
     QTest::newRow("Gewicht x") << "P\nQ"
                                << "PQ,4\nPQ,x"
-                               << "Kantenliste, Zeile 2: 'x' is not a valid integer value"
+                               << "Kantenliste, Zeile 2: »x« ist keine Zahl."
                                << "'x' is not a valid integer value.";
     QTest::newRow("nach einer Leerzeile") << "P\nQ"
                                           << "PQ,4\n\nQP,"
-                                          << "Kantenliste, Zeile 3: '' is not a valid integer value"
+                                          << "Kantenliste, Zeile 3: Das Gewicht fehlt."
                                           << "'' is not a valid integer value.";
     QTest::newRow("elf Knoten") << "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK"
                                 << "PQ,4"
-                                << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten"
+                                << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten."
                                 << "Knotenliste: 11 Zeilen, ein Graph hat höchstens 10 Knoten.";
-    const QString Zeichen = "Knotenliste, Zeile 2: Das Zeichen „" + Emoji + "“ (U+1F600) gibt es in Windows-1252 nicht";
-    QTest::newRow("Emoji") << "P\n" + Emoji << "PQ,4" << Zeichen << Zeichen + u'.';
+    const QString Zeichen = "Knotenliste, Zeile 2: Das Zeichen „" + Emoji + "“ (U+1F600) gibt es in Windows-1252 nicht.";
+    QTest::newRow("Emoji") << "P\n" + Emoji << "PQ,4" << Zeichen << Zeichen;
   }
 
   void unlesbar() {
@@ -601,6 +602,120 @@ class ZeichnungTest : public QObject {
     QVERIFY2(Marken > 20, qPrintable(QString::number(Marken)));
   }
 
+  // A value at an edge stands in place of the weight on the copy of the
+  // edge between the nodes it names, with an arrowhead in the line's colour
+  // beside it in its direction; an edge of a cut has two bars across its
+  // line. The legend names both.
+  void kantenwerteUndSchnitt() {
+    TZeichnung Z;
+    Z.resize(320, 340);
+    // Two nodes A: the edge AB is drawn from each of them.
+    const TGraph G = Graph(QStringLiteral("A\nA\nB"), QStringLiteral("AB,5"));
+    Ergebnis E;
+    E.KantenWerte = {{TSchritt{'B', 'A', 1, 3, 1}, "2 von 5", true}};
+    E.Schnitt = {TSchritt{'A', 'B', 1, 2, 3}};
+    Z.Markiere(G, E);
+    const TBild& B = Z.Bild();
+    QCOMPARE(B.Kanten.size(), 2);
+    QCOMPARE(B.Kanten[0].Von, 0);
+    QCOMPARE(B.Kanten[1].Von, 1);
+    QCOMPARE(B.Kanten[0].Gewicht, QStringLiteral("2 von 5"));
+    QCOMPARE(B.Kanten[0].Richtung, -1);
+    QVERIFY(!B.Kanten[0].Geschnitten);
+    QCOMPARE(B.Kanten[1].Gewicht, QStringLiteral("5"));
+    QCOMPARE(B.Kanten[1].Richtung, 0);
+    QVERIFY(B.Kanten[1].Geschnitten);
+    QCOMPARE(B.Legende, (QList<Marke>{Marke::Richtung, Marke::Schnitt}));
+
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QColor Fokus = FarbenAus(P, false).Fokus;
+    // Grey, for the smoothed rims of lines and letters.
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Text), Fokus,
+                               Mitte(P.color(QPalette::Base), P.color(QPalette::Text))};
+    // The arrowhead lies past the label towards A, the first node.
+    const qreal Strich = std::max<qreal>(2, L.Radius / 7);
+    const QPolygonF Spitze = Wertpfeil(L.Kanten[0].Pfad, L.Kanten[0].Gewicht, false, 2.5 * Strich + 4);
+    const QPointF Innen = (Spitze[0] + Spitze[1] + Spitze[2]) / 3;
+    QCOMPARE(Naechste(Bild, Innen, Farben), 1);
+    QVERIFY(QLineF(Innen, L.Knoten[0]).length() < QLineF(L.Kanten[0].Gewicht.center(), L.Knoten[0]).length());
+    QVERIFY(!L.Kanten[0].Gewicht.contains(Innen));
+    // The bars: in the focus colour across the cut copy's line, none on the other.
+    const auto Rosa = [&](const QPointF& Um) {
+      int Anzahl = 0;
+      for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -12; dy <= 12; ++dy) Anzahl += Naechste(Bild, Um + QPointF(dx, dy), Farben) == 2 ? 1 : 0;
+      return Anzahl;
+    };
+    QVERIFY2(Rosa(L.Kanten[1].Frei) > 10, qPrintable(QString::number(Rosa(L.Kanten[1].Frei))));
+    QCOMPARE(Rosa(L.Kanten[0].Frei), 0);
+  }
+
+  // From the window: after the flow each edge carries its flow, the edges
+  // of the cut are marked and the first and last node named; the table of
+  // all shortest paths marks nothing and leaves the grid as it was.
+  void flussUndTafelAusDemFenster() {
+    Fenster F;
+    const QStringList Gitter = F.Gitter();
+    F.Klick("MI_Fluss");
+    const TBild& B = F.Zeichnung.Bild();
+    QCOMPARE(B.Knoten.front().Wert, QStringLiteral("Quelle"));
+    QCOMPARE(B.Knoten.back().Wert, QStringLiteral("Senke"));
+    QStringList Werte;
+    QList<int> Schnitt;
+    for (const TBildKante& K : B.Kanten) {
+      Werte << K.Gewicht + (K.Richtung > 0 ? QStringLiteral(">") : K.Richtung < 0 ? QStringLiteral("<") : QString());
+      if (K.Geschnitten) Schnitt << K.Nummer;
+    }
+    // BC,5 is hidden by BC,6 and keeps its weight; here every flow runs
+    // from the edge's earlier node to its later one.
+    QCOMPARE(Werte, (QStringList{"1 von 1>", "2 von 2>", "3 von 3>", "4 von 4>", "5", "0 von 6", "1 von 7>",
+                                 "2 von 8>", "3 von 9>", "7 von 10>"}));
+    QCOMPARE(Schnitt, (QList<int>{1, 2, 3, 4}));
+    QVERIFY(F.Zeichnung.Hinweise().contains(
+        QStringLiteral("Minimaler Schnitt {A} | {B, C, D, E, F}: die Kanten mit zwei Strichen, Kapazität zusammen 10")));
+
+    F.Klick("MI_Floyd");
+    QVERIFY(!HatMarken(F.Zeichnung.Bild()));
+    for (const TBildKante& K : F.Zeichnung.Bild().Kanten) QCOMPARE(K.Richtung, 0);
+    QCOMPARE(F.Zeichnung.Bild().Knoten.front().Wert, QString());
+    QCOMPARE(F.Gitter(), Gitter);
+    QCOMPARE(F.Dialoge.Meldungen.back(), QString::fromUtf8(Befehl("floyd").Ausfuehren(F.Form.GraphEinlesen()).Text.c_str()));
+  }
+
+  // Painted where the painter stands (a page puts the drawing below its
+  // title), the legend and the lines below the graph move with the graph.
+  void malenAmOrtDesMalers_data() {
+    QTest::addColumn<bool>("gezoomt");
+    QTest::newRow("eingepasst") << false;
+    QTest::newRow("gezoomt") << true;
+  }
+  void malenAmOrtDesMalers() {
+    QFETCH(bool, gezoomt);
+    TZeichnung Z;
+    Z.resize(300, 320);
+    const TGraph G = BeispielGraph();
+    Z.Markiere(G, Befehl("dijkstra").Ausfuehren(G));
+    if (gezoomt) Z.Zoomen(1.5, QPointF(150, 100));
+    QVERIFY(!Z.Hinweise().isEmpty() && !Z.Bild().Legende.isEmpty());
+    const QImage Hier = Gemalt(Z);
+    QImage Verschoben(300, 420, QImage::Format_ARGB32);
+    Verschoben.fill(Qt::magenta);
+    QPainter Maler(&Verschoben);
+    Maler.translate(0, 100);
+    Z.Malen(Maler, QRectF(QPointF(0, 0), Z.size()));
+    Maler.end();
+    // The same picture, but for the smoothing of a few edges.
+    const QImage Dort = Verschoben.copy(0, 100, 300, 320);
+    int Anders = 0;
+    for (int y = 0; y < Hier.height(); ++y)
+      for (int x = 0; x < Hier.width(); ++x) Anders += Abstand(Dort.pixelColor(x, y), Hier.pixelColor(x, y)) > 48 ? 1 : 0;
+    QVERIFY2(Anders < Hier.width() * Hier.height() / 100, qPrintable(QString::number(Anders)));
+    // Above it the painter's ground stays as it was.
+    QCOMPARE(Verschoben.pixelColor(150, 50), QColor(Qt::magenta));
+  }
+
   // A traversal's new start says so in words beside its node, inside the
   // drawing.
   void neuanfangInWorten() {
@@ -673,6 +788,141 @@ class ZeichnungTest : public QObject {
     }
     for (qsizetype i = 0; i < B.Knoten.size(); ++i)
       QCOMPARE(Naechste(Bild, InDerScheibe(L, int(i)), Farben), B.Knoten[i].Ungerade ? 3 : 1);
+  }
+
+  // The palette of node classes: any two of its ten colours differ for
+  // normal eyes and as eyes without red, green or blue cones see them
+  // (the simulations of Machado, Oliveira and Fernandes, at full
+  // severity, on linear RGB), and the number on each reads at WCAG's 4.5:1.
+  void klassenfarben() {
+    using Matrix = std::array<std::array<double, 3>, 3>;
+    const QList<Matrix> Sichten{
+        Matrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        Matrix{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}},
+        Matrix{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}},
+        Matrix{{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}};
+    const auto Linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto Gesehen = [&](const QColor& F, const Matrix& M) {
+      const std::array<double, 3> l{Linear(F.redF()), Linear(F.greenF()), Linear(F.blueF())};
+      std::array<int, 3> Kanal{};
+      for (std::size_t i = 0; i < 3; ++i) {
+        const double c = std::clamp(M[i][0] * l[0] + M[i][1] * l[1] + M[i][2] * l[2], 0.0, 1.0);
+        Kanal[i] =
+            static_cast<int>(std::lround(255 * (c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055)));
+      }
+      return QColor(Kanal[0], Kanal[1], Kanal[2]);
+    };
+    const auto Leuchtdichte = [&](const QColor& F) {
+      return 0.2126 * Linear(F.redF()) + 0.7152 * Linear(F.greenF()) + 0.0722 * Linear(F.blueF());
+    };
+    for (int a = 1; a <= 10; ++a) {
+      const double Hell = std::max(Leuchtdichte(Klassenfarbe(a)), Leuchtdichte(Klassenschrift(a)));
+      const double Dunkel = std::min(Leuchtdichte(Klassenfarbe(a)), Leuchtdichte(Klassenschrift(a)));
+      QVERIFY2((Hell + 0.05) / (Dunkel + 0.05) >= 4.5, qPrintable(QString::number(a)));
+      for (int b = a + 1; b <= 10; ++b)
+        for (qsizetype s = 0; s < Sichten.size(); ++s)
+          QVERIFY2(Abstand(Gesehen(Klassenfarbe(a), Sichten[s]), Gesehen(Klassenfarbe(b), Sichten[s])) >= 80,
+                   qPrintable(QStringLiteral("%1 %2 in Sicht %3").arg(a).arg(b).arg(s)));
+    }
+    QCOMPARE(Klassenfarbe(11), Klassenfarbe(1));
+  }
+
+  // What a result singles out, as the drawing shows it on a light and a
+  // dark desktop: the classes fill their discs, the edge singled out is a
+  // hollow double line, the node singled out is framed by a diamond, each
+  // with its word in the legend.
+  void auszeichnung_data() {
+    QTest::addColumn<bool>("dunkel");
+    QTest::newRow("hell") << false;
+    QTest::newRow("dunkel") << true;
+  }
+  void auszeichnung() {
+    QFETCH(bool, dunkel);
+    TZeichnung Z;
+    if (dunkel) Z.setPalette(Dunkel());
+    Z.resize(400, 400);
+    const TGraph G = Graph(QStringLiteral("A\nB\nC"), QStringLiteral("AB,1\nBC,1\nCA,1"));
+    Ergebnis E;
+    E.Auszeichnung = {{1, 2, 0}, "Seite Nr.", {1}, "Brücke", {2}, "Schnittknoten"};
+    Z.Markiere(G, E);
+    const TBild& B = Z.Bild();
+    QCOMPARE(B.Knoten[0].Farbe, 1);
+    QCOMPARE(B.Knoten[1].Farbe, 2);
+    QCOMPARE(B.Knoten[2].Farbe, 0);
+    QVERIFY(!B.Knoten[0].Ausgezeichnet && B.Knoten[1].Ausgezeichnet && !B.Knoten[2].Ausgezeichnet);
+    QVERIFY(B.Kanten[0].Ausgezeichnet && !B.Kanten[1].Ausgezeichnet && !B.Kanten[2].Ausgezeichnet);
+    QCOMPARE(B.Legende, (QList<Marke>{Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten}));
+    QStringList Worte;
+    for (const Marke M : B.Legende) Worte << Markenname(M, B.Namen);
+    QCOMPARE(Worte, (QStringList{"Seite Nr.", "Brücke", "Schnittknoten"}));
+
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QList<QColor> Scheiben{P.color(QPalette::Base), P.color(QPalette::Window), P.color(QPalette::Text),
+                                 Klassenfarbe(1), Klassenfarbe(2)};
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 0), Scheiben), 3);
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 1), Scheiben), 4);
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 2), Scheiben), 1);
+    // The marks' colour may be a class's too (sky blue on a dark ground):
+    // the lines and the diamond are told by their form.
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Window), P.color(QPalette::Text),
+                               FarbenAus(P, false).Mark};
+    // Across the double line: the ground in its middle, the mark's colour
+    // on both sides; across a plain edge, the line in its middle.
+    const qreal Strich = std::max<qreal>(2, L.Radius / 7);
+    const auto Quer = [&](int Kante) {
+      const QLineF Linie(L.Kanten[Kante].Pfad.pointAtPercent(0), L.Kanten[Kante].Pfad.pointAtPercent(1));
+      const QPointF n = QPointF(-Linie.dy(), Linie.dx()) / Linie.length();
+      const QPointF Ort = L.Kanten[Kante].Frei;
+      return QList<int>{Naechste(Bild, Ort, Farben), Naechste(Bild, Ort + n * 1.4 * Strich, Farben),
+                        Naechste(Bild, Ort - n * 1.4 * Strich, Farben)};
+    };
+    QCOMPARE(Quer(0), (QList<int>{0, 3, 3}));
+    QCOMPARE(Quer(1).front(), 2);
+    // The diamond's side, up and right of the disc, beside B; none beside A.
+    const auto Raute = [&](int Knoten) {
+      const qreal Seite = (L.Radius + 1.2 * Strich) * std::sqrt(2.0) / 2;
+      return Naechste(Bild, L.Knoten[Knoten] + QPointF(Seite, -Seite), Farben);
+    };
+    QCOMPARE(Raute(1), 3);
+    QCOMPARE(Raute(0), 0);
+  }
+
+  // The lessons' marks through the menu: what each singles out, and the
+  // lines below the graph, which a screen reader reads as the drawing's
+  // description.
+  void lektionen_data() {
+    QTest::addColumn<QString>("eintrag");
+    QTest::addColumn<QList<int>>("farben");
+    QTest::addColumn<QList<int>>("kanten");
+    QTest::addColumn<QString>("zeile");
+    // A-B-C-A with the tail C-D: the bridge CD (edge 4), the cut node C.
+    QTest::newRow("Brücken") << "MI_Bruecken" << QList<int>{0, 0, 0, 0} << QList<int>{4}
+                             << "Neben jedem Knoten: Nummer/low der Tiefensuche";
+    QTest::newRow("Zweiteilig") << "MI_Zweiteilig" << QList<int>{1, 2, 2, 0} << QList<int>{}
+                                << "Ungerader Kreis A-B-C-A: B und C liegen beide auf Seite 2";
+    QTest::newRow("Färbung") << "MI_Knotenfaerbung" << QList<int>{1, 2, 3, 1} << QList<int>{}
+                             << "In jedem Knoten seine Farbe: die gierige Färbung, 3 Farben, so wenige wie möglich";
+  }
+  void lektionen() {
+    QFETCH(QString, eintrag);
+    QFETCH(QList<int>, farben);
+    QFETCH(QList<int>, kanten);
+    QFETCH(QString, zeile);
+    Fenster F;
+    F.Setze(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB,1\nBC,1\nCA,1\nCD,1"));
+    F.Klick(eintrag.toLatin1().constData());
+    const TBild& B = F.Zeichnung.Bild();
+    QList<int> Farben;
+    for (const TBildKnoten& K : B.Knoten) Farben << K.Farbe;
+    QCOMPARE(Farben, farben);
+    QList<int> Ausgezeichnet;
+    for (const TBildKante& K : B.Kanten)
+      if (K.Ausgezeichnet) Ausgezeichnet << K.Nummer;
+    QCOMPARE(Ausgezeichnet, kanten);
+    QVERIFY2(B.Erklaerung.contains(zeile), qPrintable(B.Erklaerung.join(u'|')));
+    QVERIFY(F.Zeichnung.accessibleDescription().split(u'\n').contains(zeile));
   }
 
   // Greyed while the lists cannot be read: lines no longer in the text colour.
@@ -1121,8 +1371,8 @@ class ZeichnungTest : public QObject {
     F.Klick("MI_ZeichnungSpeichern");
     QCOMPARE(F.Dialoge.Fehler.size(), 1);
     const QString Meldung = F.Dialoge.Fehler[0];
-    QVERIFY2(Meldung.startsWith(QStringLiteral("Die Zeichnung lässt sich nicht als „") +
-                                QDir::toNativeSeparators(Datei) + QStringLiteral("“ speichern")),
+    QVERIFY2(Meldung.startsWith(QStringLiteral("Die Zeichnung lässt sich nicht als »") +
+                                QDir::toNativeSeparators(Datei) + QStringLiteral("« speichern")),
              qPrintable(Meldung));
     QVERIFY(Meldung.endsWith(u'.'));
     QVERIFY(!QFile::exists(Datei));

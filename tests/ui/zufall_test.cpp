@@ -57,7 +57,7 @@ class ZufallTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // After all other menus, with one entry and no key; the design's five
+  // After all other menus, its last entry, with no key; the design's five
   // stay first.
   void menue() {
     Fenster F;
@@ -66,9 +66,8 @@ class ZufallTest : public QObject {
     for (int i = 0; i < Entwurf.size(); ++i) QCOMPARE(Oben[i]->menu()->title(), Entwurf[i]);
     const QMenu& Bearbeiten = *Oben.back()->menu();
     QCOMPARE(Bearbeiten.title(), QStringLiteral("Bearbeiten"));
-    QCOMPARE(Bearbeiten.actions().size(), 1);
-    QCOMPARE(Bearbeiten.actions()[0]->text(), QStringLiteral("Zufallsgraph..."));
-    QVERIFY(Bearbeiten.actions()[0]->shortcut().isEmpty());
+    QCOMPARE(Bearbeiten.actions().back()->text(), QStringLiteral("Zufallsgraph..."));
+    QVERIFY(Bearbeiten.actions().back()->shortcut().isEmpty());
   }
 
   void ersetztDieListen_data() {

@@ -255,9 +255,9 @@ TEST(WeitereProtokolle, EulerwegImHausVomNikolaus) {
   const TProtokoll<TEulerwegSchritte> P = Protokollieren<TEulerwegSchritte>(NikolausGraph);
   ASSERT_EQ(P.Anzahl(), 19U);
   EXPECT_EQ(P.Satz(1),
-            "Genau zwei Zeichen haben eine ungerade Anzahl von Kantenenden, D und E, und alle Kanten "
+            "Genau zwei Knoten haben eine ungerade Anzahl von Kantenenden, D und E, und alle Kanten "
             "hängen zusammen: es gibt einen Eulerweg, er führt von D nach E.");
-  EXPECT_EQ(P.Satz(2), "Der Weg beginnt bei D, dem ersten ungeraden Zeichen der Knotenliste.");
+  EXPECT_EQ(P.Satz(2), "Der Weg beginnt bei D, dem ersten ungeraden Knoten der Knotenliste.");
   EXPECT_EQ(P.Satz(8),
             "An E ist keine Kante mehr frei: der letzte offene Schritt CE kommt als 8. Schritt vorn an den "
             "fertigen Teil des Weges, weiter bei C.");

@@ -1,7 +1,8 @@
 // Where nodes were put by hand in the drawing. A place belongs to a node's
 // character and its rank among the nodes of the same character, so it
 // stays with the node while lines come and go around it. The places are
-// kept while the window is open; a graph file knows none.
+// kept while the window is open and with the graph kept for the next start
+// (ui/dokument/ablage.h); a graph file knows none.
 #pragma once
 
 #include <QHash>
@@ -36,6 +37,8 @@ class TKnotenorte {
 
   /// True when no node has a kept place: all stand on the circle.
   [[nodiscard]] bool Leer() const { return Orte_.isEmpty(); }
+  /// Every kept place by its node's key.
+  [[nodiscard]] const QHash<TSchluessel, QPointF>& Alle() const { return Orte_; }
 
   friend bool operator==(const TKnotenorte&, const TKnotenorte&) = default;
 

@@ -13,11 +13,13 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTimer>
 #include <QtMath>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -25,6 +27,7 @@
 #include "ui/fenster/einpassung.h"
 #include "ui/fokusrahmen.h"
 #include "ui/spieler/spielerleiste.h"
+#include "ui/ueben/uebungsleiste.h"
 #include "ui/tasten.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung/zeichnung.h"
@@ -85,17 +88,24 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   DruckMenue();
   DokumentVerbinden();
   SchritteMenue();
+  UebenMenue();
   BearbeitenMenue();
+  Mindestgroesse();
   move(Ort);
   Bearbeiter_ = new TBearbeiter(*ui->PB_Zeichnung, Dokument_);
+  // After the editor's: the drawing's undo keys come here first.
+  ui->PB_Zeichnung->installEventFilter(this);
   ZeichnungAuffrischen();
 }
 
 // The player's dock goes first, while the window is whole: hidden by the
 // window's own end, it would report to a window half gone. The lists give
-// back the document's text before the document goes.
+// back the document's text before the document goes. The graph kept is
+// written while everything still stands.
 TForm1::~TForm1() {
+  if (Ablage_) Ablage_->Sichern();
   delete Leiste_;
+  delete Uebungsleiste_;
   Dokument_.disconnect(this);
   ui->M_Knoten->setDocument(nullptr);
   ui->M_Kanten->setDocument(nullptr);
@@ -159,12 +169,27 @@ void TForm1::Einpassen() {
   Platz->setContentsMargins(Links, Form.Gitter.y(), Rand, Rand);
   Platz->addWidget(ui->PB_Zeichnung);
 
+  // The least size is the layout's: the controls here, the menu bar (see
+  // Mindestgroesse) and the player's panel while it is docked.
+  const QSize Mitte(Links + ui->PB_Zeichnung->minimumSizeHint().width() + Rand, Entwurf.bottom() + 1 + Rand);
+  ui->centralwidget->setMinimumSize(Mitte);
   resize(Aussenmass);
   layout()->activate();
-  Noetig_ = size() - ui->centralwidget->size() +
-            QSize(Links + ui->PB_Zeichnung->minimumSizeHint().width() + Rand, Entwurf.bottom() + 1 + Rand);
-  setMinimumSize(Noetig_);
+  Noetig_ = size() - ui->centralwidget->size() + Mitte;
   resize(Aussenmass.expandedTo(Noetig_));
+}
+
+/// Every menu's title stands in the bar, none behind its "»": the window
+/// is no narrower than all of them. (The layout of a main window takes only
+/// the menu bar's height into account.)
+void TForm1::Mindestgroesse() {
+  QMenuBar& Leiste = *menuBar();
+  Leiste.ensurePolished();
+  QWidget& Mitte = *ui->centralwidget;
+  Mitte.setMinimumWidth(std::max(Mitte.minimumWidth(), Leiste.sizeHint().width()));
+  layout()->activate();
+  Noetig_ = Noetig_.expandedTo(minimumSize());
+  resize(size().expandedTo(Noetig_));
 }
 
 /// The form's size is the window's outer size. The frame that the window
@@ -211,26 +236,38 @@ void TForm1::ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort) {
     if (!Zurueck && A->objectName() != QLatin1String("edit-redo")) continue;
     A->disconnect();
     A->setEnabled(Zurueck ? Dokument_.KannZurueck() : Dokument_.KannVor());
-    connect(A, &QAction::triggered, &Dokument_, Zurueck ? &TDokument::Rueckgaengig : &TDokument::Wiederholen);
+    connect(A, &QAction::triggered, this, Zurueck ? &TForm1::Rueckgaengig : &TForm1::Wiederholen);
   }
   Menue->popup(Liste.mapToGlobal(Ort));
 }
 
+// The keys are the list's or the drawing's own, so that the menu's
+// shortcut does not take them as well: one step per key press.
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
   const bool Liste = Objekt == ui->M_Knoten || Objekt == ui->M_Kanten;
-  if (!Liste || (Ereignis->type() != QEvent::KeyPress && Ereignis->type() != QEvent::ShortcutOverride))
-    return QMainWindow::eventFilter(Objekt, Ereignis);
+  const bool Taste = Ereignis->type() == QEvent::KeyPress || Ereignis->type() == QEvent::ShortcutOverride;
+  if ((!Liste && Objekt != ui->PB_Zeichnung) || !Taste) return QMainWindow::eventFilter(Objekt, Ereignis);
   auto& E = *static_cast<QKeyEvent*>(Ereignis);
   const bool Zurueck = IstRueckgaengig(E);
   const bool Vor = !Zurueck && IstWiederholen(E);
-  if (!Zurueck && !Vor && !IstAltZeichen(E)) return false;
+  if (!Zurueck && !Vor && !(Liste && IstAltZeichen(E))) return false;
   if (Ereignis->type() == QEvent::ShortcutOverride) {
     E.accept();
     return true;
   }
-  if (Zurueck) Dokument_.Rueckgaengig();
-  if (Vor) Dokument_.Wiederholen();
+  if (Zurueck) Rueckgaengig();
+  if (Vor) Wiederholen();
   return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* Ereignis) {
+  if (Ablage_) Ablage_->Sichern();
+  QMainWindow::closeEvent(Ereignis);
+}
+
+void TForm1::SchreibenUeber(const SchreibAufrufe& Aufrufe) {
+  Aufrufe_ = &Aufrufe;
+  if (Ablage_) Ablage_->SchreibenUeber(Aufrufe);
 }
 
 /// Typing restarts the pause after which the drawing follows; a graph the
@@ -289,22 +326,22 @@ void TForm1::Rahmen(const std::function<void()>& Befehl) noexcept {
   // The line under the drawing tells of the last action, not of an older one.
   ui->PB_Zeichnung->Vermerke(QString());
   QString Kasten;
-  QString Grund;
+  QString Wo;
   try {
     Befehl();
     return;
   } catch (const std::exception& F) {
+    // The box keeps the library's text ("'zwei' is not a valid integer
+    // value."); below the drawing it says in German what and where.
     Kasten = FehlerAlsText(F, Anzeige::Meldung);
-    // The box keeps the library's short text ("I/O error 28."); the
-    // system's reason in words stands below the drawing.
-    if (const auto* G = dynamic_cast<const Fehler*>(&F); G != nullptr && G->Art() == Fehlerart::System)
-      Grund = FehlerAlsText(F, Anzeige::Hinweis);
+    if (dynamic_cast<const Fehler*>(&F) != nullptr) Wo = FehlerAlsText(F, Anzeige::Hinweis);
   } catch (...) {
     Kasten = QStringLiteral("Unbekannter Fehler.");
   }
-  // The marks of an earlier result do not outlive a failed command.
+  // The marks of an earlier result do not outlive a failed command; lists
+  // that cannot be read say so below the drawing once.
   ZeichnungAuffrischen();
-  if (!Grund.isEmpty()) ui->PB_Zeichnung->Vermerke(Grund);
+  if (!Wo.isEmpty() && !ui->PB_Zeichnung->Hinweise().contains(Wo)) ui->PB_Zeichnung->Vermerke(Wo);
   Dialoge_.ShowError(*this, Kasten);
 }
 
@@ -315,11 +352,12 @@ void TForm1::Ablegen(const QString& Was, const QString& Datei,
   } catch (const Fehler& F) {
     // What the format refused stays the command's error; here the system refused.
     if (F.Art() != Fehlerart::System) throw;
-    const QString Satz = QStringLiteral("%1 l\u00E4sst sich nicht als \u201E%2\u201C speichern: %3")
-                             .arg(Was, QDir::toNativeSeparators(Datei),
-                                  Utf8AlsText(F.Grund().empty() ? F.Meldung() : F.Grund()));
+    QString Satz =
+        QStringLiteral("%1 l\u00E4sst sich nicht als \u00BB%2\u00AB speichern: %3")
+            .arg(Was, QDir::toNativeSeparators(Datei), Utf8AlsText(F.Grund().empty() ? F.Meldung() : F.Grund()));
+    if (!Satz.endsWith(u'.')) Satz += u'.';
     ui->PB_Zeichnung->Vermerke(Satz);
-    Dialoge_.ShowError(*this, Satz.endsWith(u'.') ? Satz : Satz + u'.');
+    Dialoge_.ShowError(*this, Satz);
   }
 }
 

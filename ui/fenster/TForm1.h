@@ -6,8 +6,9 @@
 // The handlers live in a file per menu: menue_datei.cpp ("Datei"),
 // menue_befehle.cpp (every command of the catalogue and the grid),
 // menue_austausch.cpp ("Austausch"), menue_drucken.cpp ("Drucken"),
-// menue_schritte.cpp ("Schritte", the player) and menue_bearbeiten.cpp
-// ("Bearbeiten"); TForm1.cpp builds the window and holds what they share.
+// menue_schritte.cpp ("Schritte", the player), menue_ueben.cpp ("Üben",
+// the exercise) and menue_bearbeiten.cpp ("Bearbeiten"); TForm1.cpp builds
+// the window and holds what they share.
 #pragma once
 
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 #include "austausch/formate.h"
 #include "graph/datei.h"
 #include "graph/graph.h"
+#include "ui/dokument/ablage.h"
 #include "ui/dokument/dokument.h"
 #include "ui/druck/druck.h"
 #include "ui/editor/bearbeiter.h"
@@ -42,6 +44,8 @@ namespace graphen {
 
 class TSpieler;
 class TSpielerleiste;
+class TUebungsfeld;
+class TUebungsleiste;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -76,10 +80,25 @@ class TForm1 : public QMainWindow {
   /// Shows or hides the player's panel; the window grows by the panel's
   /// height while it is docked, and shrinks back when it goes.
   void SpielerZeigen(bool An);
+  /// The exercise below the drawing, made when it is first needed.
+  [[nodiscard]] TUebungsfeld& Uebung();
+  /// Undo and redo of the window, the one place where the menu, the lists'
+  /// keys and context menu and the drawing's keys take a change back or
+  /// bring it again: while an exercise runs the learner's last move, else
+  /// the last change of the lists.
+  void Rueckgaengig();
+  void Wiederholen();
   /// The system calls through which every file the window writes goes (the
-  /// graph file, the pictures, the PDFs, the exports); tests make them fail.
-  /// Aufrufe must outlive the window.
-  void SchreibenUeber(const SchreibAufrufe& Aufrufe) { Aufrufe_ = &Aufrufe; }
+  /// graph file, the pictures, the PDFs, the exports, the graph kept);
+  /// tests make them fail. Aufrufe must outlive the window.
+  void SchreibenUeber(const SchreibAufrufe& Aufrufe);
+
+  /// Keeps the graph in the folder Ordner for the next start (TAblage):
+  /// what the last window closed left there is offered by "Bearbeiten ›
+  /// Zuletzt geschlossenen Graphen öffnen"; the lists and the places of
+  /// this window are written there after each change and on closing.
+  void Behalten(const QString& Ordner);
+
 
  public slots:
   // "Datei"
@@ -103,14 +122,22 @@ class TForm1 : public QMainWindow {
   void MI_DruckvorschauClick();
   void MI_PdfClick();
   void MI_ArbeitsblattClick();
-  /// "Bearbeiten": a random graph with the options of the dialog
-  /// "Zufallsgraph" replaces both lists.
+  /// "Bearbeiten": empty lists; the example graph; the graph the last
+  /// window closed left; each in one step that undo takes back, the nodes
+  /// where they stood (on the circle for the first two). A random graph
+  /// with the options of the dialog "Zufallsgraph" replaces both lists.
+  void MI_NeuClick();
+  void MI_BeispielgraphClick();
+  void MI_ZuletztGeschlossenClick();
   void MI_ZufallsgraphClick();
 
  protected:
   void showEvent(QShowEvent* Ereignis) override;
-  /// The lists' own keys: undo and redo of the whole graph; Alt with a
-  /// letter types nothing.
+  /// Closing asks nothing; the graph kept for the next start is written.
+  void closeEvent(QCloseEvent* Ereignis) override;
+  /// The keys of the lists and of the drawing: undo and redo of the whole
+  /// graph (Rueckgaengig, Wiederholen); in a list Alt with a letter types
+  /// nothing.
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
  private:
@@ -118,6 +145,9 @@ class TForm1 : public QMainWindow {
   void SchriftWaehlen();
   void GitterEinrichten();
   void Einpassen();
+  /// After the last menu is made: the window's least size holds the whole
+  /// menu bar.
+  void Mindestgroesse();
   /// The lists show the document's text; accessible names, focus order,
   /// their keys and context menus.
   void ListenEinrichten();
@@ -142,7 +172,7 @@ class TForm1 : public QMainWindow {
   /// Writes a file other than the graph file, the one way (DateiErsetzen
   /// through the window's system calls): Schreiben gets the path and the
   /// calls. When the system refuses, the file stays as it was, a box says
-  /// in German why ("Die Zeichnung lässt sich nicht als „bild.png“
+  /// in German why ("Die Zeichnung lässt sich nicht als »bild.png«
   /// speichern: ..."), the line under the drawing too, and the drawing
   /// keeps its marks: a failed write says nothing about the graph.
   void Ablegen(const QString& Was, const QString& Datei,
@@ -186,9 +216,19 @@ class TForm1 : public QMainWindow {
   /// in the menu.
   void SchritteAnbieten(const TBefehl& Befehl, const TGraph& Graph);
 
+  // "Üben" (menue_ueben.cpp)
+  /// The menu "Üben" after the others but "Bearbeiten".
+  void UebenMenue();
+  /// An exercise of B on the lists as they stand, in the order chosen.
+  void UebungBeginnen(const TBefehl& B);
+  /// The menu's entries of the exercise follow whether one runs.
+  void UebungseintraegeFolgen();
+
   // "Bearbeiten" (menue_bearbeiten.cpp)
   /// The menu "Bearbeiten" after all others.
   void BearbeitenMenue();
+  /// Both lists and the places replaced in one step.
+  void Ersetzen(const TListen& Listen, const TKnotenorte& Orte);
 
   TDokument Dokument_;
   std::unique_ptr<Ui::TForm1> ui;
@@ -207,7 +247,8 @@ class TForm1 : public QMainWindow {
   /// Restarted by every change of a list; when it runs out, the drawing
   /// follows the lists.
   QTimer Nachlauf_;
-  /// The window size at which every control is visible.
+  /// The window size at which every control and menu title is visible
+  /// (without the player's panel).
   QSize Noetig_;
   bool RahmenBedacht_ = false;
   /// The cells the grid shows since the last "Adjazenzmatrix".
@@ -221,8 +262,15 @@ class TForm1 : public QMainWindow {
   /// The last command run that has steps, and the graph it ran on.
   const TBefehl* Angebot_ = nullptr;
   TGraph AngebotGraph_;
+  TUebungsleiste* Uebungsleiste_ = nullptr;
+  QAction* JedeReihenfolge_ = nullptr;
+  QAction* NochEinmal_ = nullptr;
+  QList<QAction*> Uebungseintraege_;
   /// What the dialog "Zufallsgraph" proposes: the options last chosen.
   TZufallsAuftrag Zufallsauftrag_;
+  /// The graph kept for the next start, once Behalten was asked.
+  std::unique_ptr<TAblage> Ablage_;
+  QAction* Zuletzt_ = nullptr;
 };
 
 }  // namespace graphen

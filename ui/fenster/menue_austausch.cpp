@@ -69,7 +69,10 @@ void TForm1::MI_ExportierenClick(const TFormat& F) {
 void TForm1::MI_ImportierenClick(const TFormat& F) {
   Rahmen([this, &F] {
     const std::optional<QString> Datei = DateiWaehlen(FormatDialog(F, QFileDialog::AcceptOpen));
-    if (Datei) Dokument_.GraphGelesen(Importieren(F, PfadAlsBytes(*Datei)));
+    if (!Datei) return;
+    const TGraph Graph =
+        MitDatei(DateiName(*Datei), Zugriff::Lesen, [&] { return Importieren(F, PfadAlsBytes(*Datei)); });
+    Dokument_.GraphGelesen(Graph);
   });
 }
 

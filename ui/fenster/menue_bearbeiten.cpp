@@ -1,7 +1,10 @@
-// The menu "Bearbeiten": a random graph of a kind into the lists.
+// The menu "Bearbeiten": a new graph (empty, the example, the one the last
+// window closed left, a random one) into the lists, undo and redo.
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "graph/listen.h"
 #include "ui/fenster/TForm1.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung/zeichnung.h"
@@ -9,11 +12,65 @@
 
 namespace graphen {
 
+/// The usual keys, here only: the design's menus have none.
 void TForm1::BearbeitenMenue() {
   QMenu& Bearbeiten = *menuBar()->addMenu(QStringLiteral("Bearbeiten"));
   Bearbeiten.setObjectName(QStringLiteral("MI_Bearbeiten"));
+  NeuerEintrag(Bearbeiten, QStringLiteral("MI_Neu"), QStringLiteral("Neu"), [this] { MI_NeuClick(); })
+      .setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  NeuerEintrag(Bearbeiten, QStringLiteral("MI_Beispielgraph"), QStringLiteral("Beispielgraph"),
+               [this] { MI_BeispielgraphClick(); });
+  Zuletzt_ = &NeuerEintrag(Bearbeiten, QStringLiteral("MI_ZuletztGeschlossen"),
+                           QStringLiteral("Zuletzt geschlossenen Graphen \u00F6ffnen"),
+                           [this] { MI_ZuletztGeschlossenClick(); });
+  Zuletzt_->setEnabled(false);
+  Bearbeiten.addSeparator();
+  QAction& Zurueck = NeuerEintrag(Bearbeiten, QStringLiteral("MI_Rueckgaengig"), QStringLiteral("R\u00FCckg\u00E4ngig"),
+                                  [this] { Rueckgaengig(); });
+  Zurueck.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction& Vor =
+      NeuerEintrag(Bearbeiten, QStringLiteral("MI_Wiederholen"), QStringLiteral("Wiederholen"), [this] { Wiederholen(); });
+  Vor.setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  const auto Melden = [&Zurueck, &Vor](bool KannZurueck, bool KannVor) {
+    Zurueck.setEnabled(KannZurueck);
+    Vor.setEnabled(KannVor);
+  };
+  Melden(Dokument_.KannZurueck(), Dokument_.KannVor());
+  connect(&Dokument_, &TDokument::ChronikGeaendert, this, Melden);
+  Bearbeiten.addSeparator();
   NeuerEintrag(Bearbeiten, QStringLiteral("MI_Zufallsgraph"), QStringLiteral("Zufallsgraph..."),
                [this] { MI_ZufallsgraphClick(); });
+}
+
+void TForm1::Ersetzen(const TListen& Listen, const TKnotenorte& Orte) {
+  Dokument_.OrteSetzen(Orte);
+  Dokument_.Uebernehmen(Listen);
+}
+
+void TForm1::MI_NeuClick() {
+  Rahmen([this] { Ersetzen({}, {}); });
+}
+
+void TForm1::MI_BeispielgraphClick() {
+  Rahmen([this] {
+    Dokument_.OrteSetzen({});
+    Dokument_.GraphSetzen(BeispielGraph());
+  });
+}
+
+void TForm1::MI_ZuletztGeschlossenClick() {
+  Rahmen([this] {
+    if (Ablage_) {
+      const TAbgelegt Alt = Ablage_->Vorrat();
+      Ersetzen(Alt.Listen, Alt.Orte);
+    }
+  });
+}
+
+void TForm1::Behalten(const QString& Ordner) {
+  Ablage_ = std::make_unique<TAblage>(Dokument_, Ordner);
+  Ablage_->SchreibenUeber(*Aufrufe_);
+  Zuletzt_->setEnabled(Ablage_->HatVorrat());
 }
 
 /// The options stay for the next time, even when no graph is found; the

@@ -29,7 +29,7 @@ void TForm1::DateiOeffnen(const QString& Datei) {
 
 void TForm1::GraphLaden(const QString& Datei) {
   TGraph Graph;
-  Graph.Laden(PfadAlsBytes(Datei));
+  MitDatei(DateiName(Datei), Zugriff::Lesen, [&] { Graph.Laden(PfadAlsBytes(Datei)); });
   // Another graph starts on the circle.
   Dokument_.OrteSetzen({});
   Dokument_.GraphGelesen(Graph);
@@ -39,7 +39,8 @@ void TForm1::MI_SpeichernClick() {
   Rahmen([this] {
     const std::optional<QString> Datei = DateiWaehlen(SD);
     if (!Datei) return;
-    SpeichernMit(GraphEinlesen(), PfadAlsBytes(*Datei), *Aufrufe_);
+    const TGraph Graph = GraphEinlesen();
+    MitDatei(DateiName(*Datei), Zugriff::Schreiben, [&] { SpeichernMit(Graph, PfadAlsBytes(*Datei), *Aufrufe_); });
     Dokument_.Gespeichert();
   });
 }

@@ -3,11 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,7 +20,9 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/spieler/pseudocode.h"
 #include "ui/spieler/satzliste.h"
+#include "ui/spieler/umbruch.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung/zeichnung.h"
 #include "ui/spieler/zustandsanzeige.h"
@@ -168,9 +168,8 @@ void TSpieler::Aufbauen() {
   connect(Regler_, &QSlider::valueChanged, this, [this](int k) { Gehe(static_cast<std::size_t>(std::max(0, k))); });
   Haupt->addWidget(Regler_);
 
-  Hinweis_ = new QLabel(this);
+  Hinweis_ = new TUmbruch(this);
   Hinweis_->setObjectName(QStringLiteral("Hinweis"));
-  Hinweis_->setWordWrap(true);
   Hinweis_->hide();
   Haupt->addWidget(Hinweis_);
 
@@ -183,11 +182,11 @@ void TSpieler::Aufbauen() {
   LinksSpalte->setContentsMargins(0, 0, 0, 0);
   LinksSpalte->setSpacing(2);
   LinksSpalte->addWidget(Ueberschrift(QStringLiteral("Was geschieht"), Links));
-  Satz_ = new QLabel(Links);
+  auto* Satz = new TUmbruch(Links);
+  Satz_ = Satz;
   Satz_->setObjectName(QStringLiteral("Satz"));
   Satz_->setTextFormat(Qt::PlainText);
-  Satz_->setWordWrap(true);
-  Satz_->setMinimumHeight(3 * fontMetrics().lineSpacing());
+  Satz->setMindestZeilen(3);
   Satz_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Satz_->setFrameShape(QFrame::StyledPanel);
   Satz_->setMargin(3);
@@ -203,14 +202,7 @@ void TSpieler::Aufbauen() {
   CodeSpalte->setContentsMargins(0, 0, 0, 0);
   CodeSpalte->setSpacing(2);
   CodeSpalte->addWidget(Ueberschrift(QStringLiteral("Pseudocode"), Code));
-  Pseudocode_ = new QListWidget(Code);
-  Pseudocode_->setObjectName(QStringLiteral("Pseudocode"));
-  Pseudocode_->setAccessibleName(QStringLiteral("Pseudocode"));
-  Pseudocode_->setFocusPolicy(Qt::NoFocus);
-  Pseudocode_->setSelectionMode(QAbstractItemView::NoSelection);
-  Pseudocode_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  Pseudocode_->setWordWrap(true);
-  Pseudocode_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Pseudocode_ = new TPseudocode(Code);
   CodeSpalte->addWidget(Pseudocode_, 1);
 
   auto* Stand = new QWidget(Teiler);
@@ -283,8 +275,9 @@ void TSpieler::Lade(const TBefehl& B, const TGraph& G) {
   Waehle(B);
   Hinweis_->hide();
 
-  Pseudocode_->clear();
-  for (const std::string_view Zeile : Protokoll_->Pseudocode()) Pseudocode_->addItem(Utf8AlsText(Zeile));
+  QStringList Code;
+  for (const std::string_view Zeile : Protokoll_->Pseudocode()) Code << Utf8AlsText(Zeile);
+  Pseudocode_->Setze(Code);
   for (const TSprungart* Art : Protokoll_->Spruenge()) Sprungknoepfe(*Art);
   // The jumps of the kinds this run has steps of.
   for (const TSprung& S : Spruenge_) {
@@ -387,11 +380,7 @@ const TBefehl* TSpieler::Gewaehlt() const {
 
 QString TSpieler::Zaehlertext() const { return Zaehler_->text(); }
 
-int TSpieler::HervorgehobeneZeile() const {
-  for (int i = 0; i < Pseudocode_->count(); ++i)
-    if (Pseudocode_->item(i)->background().style() != Qt::NoBrush) return i;
-  return -1;
-}
+int TSpieler::HervorgehobeneZeile() const { return Pseudocode_->Hervorgehoben(); }
 
 const QList<TZustandsZeile>& TSpieler::Zustandszeilen() const { return Zustand_->Zeilen(); }
 
@@ -447,18 +436,7 @@ void TSpieler::Knoepfe() {
   }
 }
 
-void TSpieler::Hervorheben(int Zeile) {
-  for (int i = 0; i < Pseudocode_->count(); ++i) {
-    QListWidgetItem& Eintrag = *Pseudocode_->item(i);
-    const bool An = i == Zeile;
-    QFont Schrift = Eintrag.font();
-    Schrift.setBold(An);
-    Eintrag.setFont(Schrift);
-    Eintrag.setBackground(An ? palette().brush(QPalette::Highlight) : QBrush());
-    Eintrag.setForeground(An ? palette().brush(QPalette::HighlightedText) : QBrush());
-  }
-  if (Zeile >= 0 && Zeile < Pseudocode_->count()) Pseudocode_->scrollToItem(Pseudocode_->item(Zeile));
-}
+void TSpieler::Hervorheben(int Zeile) { Pseudocode_->Hervorheben(Zeile); }
 
 bool TSpieler::Taste(const QKeyEvent& Ereignis) {
   if ((Ereignis.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;

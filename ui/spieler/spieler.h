@@ -21,13 +21,13 @@ class QComboBox;
 class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QSlider;
 class QToolButton;
 
 namespace graphen {
 
+class TPseudocode;
 class TSatzliste;
 class TZeichnung;
 class TZustandsanzeige;
@@ -145,7 +145,7 @@ class TSpieler : public QWidget {
   QLabel* Hinweis_ = nullptr;
   QLabel* Satz_ = nullptr;
   TSatzliste* Saetze_ = nullptr;
-  QListWidget* Pseudocode_ = nullptr;
+  TPseudocode* Pseudocode_ = nullptr;
   TZustandsanzeige* Zustand_ = nullptr;
 };
 

@@ -16,13 +16,20 @@ constexpr std::size_t Stichproben = 1024;
 /// The marks a view shows, in the legend's order.
 [[nodiscard]] QList<Marke> MarkenIn(const TAnsicht& A) {
   QList<Marke> Marken;
-  if (!A.Schritte.empty()) Marken << Marke::Schrittnummer << Marke::Gewicht;
+  // The plain number beside a badge is the weight, unless values stand in
+  // place of the weights.
+  if (!A.Schritte.empty()) Marken << Marke::Schrittnummer;
+  if (!A.Schritte.empty() && A.KantenWerte.empty()) Marken << Marke::Gewicht;
   if (A.Aktuell != 0) Marken << Marke::AktuellerKnoten;
   if (std::find(A.Markiert.begin(), A.Markiert.end(), true) != A.Markiert.end()) Marken << Marke::Markiert;
   if (A.Betrachtet != 0) Marken << Marke::BetrachteteKante;
   if (!A.Kandidaten.empty()) Marken << Marke::Kandidat;
   if (A.Band == TBand::Beste) Marken << Marke::BesteRundreise;
   if (A.Band == TBand::Letzte) Marken << Marke::LetzteRundreise;
+  if (std::any_of(A.KantenWerte.begin(), A.KantenWerte.end(), [](const TKantenwert& W) { return W.Gerichtet; }))
+    Marken << Marke::Richtung;
+  if (!A.Schnitt.empty()) Marken << Marke::Schnitt;
+  Marken << AuszeichnungsMarken(A.Auszeichnung);
   return Marken;
 }
 
@@ -40,29 +47,49 @@ void KantenSetzen(TBild& Bild, const std::vector<TSchritt>& Schritte, Setzen Set
   return Liste;
 }
 
-}  // namespace
-
-TSpur SpurAus(const IProtokoll& P, const Ergebnis& E) {
+/// A run's facts without its views: the edges the matrix does not count.
+[[nodiscard]] TSpur SpurOhneAnsichten(const TGraph& G, const Ergebnis& E) {
   TSpur S;
   if (E.AufMatrix) {
     S.Verdeckt = E.Verdeckt;
-    for (const std::string& Zeile : MatrixErgebnis(P.Graph()).Hinweise) S.Hinweise << Utf8AlsText(Zeile);
+    for (const std::string& Zeile : MatrixErgebnis(G).Hinweise) S.Hinweise << Utf8AlsText(Zeile);
   }
+  return S;
+}
+
+/// The rows and the marks' words of one view join the run's.
+void Nimm(TSpur& S, const TAnsicht& A) {
+  for (std::size_t i = 0; i < A.Zeilen.size(); ++i)
+    if (A.Zeilen[i].Da && !S.Zeilen.contains(static_cast<int>(i))) S.Zeilen << static_cast<int>(i);
+  const TMarkennamen Namen = AuszeichnungsNamen(A.Auszeichnung);
+  if (S.Namen.Farbe.isEmpty()) S.Namen.Farbe = Namen.Farbe;
+  if (S.Namen.Kante.isEmpty()) S.Namen.Kante = Namen.Kante;
+  if (S.Namen.Knoten.isEmpty()) S.Namen.Knoten = Namen.Knoten;
+}
+
+}  // namespace
+
+TSpur SpurAus(const IProtokoll& P, const Ergebnis& E) {
+  TSpur S = SpurOhneAnsichten(P.Graph(), E);
   const std::size_t n = P.Anzahl();
   const std::size_t Schrittweite = n <= 4 * Stichproben ? 1 : n / Stichproben;
-  const auto Nimm = [&](std::size_t k) {
-    const TAnsicht A = P.Stelle(k).Ansicht;
-    for (std::size_t i = 0; i < A.Zeilen.size(); ++i)
-      if (A.Zeilen[i].Da && !S.Zeilen.contains(static_cast<int>(i))) S.Zeilen << static_cast<int>(i);
-  };
-  for (std::size_t k = 0; k <= n; k += Schrittweite) Nimm(k);
-  if (n % Schrittweite != 0) Nimm(n);
+  for (std::size_t k = 0; k <= n; k += Schrittweite) Nimm(S, P.Stelle(k).Ansicht);
+  if (n % Schrittweite != 0) Nimm(S, P.Stelle(n).Ansicht);
   std::sort(S.Zeilen.begin(), S.Zeilen.end());
   return S;
 }
 
-TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
-  TBild Bild = BildAus(P.Graph());
+TSpur SpurAus(const TGraph& G, const Ergebnis& E, const std::vector<TAnsicht>& Ansichten) {
+  TSpur S = SpurOhneAnsichten(G, E);
+  for (const TAnsicht& A : Ansichten) Nimm(S, A);
+  std::sort(S.Zeilen.begin(), S.Zeilen.end());
+  return S;
+}
+
+TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) { return SchrittBild(P.Graph(), S, A); }
+
+TBild SchrittBild(const TGraph& G, const TSpur& S, const TAnsicht& A) {
+  TBild Bild = BildAus(G);
   SchritteMarkieren(A.Schritte, Bild, A.Gerichtet);
   for (qsizetype i = 0; i < Bild.Knoten.size(); ++i) {
     TBildKnoten& K = Bild.Knoten[i];
@@ -79,13 +106,15 @@ TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
   for (TBildKante& K : Bild.Kanten) {
     K.Betrachtet = A.Betrachtet != 0 && K.Nummer == A.Betrachtet;
     K.Verdeckt = std::find(S.Verdeckt.begin(), S.Verdeckt.end(), K.Nummer) != S.Verdeckt.end();
-    const auto e = static_cast<std::size_t>(K.Nummer - 1);
-    if (e < A.KantenWerte.size() && !A.KantenWerte[e].empty()) K.Gewicht = Utf8AlsText(A.KantenWerte[e]);
   }
+  KantenwerteZeigen(A.KantenWerte, Bild);
+  SchnittMarkieren(A.Schnitt, Bild);
   KantenSetzen(Bild, A.Rundreise, [](TBildKante& K) { K.Rundreise = true; });
   KantenSetzen(Bild, A.Kandidaten, [](TBildKante& K) { K.Kandidat = true; });
 
   Bild.Erklaerung = S.Hinweise;
+  Bild.Namen = S.Namen;
+  AuszeichnungMarkieren(A.Auszeichnung, Bild);
   Bild.Legende = MarkenIn(A);
   if (Bild.Stuecke > 1) Bild.Legende << Marke::Stueck;
   return Bild;
@@ -103,6 +132,7 @@ QList<TZustandsZeile> ZustandsZeilen(const TSpur& S, const TAnsicht& A) {
                                                    : TZustandsZeile::Form::Text;
     R.Scheiben = Texte(Z.Scheiben);
     for (const int Ton : Z.Toene) R.Toene << Ton;
+    for (const int Farbe : Z.Farben) R.Farben << Farbe;
     R.Text = Utf8AlsText(Z.Text);
     Zeilen << R;
   }

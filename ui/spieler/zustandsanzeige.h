@@ -17,9 +17,13 @@ class TZustandsanzeige : public QWidget {
  public:
   explicit TZustandsanzeige(QWidget* Parent = nullptr);
 
-  /// Shows these rows in place of the last ones.
+  /// Shows these rows in place of the last ones; its accessible
+  /// description says them in words.
   void Setze(QList<TZustandsZeile> Zeilen);
   [[nodiscard]] const QList<TZustandsZeile>& Zeilen() const { return Zeilen_; }
+  /// The rows in words, as a screen reader reads them: a line each, its
+  /// title, its discs by their nodes (and classes), its text.
+  [[nodiscard]] static QString Beschreibung(const QList<TZustandsZeile>& Zeilen);
 
   [[nodiscard]] bool hasHeightForWidth() const override { return true; }
   [[nodiscard]] int heightForWidth(int Breite) const override;

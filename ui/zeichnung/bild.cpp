@@ -53,6 +53,14 @@ void FormenVerteilen(TBild& Bild) {
   return Bild.Knoten[E.Von].Name == Zeichen(S.Von);
 }
 
+/// True when S names the drawn edge E: its edge, and the two nodes E
+/// joins, when S names them.
+[[nodiscard]] bool Trifft(const TSchritt& S, const TBildKante& E) {
+  if (S.Kante == 0 || S.Kante != E.Nummer) return false;
+  if (S.VonKnoten == 0 || S.NachKnoten == 0) return true;
+  return std::minmax(S.VonKnoten - 1, S.NachKnoten - 1) == std::minmax(E.Von, E.Nach);
+}
+
 /// The odd nodes, and the pieces in colours when the edges fall apart.
 void BefundMarkieren(const TGraph& G, const TEulerBefund& Befund, TBild& Bild) {
   const bool Getoent = Befund.Stuecke > 1;
@@ -128,8 +136,57 @@ TBild BildAus(const TGraph& G, const Ergebnis& E) {
   for (TBildKante& K : Bild.Kanten) K.Verdeckt = std::find(E.Verdeckt.begin(), E.Verdeckt.end(), K.Nummer) != E.Verdeckt.end();
   for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(E.KnotenWerte.size()); ++i)
     Bild.Knoten[i].Wert = Utf8AlsText(E.KnotenWerte[static_cast<std::size_t>(i)]);
+  KantenwerteZeigen(E.KantenWerte, Bild);
+  SchnittMarkieren(E.Schnitt, Bild);
+  const auto Hat = [&Bild](auto Frage) { return std::any_of(Bild.Kanten.begin(), Bild.Kanten.end(), Frage); };
+  if (Hat([](const TBildKante& K) { return K.Richtung != 0; })) Bild.Legende << Marke::Richtung;
+  if (Hat([](const TBildKante& K) { return K.Geschnitten; })) Bild.Legende << Marke::Schnitt;
+  AuszeichnungMarkieren(E.Auszeichnung, Bild);
   for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << Utf8AlsText(Zeile);
   return Bild;
+}
+
+void KantenwerteZeigen(const std::vector<TKantenwert>& Werte, TBild& Bild) {
+  for (const TKantenwert& W : Werte)
+    for (TBildKante& K : Bild.Kanten)
+      if (Trifft(W.Kante, K)) {
+        K.Gewicht = Utf8AlsText(W.Text);
+        K.Richtung = !W.Gerichtet ? 0 : Vorwaerts(W.Kante, K, Bild) ? 1 : -1;
+      }
+}
+
+void SchnittMarkieren(const std::vector<TSchritt>& Schnitt, TBild& Bild) {
+  for (const TSchritt& S : Schnitt)
+    for (TBildKante& K : Bild.Kanten)
+      if (Trifft(S, K)) K.Geschnitten = true;
+}
+
+void AuszeichnungMarkieren(const TAuszeichnung& A, TBild& Bild) {
+  for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(A.Farben.size()); ++i)
+    Bild.Knoten[i].Farbe = std::max(0, A.Farben[static_cast<std::size_t>(i)]);
+  for (const int k : A.Knoten)
+    if (k >= 1 && k <= Bild.Knoten.size()) Bild.Knoten[k - 1].Ausgezeichnet = true;
+  for (TBildKante& K : Bild.Kanten)
+    K.Ausgezeichnet = std::find(A.Kanten.begin(), A.Kanten.end(), K.Nummer) != A.Kanten.end();
+  const QList<Marke> Marken = AuszeichnungsMarken(A);
+  for (const Marke M : Marken)
+    if (!Bild.Legende.contains(M)) Bild.Legende << M;
+  const TMarkennamen Namen = AuszeichnungsNamen(A);
+  if (!Namen.Farbe.isEmpty()) Bild.Namen.Farbe = Namen.Farbe;
+  if (!Namen.Kante.isEmpty()) Bild.Namen.Kante = Namen.Kante;
+  if (!Namen.Knoten.isEmpty()) Bild.Namen.Knoten = Namen.Knoten;
+}
+
+QList<Marke> AuszeichnungsMarken(const TAuszeichnung& A) {
+  QList<Marke> Marken;
+  if (std::any_of(A.Farben.begin(), A.Farben.end(), [](int f) { return f > 0; })) Marken << Marke::Farbe;
+  if (!A.Kanten.empty()) Marken << Marke::AusgezeichneteKante;
+  if (!A.Knoten.empty()) Marken << Marke::AusgezeichneterKnoten;
+  return Marken;
+}
+
+TMarkennamen AuszeichnungsNamen(const TAuszeichnung& A) {
+  return {Utf8AlsText(A.Farbenname), Utf8AlsText(A.Kantenname), Utf8AlsText(A.Knotenname)};
 }
 
 void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild, bool Gerichtet) {
@@ -170,7 +227,7 @@ void Entzerren(TBild& Bild, const QList<bool>& Fest) {
   }
 }
 
-QString Markenname(Marke M) {
+QString Markenname(Marke M, const TMarkennamen& Namen) {
   switch (M) {
     case Marke::Schrittnummer:
       return QStringLiteral("Schritt Nr.");
@@ -194,6 +251,16 @@ QString Markenname(Marke M) {
       return QStringLiteral("ungerade Zahl von Kantenenden");
     case Marke::Stueck:
       return QStringLiteral("Stück");
+    case Marke::Richtung:
+      return QStringLiteral("Richtung des Flusses");
+    case Marke::Schnitt:
+      return QStringLiteral("Kante im Schnitt");
+    case Marke::Farbe:
+      return Namen.Farbe.isEmpty() ? QStringLiteral("Klasse Nr.") : Namen.Farbe;
+    case Marke::AusgezeichneteKante:
+      return Namen.Kante.isEmpty() ? QStringLiteral("hervorgehobene Kante") : Namen.Kante;
+    case Marke::AusgezeichneterKnoten:
+      return Namen.Knoten.isEmpty() ? QStringLiteral("hervorgehobener Knoten") : Namen.Knoten;
   }
   return {};
 }

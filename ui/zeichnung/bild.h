@@ -40,6 +40,11 @@ struct TBildKnoten {
   bool Aktuell = false;
   /// The player: the algorithm has marked (visited) the node; filled.
   bool Besucht = false;
+  /// The node's class (a colour, a side: 1, 2, ...), filled from the
+  /// palette of classes with its number in the disc; 0 for none.
+  int Farbe = 0;
+  /// Singled out by the last command (a cut node): framed by a diamond.
+  bool Ausgezeichnet = false;
 };
 
 struct TBildKante {
@@ -73,25 +78,48 @@ struct TBildKante {
   /// The player: a step of the best (or last found) round trip so far,
   /// drawn as a broad pale band under the line.
   bool Rundreise = false;
+  /// The direction of the value written in place of the weight (a flow):
+  /// 1 from Von to Nach, -1 from Nach to Von, 0 for none. Drawn as an
+  /// arrowhead on the line beside the label.
+  int Richtung = 0;
+  /// The edge lies across a cut: drawn with two bars across the line.
+  bool Geschnitten = false;
+  /// Singled out by the last command (a bridge): drawn as a hollow double
+  /// line.
+  bool Ausgezeichnet = false;
 };
 
-/// The kinds of marks the legend below the drawing explains.
+/// The kinds of marks the legend beside the drawing explains.
 enum class Marke {
-  Schrittnummer,     // the badge with a step's number
-  Gewicht,           // the plain number: an edge's weight
-  Start,             // the node the marked walk starts from
-  AktuellerKnoten,   // the ring of the player's current node
-  Markiert,          // the fill of a node the algorithm has marked
-  BetrachteteKante,  // the edge the current step looks at
-  Kandidat,          // an edge the algorithm weighs
-  BesteRundreise,    // the band of the best round trip so far
-  LetzteRundreise,   // the band of the round trip found last
-  Ungerade,          // the filled disc of a node with an odd number of edge ends
-  Stueck,            // the tint and dashes of a piece, one entry per piece
+  Schrittnummer,          // the badge with a step's number
+  Gewicht,                // the plain number: an edge's weight
+  Start,                  // the node the marked walk starts from
+  AktuellerKnoten,        // the ring of the player's current node
+  Markiert,               // the fill of a node the algorithm has marked
+  BetrachteteKante,       // the edge the current step looks at
+  Kandidat,               // an edge the algorithm weighs
+  BesteRundreise,         // the band of the best round trip so far
+  LetzteRundreise,        // the band of the round trip found last
+  Richtung,               // the arrowhead of a value's direction (a flow)
+  Schnitt,                // the bars across an edge of a cut
+  Farbe,                  // a disc filled by its class, with the class's number
+  AusgezeichneteKante,    // the hollow double line of an edge singled out
+  AusgezeichneterKnoten,  // the diamond round a node singled out
+  Ungerade,               // the filled disc of a node with an odd number of edge ends
+  Stueck,                 // the tint and dashes of a piece, one entry per piece
 };
 
-/// The legend's words for a mark.
-[[nodiscard]] QString Markenname(Marke M);
+/// The words of the marks whose meaning the algorithm names ("Seite Nr.",
+/// "Brücke", "Schnittknoten"); empty for the general words.
+struct TMarkennamen {
+  QString Farbe;
+  QString Kante;
+  QString Knoten;
+  friend bool operator==(const TMarkennamen&, const TMarkennamen&) = default;
+};
+
+/// The legend's words for a mark, those the algorithm names from Namen.
+[[nodiscard]] QString Markenname(Marke M, const TMarkennamen& Namen = {});
 
 struct TBild {
   QList<TBildKnoten> Knoten;
@@ -107,6 +135,8 @@ struct TBild {
   int Stuecke = 0;
   /// The marks the legend explains, in its order; no legend when empty.
   QList<Marke> Legende;
+  /// The legend's words for the marks the algorithm names.
+  TMarkennamen Namen;
 };
 
 /// The drawing of a graph as the lists hold it, without marks.
@@ -126,6 +156,23 @@ void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild, bool 
 /// MindestAbstand from every other node. Nodes with kept places go first.
 void Entzerren(TBild& Bild, const QList<bool>& Fest);
 inline constexpr qreal MindestAbstand = 0.2;
+
+/// Writes each value in place of the weight of the drawn edge it names,
+/// with its direction.
+void KantenwerteZeigen(const std::vector<TKantenwert>& Werte, TBild& Bild);
+
+/// Marks the drawn edges of a cut.
+void SchnittMarkieren(const std::vector<TSchritt>& Schnitt, TBild& Bild);
+/// Fills the classes an algorithm singles out in the discs and marks the
+/// edges (every drawn copy) and nodes it singles out, with their words and
+/// their entries in the legend.
+void AuszeichnungMarkieren(const TAuszeichnung& A, TBild& Bild);
+
+/// The legend's entries for what A singles out, in the legend's order.
+[[nodiscard]] QList<Marke> AuszeichnungsMarken(const TAuszeichnung& A);
+
+/// The legend's words for what A singles out, where it names them.
+[[nodiscard]] TMarkennamen AuszeichnungsNamen(const TAuszeichnung& A);
 
 /// The text of a label with step numbers: "3" or "1, 4".
 [[nodiscard]] QString SchrittText(const QList<int>& Schritte);

@@ -33,6 +33,13 @@ constexpr QRgb Zinnober = 0xD55E00;
 constexpr QRgb Orange = 0xE69F00;
 constexpr std::array<QRgb, 6> StueckToene{0x009E73, 0xCC79A7, Zinnober, Himmelblau, 0xF0E442, Blau};
 
+/// The fills of node classes (colours, sides): the hues of Okabe and Ito
+/// and of Paul Tol, each chosen to lie far from those before it for normal
+/// eyes and under the three common colour-vision deficiencies alike; then
+/// black and two greys, apart in brightness.
+constexpr std::array<QRgb, 10> Klassenpalette{0xE69F00, 0x56B4E9, 0x882255, 0xF0E442, 0x0072B2,
+                                              0xCC3311, 0x332288, 0x000000, 0x888888, 0xBBBBBB};
+
 /// Text in this contrast reads (WCAG AA); lines and rims in the other.
 constexpr qreal TextKontrast = 4.5;
 constexpr qreal LinienKontrast = 3;
@@ -97,6 +104,15 @@ QVector<qreal> StueckStriche(int Nummer) {
       QVector<qreal>{1, 1.5, 1, 1.5, 4, 1.5},  // dot-dot-dash
   };
   return Muster[static_cast<std::size_t>(std::max(0, Nummer - 1)) % Muster.size()];
+}
+
+QColor Klassenfarbe(int Nummer) {
+  return QColor(Klassenpalette[static_cast<std::size_t>(std::max(0, Nummer - 1)) % Klassenpalette.size()]);
+}
+
+QColor Klassenschrift(int Nummer) {
+  const QColor Fuellung = Klassenfarbe(Nummer);
+  return Kontrast(Fuellung, Qt::black) >= Kontrast(Fuellung, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 }  // namespace graphen

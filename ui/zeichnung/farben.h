@@ -43,4 +43,12 @@ struct TFarben {
 /// (empty), the others dashed, dotted, dash-dotted ... each its own.
 [[nodiscard]] QVector<qreal> StueckStriche(int Nummer);
 
+/// The fill of node class Nummer (1, 2, ...): ten colours that eyes with
+/// any of the common colour-vision deficiencies tell apart (orange and sky
+/// blue first, for two sides); beyond the tenth they repeat. The class's
+/// number in the disc tells the classes apart in any case.
+[[nodiscard]] QColor Klassenfarbe(int Nummer);
+/// Black or white, whichever stands out more on Klassenfarbe(Nummer).
+[[nodiscard]] QColor Klassenschrift(int Nummer);
+
 }  // namespace graphen

@@ -183,7 +183,8 @@ const TZeichnung::TSatz& TZeichnung::Gesetzt(const QRectF& Rahmen) const {
     Satz->Teile = Aufteilen(Rahmen, Masse.height());
     const QRectF& Seite = Satz->Teile.Seite;
     Satz->Legende = LegendenEintraege(Bild_.Legende, Bild_.Stuecke);
-    Satz->LegendenOrte = graphen::LegendenOrte(Satz->Legende, Masse, Seite.width(), Satz->Teile.Daneben);
+    Satz->LegendenOrte =
+        graphen::LegendenOrte(Satz->Legende, Bild_.Namen, Masse, Seite.width(), Satz->Teile.Daneben);
     for (QRectF& Ort : Satz->LegendenOrte) Ort.translate(Seite.topLeft());
     const qreal Oben = Satz->LegendenOrte.isEmpty() ? Seite.top() : Satz->LegendenOrte.back().bottom() + Masse.height() / 2;
     Satz->Unten = TextblockSetzen(font(), Seite, Oben, Hinweise(), FetteZeilen());
@@ -213,6 +214,7 @@ void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   Veraendert();
 }
 
@@ -227,6 +229,7 @@ void TZeichnung::ZeigeBild(const TGraph& G, TBild Bild) {
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   Veraendert();
 }
 
@@ -235,16 +238,19 @@ void TZeichnung::ZeigeFehler(const QString& Grund) {
   Grund_ = Grund;
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   Veraendert();
 }
 
 void TZeichnung::ZeigeHinweis(const QString& Text) {
   Hinweis_ = Text;
+  Beschreiben();
   Veraendert();
 }
 
 void TZeichnung::Vermerke(const QString& Zeile) {
   Vermerk_ = Zeile;
+  Beschreiben();
   Veraendert();
 }
 
@@ -253,7 +259,16 @@ void TZeichnung::Wie(const TZeichnung& Vorbild) {
   Bild_ = Vorbild.Bild_;
   Grund_ = Vorbild.Grund_;
   Feste_ = Vorbild.Feste_;
+  Beschreiben();
   Veraendert();
+}
+
+void TZeichnung::Beschreiben() {
+  // A screen reader reads what the lines beside the graph say of its
+  // marks, and in an empty drawing how to begin.
+  QStringList Zeilen = Hinweise();
+  if (Bild_.Knoten.isEmpty()) Zeilen.prepend(Leerhinweis);
+  setAccessibleDescription(Zeilen.join(u'\n'));
 }
 
 qsizetype TZeichnung::FetteZeilen() const {
@@ -352,6 +367,11 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
       Maler.setPen(Stift);
       Maler.setBrush(Qt::NoBrush);
       Maler.drawPath(L.Kanten[e].Pfad);
+      // An edge singled out (a bridge) is a hollow double line, whatever
+      // else it carries: told by its form, not by its colour.
+      if (K.Ausgezeichnet)
+        DoppellinieMalen(Maler, L.Kanten[e].Pfad, std::max(Breite, 1.8 * Strich) + 2 * Strich,
+                         K.Betrachtet ? F.Fokus : F.Mark, F.Grund);
     }
   // Each step's direction: an arrowhead at the node it reaches.
   for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
@@ -372,13 +392,16 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     const TBildKnoten& K = Bild_.Knoten[i];
     const QPointF& Mitte = L.Knoten[i];
-    const bool Hervor = K.Start || K.Ungerade;
+    // A class fills the disc from its palette, its number written in it;
+    // the start keeps its ring.
+    const bool Hervor = (K.Start || K.Ungerade) && K.Farbe == 0;
     QPen Rand(K.Stueck > 0 ? StueckFarbe(K.Stueck, F.Grund) : Hervor ? F.Mark : F.Linie,
               K.Stueck > 0 ? 1.8 * Strich : Strich);
     if (K.Stueck > 0 && !StueckStriche(K.Stueck).isEmpty()) Rand.setDashPattern(StueckStriche(K.Stueck));
     Maler.setPen(Rand);
-    Maler.setBrush(Hervor ? F.Mark : K.Besucht ? F.Blass : F.Fuellung);
+    Maler.setBrush(K.Farbe > 0 ? Klassenfarbe(K.Farbe) : Hervor ? F.Mark : K.Besucht ? F.Blass : F.Fuellung);
     Maler.drawEllipse(Mitte, L.Radius, L.Radius);
+    if (K.Ausgezeichnet) RauteMalen(Maler, Mitte, L.Radius, 1.2 * Strich, QPen(F.Mark, 1.5 * Strich));
     if (K.Start) {
       Maler.setPen(QPen(F.Mark, Strich));
       Maler.setBrush(Qt::NoBrush);
@@ -398,10 +421,9 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
       Maler.setBrush(Qt::NoBrush);
       Maler.drawEllipse(Mitte, L.Radius + 1.5 * Strich, L.Radius + 1.5 * Strich);
     }
-    Maler.setFont(Dick);
-    Maler.setPen(Hervor ? F.MarkText : F.Linie);
-    Maler.drawText(QRectF(Mitte - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)), Qt::AlignCenter,
-                   K.Name);
+    Maler.setPen(K.Farbe > 0 ? Klassenschrift(K.Farbe) : Hervor ? F.MarkText : F.Linie);
+    ScheibeBeschriften(Maler, QRectF(Mitte - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)), K.Name,
+                       K.Farbe, Dick);
     Maler.setFont(font());
     if (K.Besucht && !Hervor) HakenMalen(Maler, Mitte, L.Radius, F);
   }
@@ -416,6 +438,20 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
                                               : F.Linie,
                 0);
     if (!K.Schritte.isEmpty()) AbzeichenMalen(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), F);
+  }
+  // A value's direction (a flow) as an arrowhead beside its label; an edge
+  // of a cut with two bars across its line.
+  for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
+    const TBildKante& K = Bild_.Kanten[e];
+    if (K.Richtung != 0) {
+      Maler.setPen(Qt::NoPen);
+      Maler.setBrush(K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie);
+      Maler.drawPolygon(Wertpfeil(L.Kanten[e].Pfad, L.Kanten[e].Gewicht, K.Richtung > 0, 2.5 * Strich + 4));
+    }
+    if (K.Geschnitten) {
+      Maler.setPen(QPen(F.Fokus, Strich, Qt::SolidLine, Qt::FlatCap));
+      SchnittMalen(Maler, L.Kanten[e].Pfad, L.Kanten[e].Frei, 1.6 * L.Radius);
+    }
   }
   // A node's value (a length) beside its disc, away from the middle.
   const QRectF Sichtbar = Ansicht_.inverted().mapRect(Satz.Teile.Raum).adjusted(1, 1, -1, -1);
@@ -474,8 +510,8 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
                    Leerhinweis);
   }
   if (!Satz.Legende.isEmpty())
-    LegendeMalen(Maler, QRectF(Satz.Teile.Seite.topLeft(), Satz.Teile.Seite.size()), Satz.Legende, Masse,
-                 Satz.Teile.Daneben, F);
+    LegendeMalen(Maler, QRectF(Satz.Teile.Seite.topLeft(), Satz.Teile.Seite.size()), Satz.Legende, Bild_.Namen,
+                 Masse, Satz.Teile.Daneben, F);
   for (qsizetype z = 0; z < Unten.Zeilen.size(); ++z) {
     const bool Meldung = z < Fett;
     Maler.setPen(Meldung ? F.Text : F.Linie);

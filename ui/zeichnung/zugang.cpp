@@ -61,7 +61,6 @@ class TZeichnungZugang final : public QAccessibleWidget {
   [[nodiscard]] int indexOfChild(const QAccessibleInterface* Kind) const override;
   [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override;
   [[nodiscard]] QAccessibleInterface* focusChild() const override;
-  [[nodiscard]] QString text(QAccessible::Text Art) const override;
 
   /// The items follow the drawing; the bus hears what changed.
   void Abgleichen();
@@ -76,19 +75,10 @@ class TZeichnungZugang final : public QAccessibleWidget {
   /// which is no longer a drawing when the interface goes.
   const QObject* Schluessel_;
   mutable std::vector<QAccessible::Id> Kinder_;
-  /// What the bus was last told: the names, the selection, the lines.
+  /// What the bus was last told: the names and the selection.
   std::vector<QString> Namen_;
   qsizetype Auswahl_ = -1;
-  QString Zeilen_;
 };
-
-/// What the drawing says besides its items: the hint of an empty drawing,
-/// then the lines of its column.
-[[nodiscard]] QString Beschreibung(const TZeichnung& Z) {
-  QStringList Zeilen = Z.Hinweise();
-  if (Z.Bild().Knoten.isEmpty()) Zeilen.prepend(TZeichnung::Leerhinweis);
-  return Zeilen.join(u'\n');
-}
 
 /// The interfaces made so far, by drawing: only those can be out of date.
 QHash<const QObject*, TZeichnungZugang*>& Zugaenge() {
@@ -106,7 +96,6 @@ TZeichnungZugang::TZeichnungZugang(TZeichnung* Zeichnung)
   Zugaenge().insert(Zeichnung, this);
   for (qsizetype i = 0; i < Teile(); ++i) Namen_.push_back(Name(i));
   Auswahl_ = Gewaehlt();
-  Zeilen_ = Beschreibung(*Zeichnung);
 }
 
 TZeichnungZugang::~TZeichnungZugang() {
@@ -158,12 +147,6 @@ QAccessibleInterface* TZeichnungZugang::focusChild() const {
   return i >= 0 ? Teil(i) : nullptr;
 }
 
-QString TZeichnungZugang::text(QAccessible::Text Art) const {
-  // The lines of the column say what the marks mean and what went wrong.
-  if (Art == QAccessible::Description) return Beschreibung(Zeichnung());
-  return QAccessibleWidget::text(Art);
-}
-
 QString TZeichnungZugang::Name(qsizetype i) const {
   const TBild& B = Zeichnung().Bild();
   return i < B.Knoten.size() ? KnotenName(B, i) : KantenName(B, i - B.Knoten.size());
@@ -201,10 +184,6 @@ void TZeichnungZugang::Abgleichen() {
       QAccessible::updateAccessibility(&Ereignis);
       if (Zeichnung().hasFocus()) Melden(Neu, QAccessible::Focus);
     }
-  }
-  if (QString Zeilen = Beschreibung(Zeichnung()); Zeilen != Zeilen_) {
-    Zeilen_ = std::move(Zeilen);
-    Melden(this, QAccessible::DescriptionChanged);
   }
 }
 
@@ -276,6 +255,13 @@ void ZugangAbgleichen(const TZeichnung& Zeichnung) {
 QString KnotenName(const TBild& Bild, qsizetype Knoten) {
   const TBildKnoten& K = Bild.Knoten[Knoten];
   QStringList Teile{QStringLiteral("Knoten %1").arg(K.Name)};
+  if (K.Farbe > 0) {
+    // "Seite Nr." gives "Seite 2".
+    QString Klasse = Markenname(Marke::Farbe, Bild.Namen);
+    if (Klasse.endsWith(QLatin1String(" Nr."))) Klasse.chop(4);
+    Teile << QStringLiteral("%1 %2").arg(Klasse).arg(K.Farbe);
+  }
+  if (K.Ausgezeichnet) Teile << Markenname(Marke::AusgezeichneterKnoten, Bild.Namen);
   if (K.Start) Teile << QStringLiteral("Start");
   if (K.Ungerade) Teile << QStringLiteral("ungerade Zahl von Kantenenden");
   if (K.Stueck > 0) Teile << QStringLiteral("Stück %1").arg(K.Stueck);
@@ -293,6 +279,11 @@ QString KantenName(const TBild& Bild, qsizetype Kante) {
   if (!K.Schritte.isEmpty())
     Teile << (K.Schritte.size() == 1 ? QStringLiteral("Schritt %1") : QStringLiteral("Schritte %1"))
                  .arg(SchrittText(K.Schritte));
+  if (K.Richtung != 0)
+    Teile << QStringLiteral("Fluss von %1 nach %2")
+                 .arg(Bild.Knoten[K.Richtung > 0 ? K.Von : K.Nach].Name, Bild.Knoten[K.Richtung > 0 ? K.Nach : K.Von].Name);
+  if (K.Geschnitten) Teile << Markenname(Marke::Schnitt, Bild.Namen);
+  if (K.Ausgezeichnet) Teile << Markenname(Marke::AusgezeichneteKante, Bild.Namen);
   if (K.Betrachtet) Teile << QStringLiteral("betrachtete Kante");
   if (K.Kandidat) Teile << QStringLiteral("Kandidat");
   if (K.Rundreise) Teile << QStringLiteral("Rundreise");

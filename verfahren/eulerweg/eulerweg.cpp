@@ -179,9 +179,9 @@ TEulerweg Finde(const TGraph& G, Melden M) {
 }
 
 constexpr std::array<std::string_view, 7> Ablauf{
-    "zähle an jedem Zeichen die Kantenenden (eine Schleife zählt zwei)",
-    "wenn mehr als zwei Zeichen ungerade sind oder die Kanten nicht zusammenhängen: kein Eulerweg, halt",
-    "v := das erste ungerade Zeichen, ohne ungerade der Anfang von „Finde Eulerkreis“",
+    "zähle an jedem Knoten die Kantenenden (eine Schleife zählt zwei)",
+    "wenn mehr als zwei Knoten ungerade sind oder die Kanten nicht zusammenhängen: kein Eulerweg, halt",
+    "v := der erste ungerade Knoten, ohne ungerade der Anfang von „Finde Eulerkreis“",
     "wiederhole:",
     "  wenn an v eine Kante unbenutzt ist: gehe die mit der höchsten Nummer entlang, v := ihr anderes Ende",
     "  sonst, wenn der offene Weg Schritte hat: sein letzter Schritt u→v kommt vorn an den fertigen Teil, v := u",
@@ -193,11 +193,11 @@ std::string PruefungsSatz(const TGraph& G, const TEulerwegSchritt& S) {
     case Befund::OhneKanten:
       return "Der Graph hat keine Kanten: der Eulerweg ist leer.";
     case Befund::Offen:
-      return "Genau zwei Zeichen haben eine ungerade Anzahl von Kantenenden, " + Zeichen(S.Von) + " und " +
+      return "Genau zwei Knoten haben eine ungerade Anzahl von Kantenenden, " + Zeichen(S.Von) + " und " +
              Zeichen(S.Nach) + ", und alle Kanten hängen zusammen: es gibt einen Eulerweg, er führt von " +
              Zeichen(S.Von) + " nach " + Zeichen(S.Nach) + ".";
     case Befund::Kreis:
-      return "Jedes Zeichen hat eine gerade Anzahl von Kantenenden, und alle Kanten hängen zusammen: es gibt einen "
+      return "Jeder Knoten hat eine gerade Anzahl von Kantenenden, und alle Kanten hängen zusammen: es gibt einen "
              "Eulerweg, und er ist ein Kreis.";
     case Befund::Keiner:
       break;
@@ -241,10 +241,10 @@ Ergebnis EulerwegErgebnis(const TGraph& G, const TEulerweg& W) {
   E.Schritte = SchritteNachZeichen(G, W.Liste, W.Kanten);
   if (W.Liste.Anzahl == 0) return E;
   if (W.Geschlossen)
-    E.Hinweise.emplace_back("Kein Zeichen hat eine ungerade Anzahl von Kantenenden: der Eulerweg ist ein Kreis");
+    E.Hinweise.emplace_back("Kein Knoten hat eine ungerade Anzahl von Kantenenden: der Eulerweg ist ein Kreis");
   else
     E.Hinweise.push_back("Der Eulerweg führt von " + Zeichen(W.Ungerade[0]) + " nach " + Zeichen(W.Ungerade[1]) +
-                         ", den beiden Zeichen mit ungerader Anzahl von Kantenenden");
+                         ", den beiden Knoten mit ungerader Anzahl von Kantenenden");
   return E;
 }
 
@@ -275,9 +275,9 @@ std::string TEulerwegSchritte::Satz(const TGraph& G, const Schritt& S, const Zus
     case Art::Beginn:
       switch (S.Anfang) {
         case Start::UngeradeGelistet:
-          return "Der Weg beginnt bei " + A + ", dem ersten ungeraden Zeichen der Knotenliste.";
+          return "Der Weg beginnt bei " + A + ", dem ersten ungeraden Knoten der Knotenliste.";
         case Start::UngeradeUngelistet:
-          return "Kein ungerades Zeichen steht in der Knotenliste: der Weg beginnt bei " + A +
+          return "Kein ungerader Knoten steht in der Knotenliste: der Weg beginnt bei " + A +
                  ", dem ersten ungeraden Ende in der Kantenliste.";
         case Start::KreisGelistet:
           return "Der Weg beginnt bei " + A + ", dem ersten Knoten der Liste mit einer Kante, wie „Finde Eulerkreis“.";
@@ -355,5 +355,30 @@ void PruefeEulerweg(const TGraph& G, const Ergebnis& E, TPruefung& P) {
     GRAPHEN_PRUEFE(P, Ende != Anfang && Erwartet.Enden[Code(Ende)] % 2 != 0);
   }
 }
+
+namespace {
+
+[[nodiscard]] TEulerGezeigt EulerwegGezeigt(const TGraph& G) {
+  TEulerGezeigt Gezeigt;
+  Gezeigt.Was = "Eulerweg";
+  const TEulerweg W = Eulerweg(G);
+  if (!W.Existiert) {
+    Gezeigt.KeinLauf = EulerwegText(W);
+    return Gezeigt;
+  }
+  Gezeigt.Weg = SchritteNachZeichen(G, W.Liste, W.Kanten);
+  Gezeigt.Saetze = KantenSaetze<TEulerwegSchritte>(G);
+  if (W.Ungerade.size() == 2) Gezeigt.Anfaenge = W.Ungerade;
+  Gezeigt.Startregel =
+      W.Geschlossen ? "Ohne ungerades Zeichen beginnt das Verfahren wie „Finde Eulerkreis“ beim ersten Knoten der "
+                      "Liste, an dem eine Kante liegt."
+                    : "Das Verfahren beginnt beim ersten Zeichen mit ungerader Anzahl von Kantenenden, zuerst in der "
+                      "Knotenliste gesucht.";
+  return Gezeigt;
+}
+
+}  // namespace
+
+TEulerwegRichter::TEulerwegRichter(const TGraph& G, TReihenfolge R) : TKantenwegRichter(G, R, EulerwegGezeigt(G)) {}
 
 }  // namespace graphen

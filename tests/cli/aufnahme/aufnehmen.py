@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Records what graphen-cli prints (standard output, standard error, exit
 code) for every command on a fixed set of inputs: the fuzz corpus, the
-graphs of the tests and a few hundred random graphs, always the same ones.
+graphs of the tests and a few hundred random graphs, always the same ones;
+and the steps of the Euler path on the graphs of the tests.
 
     tests/cli/aufnahme/aufnehmen.py build/graphen-cli > tests/cli/aufnahme/erwartet.txt
 
@@ -125,6 +126,9 @@ def main():
         eingaben[name] = ein
         for befehl in woerter:
             aufrufe.append(("%s/%s" % (name, befehl), [befehl], name))
+    # The sentences of the Euler path, step by step, on the fixed graphs.
+    for name in sorted(feste_graphen()):
+        aufrufe.append(("%s/schritte-eulerweg" % name, ["schritte", "eulerweg"], name))
     aufrufe += [
         ("beispiel", ["beispiel"], None),
         ("hilfe", ["--help"], None),

@@ -49,6 +49,7 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include "ui/dokument/ablage.h"
 #include "ui/fenster/TForm1.h"
 #include "ui/fenster/dialoge.h"
 #include "ui/spieler/spieler.h"
@@ -178,6 +179,15 @@ class Affe {
     QFile Leer(QDir(Ordner).filePath(QStringLiteral("leer.txt")));
     (void)Leer.open(QIODevice::WriteOnly);
     QDir(Ordner).mkdir(QStringLiteral("ordner"));
+    // A graph kept by a window before, for "Zuletzt geschlossenen Graphen
+    // öffnen"; this window's is kept beside it as it changes.
+    const QString Zustand = QDir(Ordner).filePath(QStringLiteral("zustand"));
+    QDir(Ordner).mkdir(QStringLiteral("zustand"));
+    QFile Vorher(AblageDatei(Zustand));
+    if (Vorher.open(QIODevice::WriteOnly))
+      Vorher.write(AlsBytes({{QStringLiteral("A\n\u00C4\n\U0001F600"), QStringLiteral("AB,zwei\n\nA\u00C4,3")}, {}}));
+    Vorher.close();
+    Form_.Behalten(Zustand);
   }
 
   /// One random action; Welche names it.

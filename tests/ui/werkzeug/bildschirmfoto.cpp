@@ -9,6 +9,7 @@
 // (MI_TSP) or one of these, with points in the drawing's pixels:
 //   klick:X,Y  doppel:X,Y  ziehe:X1,Y1,X2,Y2  tippe:TEXT  taste:Return|Escape|Delete
 //   fokus:NAME (the control of that object name takes the focus)
+// --klein shrinks the window to its minimum size before the picture.
 // --schritte shows the player with the steps of the command WORT
 // (graphen-cli's word: tsp) on the lists, at STELLE: a step number, "ende",
 // "rundreise" (the first round trip found) or "beste" (the last new best).
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
   QStringList Schritte;
   QString Wort;
   QString Stelle;
+  bool Klein = false;
   for (qsizetype i = 2; i < Argumente.size(); ++i) {
     if (Argumente[i] == QLatin1String("--knoten") && i + 1 < Argumente.size())
       Form.findChild<QPlainTextEdit*>(QStringLiteral("M_Knoten"))->setPlainText(Zeilen(Argumente[++i]));
@@ -152,6 +154,8 @@ int main(int argc, char** argv) {
       Dialoge.Wahl = Argumente[++i].toInt();
     else if (Argumente[i] == QLatin1String("--palette") && i + 1 < Argumente.size())
       ++i;  // set above, before the window is made
+    else if (Argumente[i] == QLatin1String("--klein"))
+      Klein = true;
     else if (Argumente[i] == QLatin1String("--schritte") && i + 2 < Argumente.size()) {
       Wort = Argumente[++i];
       Stelle = Argumente[++i];
@@ -187,6 +191,7 @@ int main(int argc, char** argv) {
         Spieler.Gehe(Stelle.toULongLong());
       std::printf("%s\n%s\n", Spieler.Zaehlertext().toUtf8().constData(), Spieler.Satztext().toUtf8().constData());
     }
+    if (Klein) Form.resize(Form.minimumSize());
     QTimer::singleShot(400, &Form, [&] {
       Form.grab().save(Argumente[1]);
       QApplication::quit();
