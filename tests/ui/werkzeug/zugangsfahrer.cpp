@@ -8,10 +8,13 @@
 //   fokus        gives the drawing the focus
 //   schritte:W   shows the player with the steps of command W at step 2
 //   weiter       the player's next step
+//   tasten:TEXT  types TEXT into the drawing, then Enter (a move while
+//                an exercise runs)
 //
 // Message boxes are not shown; their texts go to standard error.
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
@@ -56,6 +59,13 @@ bool Ausfuehren(graphen::TForm1& Form, const QString& Zeile) {
     Form.SpielerZeigen(true);
     Form.Spieler().Lade(*Befehl, Form.GraphEinlesen());
     Form.Spieler().Gehe(2);
+  } else if (Zeile.startsWith(QLatin1String("tasten:"))) {
+    for (const QChar c : Wert) {
+      QKeyEvent Druck(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(&Zeichnung, &Druck);
+    }
+    QKeyEvent Ende(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&Zeichnung, &Ende);
   } else if (Zeile == QLatin1String("weiter")) {
     Form.Spieler().Gehe(Form.Spieler().Position() + 1);
   } else if (auto* Eintrag = Form.findChild<QAction*>(Zeile)) {

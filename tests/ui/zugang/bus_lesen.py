@@ -7,7 +7,8 @@ FAHRER is the test driver (tests/ui/werkzeug/zugangsfahrer.cpp). It runs on
 an X display and a D-Bus session of their own (tests/ui/zugang/mit-bus);
 this script starts it with Qt's accessibility switched on, has it run
 commands, and checks the drawing's nodes and edges, their names, roles and
-states, and what the bus says when they change. Every wait is bounded; the
+states, and what the bus says when they change: the items, the lines beside
+the graph, the player's sentence and an exercise's verdict. Every wait is bounded; the
 driver is ended whatever happens.
 """
 import os
@@ -184,6 +185,13 @@ def main():
         namen = [t[0] for t in kinder(zeichnung)]
         pruefe(sum("aktueller Knoten" in n for n in namen) == 1, f"ein aktueller Knoten: {namen[:6]}")
         pruefe(any(n.startswith("Knoten") and "markiert" in n for n in namen), f"markiert: {namen[:6]}")
+        # An exercise: the verdict on a move is told as it changes.
+        fahrer.tu("MI_Ueben_breitensuche")
+        hoere(fahrer, "tasten:AB", ["object:property-change:accessible-description",
+                                    "object:property-change:accessible-name"],
+              lambda art, name, rolle: name == "Urteil")
+        urteil = warte(lambda: suche(app, lambda o: o.name == "Urteil"), "das Urteil")
+        pruefe(urteil.description[:1] in ("\u2713", "\u2717"), f"Urteil: {urteil.description!r}")
         print("Zugang über den Bus: in Ordnung")
     finally:
         fahrer.ende()
