@@ -1,5 +1,6 @@
 // The drawing beside the lists: where nodes and edges go, what a command
 // marks on them, how it follows the lists, how it looks and how it is saved.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -1145,6 +1146,30 @@ class ZeichnungTest : public QObject {
       QVERIFY2(QLineF(W.center(), Kreuzung).length() > std::hypot(W.width(), W.height()),
                qPrintable(QString::number(e)));
     }
+  }
+
+  // An empty drawing says how to begin, on the screen and to a screen
+  // reader; with a node the hint is gone.
+  void leerhinweis() {
+    TZeichnung Z;
+    Z.resize(430, 345);
+    Z.Zeige(Graph(QString(), QString()));
+    QVERIFY(TZeichnung::Leerhinweis.startsWith(QStringLiteral("Klicke in die Zeichnung")));
+    QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(&Z);
+    QCOMPARE(Zugang->text(QAccessible::Description), TZeichnung::Leerhinweis);
+    QCOMPARE(Zugang->childCount(), 0);
+    // Painted: grey text in the middle of the graph's part.
+    const QImage Bild = Gemalt(Z);
+    const QRectF Raum = Z.Graphraum();
+    int Schrift = 0;
+    for (int x = int(Raum.left()) + 10; x < int(Raum.right()) - 10; ++x)
+      for (int y = int(Raum.center().y()) - 30; y < int(Raum.center().y()) + 30; ++y)
+        Schrift += Abstand(Bild.pixelColor(x, y), Z.palette().color(QPalette::Base)) > 100 ? 1 : 0;
+    QVERIFY2(Schrift > 100, qPrintable(QString::number(Schrift)));
+    Z.Zeige(Graph(QStringLiteral("A"), QString()));
+    QVERIFY(!Zugang->text(QAccessible::Description).contains(TZeichnung::Leerhinweis));
+    QCOMPARE(Zugang->childCount(), 1);
+    QCOMPARE(Zugang->child(0)->text(QAccessible::Name), QStringLiteral("Knoten A"));
   }
 
   void k10Beschriftung_data() {
