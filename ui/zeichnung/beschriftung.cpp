@@ -232,8 +232,11 @@ class Beschrifter {
       P.Mit = TKasten(R.adjusted(-1, -1, 1, 1));
       P.Strafe = A * 0.004 * static_cast<qreal>(i);
       P.Fest = 4 * (A - Schnittflaeche(TKasten(R), FlaechenKasten_));
-      for (const QPointF& X : Kreuzungen)
-        if (const qreal d = QLineF(Orte[i], X).length(); d < Nah) P.Fest += 2 * A * (1 - d / Nah);
+      for (const QPointF& X : Kreuzungen) {
+        const QPointF v = Orte[i] - X;
+        if (std::abs(v.x()) >= Nah || std::abs(v.y()) >= Nah) continue;
+        if (const qreal d = std::hypot(v.x(), v.y()); d < Nah) P.Fest += 2 * A * (1 - d / Nah);
+      }
       P.KnotenAb = static_cast<int>(KnotenTeile_.size());
       for (const QPointF& K : Knoten_)
         if (AufKnoten(R, K)) KnotenTeile_.push_back(A + Flaecheninhalt(R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_))));
@@ -582,12 +585,13 @@ namespace {
 /// The points where the line of each edge crosses the line of another edge
 /// that shares no node with it.
 [[nodiscard]] QList<QList<QPointF>> Kreuzungspunkte(const TBild& Bild, const QList<TVerlauf>& Verlaeufe) {
-  // Each line as a few straight pieces: enough to find where two cross.
+  // Each line as a few straight pieces: enough to find near where two
+  // cross, which is all a label needs to keep away from.
   QList<QPolygonF> Zuege;
   QList<QRectF> Umrisse;
   for (const TVerlauf& V : Verlaeufe) {
     QPolygonF Zug;
-    const int Stuecke = V.Pfad.elementCount() == 2 ? 1 : 12;
+    const int Stuecke = V.Pfad.elementCount() == 2 ? 1 : 6;
     for (int i = 0; i <= Stuecke; ++i) Zug << V.Bahn.Punkt(static_cast<qreal>(i) / Stuecke);
     Zuege << Zug;
     Umrisse << Zug.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
@@ -601,9 +605,13 @@ namespace {
       if (!Umrisse[e].intersects(Umrisse[f])) continue;
       for (qsizetype i = 1; i < Zuege[e].size(); ++i)
         for (qsizetype j = 1; j < Zuege[f].size(); ++j) {
+          const QPointF &a = Zuege[e][i - 1], &b = Zuege[e][i], &c = Zuege[f][j - 1], &d = Zuege[f][j];
+          // Pieces whose boxes do not meet cannot cross.
+          if (std::max(a.x(), b.x()) < std::min(c.x(), d.x()) || std::max(c.x(), d.x()) < std::min(a.x(), b.x()) ||
+              std::max(a.y(), b.y()) < std::min(c.y(), d.y()) || std::max(c.y(), d.y()) < std::min(a.y(), b.y()))
+            continue;
           QPointF X;
-          if (QLineF(Zuege[e][i - 1], Zuege[e][i]).intersects(QLineF(Zuege[f][j - 1], Zuege[f][j]), &X) ==
-              QLineF::BoundedIntersection) {
+          if (QLineF(a, b).intersects(QLineF(c, d), &X) == QLineF::BoundedIntersection) {
             Punkte[e] << X;
             Punkte[f] << X;
           }
