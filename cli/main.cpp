@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/austausch.h"
+#include "cli/klasse.h"
 #include "cli/rahmen.h"
 #include "cli/zufall.h"
 #include "graph/ausgabe.h"
@@ -70,6 +71,7 @@ std::string Hilfe() {
   Zeile("", Rest);
   Text += graphen::cli::AustauschHilfe();
   Text += graphen::cli::ZufallHilfe();
+  Text += graphen::cli::KlassenHilfe();
   Text += '\n';
   Zeile("--help", "diese Hilfe");
   Zeile("--version", "die Version");
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (graphen::cli::IstAustausch(Name)) return graphen::cli::Austausch({argv + 1, argv + argc});
+  if (graphen::cli::IstKlasse(Name)) return graphen::cli::Klasse({argv + 1, argv + argc});
   if (Name == "zufall") return graphen::cli::Zufall({argv + 2, argv + argc});
   if (Name == "schritte") {
     if (argc < 3) return Falsch("schritte: Befehl fehlt");

@@ -1,0 +1,321 @@
+#include "klasse/fragen.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "graph/ansicht.h"
+#include "graph/textform.h"
+#include "graph/zeichensatz.h"
+#include "verfahren/dijkstra/dijkstra.h"
+#include "verfahren/existenz/existenz.h"
+
+namespace graphen {
+
+namespace {
+
+constexpr std::string_view Komma = "getrennt durch Komma und Leerzeichen (etwa „AB, BC“)";
+constexpr std::string_view Strich = "getrennt durch „-“ (etwa „AB-BC-CA“)";
+
+/// How a command's answer is written and which answer counts where there
+/// are several: the order in which the command takes neighbours and ties.
+std::string Schreibweise(const TBefehl& B) {
+  const std::string_view W = B.Wort;
+  const std::string Nachbarn =
+      " Die Nachbarn eines Knotens kommen in der Reihenfolge der Knotenliste an die Reihe; ist ein Stück fertig, "
+      "geht es beim ersten noch nicht erreichten Knoten weiter.";
+  if (W == "tiefensuche" || W == "tiefensuche-stack" || W == "breitensuche")
+    return "Schreibe die Kanten in der Reihenfolge, in der sie Knoten entdecken, den entdeckenden Knoten zuerst, " +
+           std::string(Komma) + "." + Nachbarn;
+  if (W == "eulerkreis")
+    return "Schreibe den Kreis als Folge seiner Kanten in Laufrichtung, " + std::string(Strich) +
+           ". Er beginnt beim ersten Knoten der Knotenliste, an dem eine Kante endet, und nimmt jeweils die unbenutzte "
+           "Kante, die in der Kantenliste am weitesten unten steht; kommt er nicht weiter, wird der Weg bisher um "
+           "einen Schritt gedreht. Gibt es keinen Eulerkreis, antworte „Nein, es gibt keinen Eulerkreis!“.";
+  if (W == "eulerweg")
+    return "Schreibe den Weg als Folge seiner Kanten in Laufrichtung, " + std::string(Strich) +
+           ". Er beginnt beim ersten Knoten ungeraden Grades (ohne solche beim ersten Knoten der Knotenliste, an dem "
+           "eine Kante endet) und nimmt jeweils die unbenutzte Kante, die in der Kantenliste am weitesten unten "
+           "steht; bleibt er stecken, geht er zurück bis zu einem Knoten mit unbenutzter Kante und von dort weiter "
+           "(Hierholzer). Gibt es keinen Eulerweg, antworte „Nein, es gibt keinen Eulerweg!“.";
+  if (W == "hamilton")
+    return "Schreibe die Rundreise als Folge ihrer Kanten in Laufrichtung, " + std::string(Strich) +
+           ". Gesucht wird ab dem ersten Knoten, die Nachbarn in der Reihenfolge der Knotenliste; es zählt die "
+           "letzte Rundreise, die diese Suche findet. Gibt es keine, antworte „Es gibt keinen Hamiltonkreis“.";
+  if (W == "prim")
+    return "Schreibe die Kanten in der Reihenfolge, in der sie in den Baum kommen, den Knoten im Baum zuerst, " +
+           std::string(Komma) +
+           ", ohne das Gesamtgewicht. Bei gleichem Gewicht kommt der neue Knoten zuerst, der in der Knotenliste "
+           "früher steht.";
+  if (W == "kruskal")
+    return "Schreibe die Kanten in der Reihenfolge, in der sie aufgenommen werden, jede mit dem Knoten zuerst, der "
+           "in der Knotenliste früher steht, " +
+           std::string(Komma) +
+           ", ohne das Gesamtgewicht. Bei gleichem Gewicht kommt die Kante zuerst, deren Knoten in der Knotenliste "
+           "früher stehen.";
+  return {};
+}
+
+/// The command a learner typically confuses with B, or nullptr.
+const TBefehl* Verwechslung(const TBefehl& B) {
+  const std::string_view W = B.Wort;
+  if (W == "tiefensuche" || W == "tiefensuche-stack") return BefehlZumWort("breitensuche");
+  if (W == "breitensuche") return BefehlZumWort("tiefensuche");
+  if (W == "prim") return BefehlZumWort("kruskal");
+  if (W == "kruskal") return BefehlZumWort("prim");
+  return nullptr;
+}
+
+std::string Zahltext(std::int64_t Zahl) { return std::to_string(Zahl); }
+
+/// The nodes of odd degree, by node number in list order.
+std::vector<int> UngeradeKnoten(const TGraph& G, const TEulerBefund& Befund) {
+  std::vector<int> Ungerade;
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (Befund.Enden[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0) Ungerade.push_back(i);
+  return Ungerade;
+}
+
+std::string Namen(const TGraph& G, const std::vector<int>& Knoten) {
+  std::vector<std::string> Teile;
+  for (const int k : Knoten) Teile.push_back(Name(G, k));
+  return Aufzaehlung(Teile);
+}
+
+std::string UngeradeUrteil(const TGraph& G, const std::vector<int>& Knoten) {
+  return "Nein, " + Namen(G, Knoten) + (Knoten.size() == 1 ? " hat" : " haben") + " ungeraden Grad";
+}
+
+constexpr std::string_view Zerfallen = "Nein, der Graph hängt nicht zusammen";
+
+/// The verdict's answers: the right one first, then those that are false
+/// for the graph, each with what the learner is told.
+std::vector<TAntwort> Urteile(const TGraph& G) {
+  const TEulerBefund Befund = EulerBefund(G);
+  const std::vector<int> Ungerade = UngeradeKnoten(G, Befund);
+  const auto Grad = [&](int k) { return Befund.Enden[static_cast<unsigned char>(G.Knoten[k])]; };
+  std::vector<TAntwort> A;
+  const std::string Richtig = EulerUrteil(G);
+  std::string Warum;
+  if (Richtig == "Ja")
+    Warum = "Richtig: jeder Knoten hat geraden Grad, und die Kanten hängen zusammen.";
+  else if (!Ungerade.empty())
+    Warum = "Richtig: an " + Namen(G, Ungerade) + " enden ungerade viele Kanten; ein Eulerkreis verlässt jeden "
+            "Knoten so oft, wie er ihn betritt.";
+  else
+    Warum = "Richtig: jeder Knoten hat geraden Grad, aber die Kanten zerfallen in " + std::to_string(Befund.Stuecke) +
+            " Stücke, und kein geschlossener Weg kommt von einem zum anderen.";
+  A.push_back({Richtig, 100, Warum});
+  if (Richtig != "Ja")
+    A.push_back({"Ja", 0,
+                 Ungerade.empty() ? "Nicht alle Kanten hängen zusammen." : "Nicht jeder Knoten hat geraden Grad."});
+  if (Befund.Stuecke <= 1)
+    A.push_back({std::string(Zerfallen), 0, "Die Kanten hängen zusammen: von jeder kommt man zu jeder anderen."});
+  // A claim of odd degree that names a node of even degree.
+  std::vector<int> Gerade;
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (Grad(i) % 2 == 0) Gerade.push_back(i);
+  if (!Gerade.empty() && G.AnzahlKnoten >= 2) {
+    std::vector<int> Paar{Gerade.front(), !Ungerade.empty() ? Ungerade.front()
+                                          : Gerade.size() > 1 ? Gerade[1]
+                                                              : 0};
+    if (Paar[1] == 0) Paar.pop_back();
+    std::sort(Paar.begin(), Paar.end());
+    A.push_back({UngeradeUrteil(G, Paar), 0,
+                 Name(G, Gerade.front()) + " hat geraden Grad (" + std::to_string(Grad(Gerade.front())) + ")."});
+  }
+  return A;
+}
+
+/// The order in which a traversal's result visits the nodes: node 1, and
+/// each node as a step discovers it or the walk starts afresh there.
+std::vector<int> Besuchsfolge(const TGraph& G, const Ergebnis& E) {
+  std::vector<int> Folge;
+  const auto Hinzu = [&Folge](int k) {
+    if (k != 0 && std::find(Folge.begin(), Folge.end(), k) == Folge.end()) Folge.push_back(k);
+  };
+  if (G.AnzahlKnoten >= 1) Hinzu(1);
+  const int n = static_cast<int>(E.Schritte.size());
+  for (int s = 1; s <= n + 1; ++s) {
+    for (const TNeuanfang& N : E.Neuanfaenge)
+      if (N.Schritt == s || (s == n + 1 && N.Schritt > n)) Hinzu(N.Knoten);
+    if (s > n) break;
+    Hinzu(E.Schritte[static_cast<std::size_t>(s - 1)].VonKnoten);
+    Hinzu(E.Schritte[static_cast<std::size_t>(s - 1)].NachKnoten);
+  }
+  for (int k = 1; k <= G.AnzahlKnoten; ++k) Hinzu(k);
+  return Folge;
+}
+
+/// The weight of the tree or forest a spanning-tree command found.
+std::int64_t Baumgewicht(const TGraph& G, const Ergebnis& E) {
+  std::int64_t Summe = 0;
+  for (const TSchritt& S : E.Schritte)
+    if (S.Kante >= 1 && S.Kante <= G.AnzahlKanten) Summe += G.Kanten[S.Kante].Gewicht;
+  return Summe;
+}
+
+/// The node whose distance the question on shortest paths asks for: the
+/// farthest one that a path from node 1 reaches, the later in the list on
+/// a tie; node 1 itself when no other is reached.
+int Zielknoten(const TGraph& G) {
+  const TKuerzesteWege W = Dijkstra(G);
+  int Ziel = G.AnzahlKnoten >= 1 ? 1 : 0;
+  for (int k = 2; k <= G.AnzahlKnoten; ++k)
+    if (W.Erreicht[k] && W.Laenge[k] >= W.Laenge[Ziel]) Ziel = k;
+  return Ziel;
+}
+
+void Kurzfrage(TFrage& F, const TBefehl& B, const TGraph& G) {
+  F.Aufgabe = AufgabeText(B, G);
+  F.Eingabe = Schreibweise(B);
+  const std::string Richtig = Kurzantwort(F.Loesung.Text);
+  F.Antworten.push_back({Richtig, 100, "Richtig."});
+  if (const TBefehl* V = Verwechslung(B)) {
+    const std::string Falsch = Kurzantwort(V->Ausfuehren(G).Text);
+    if (Falsch != Richtig) F.Antworten.push_back({Falsch, 0, FalscheAntwortGrund(B, G, Falsch, *V)});
+  }
+}
+
+void Zahlfrage(TFrage& F, const TBefehl& B, const TGraph& G) {
+  const std::string Erster = G.AnzahlKnoten >= 1 ? Name(G, 1) : "dem ersten Knoten";
+  const std::string_view W = B.Wort;
+  if (W == "tsp") {
+    F.Aufgabe = "Wie lang ist eine kürzeste Rundreise ab " + Erster + ", die jeden Knoten genau einmal besucht?";
+    F.Eingabe = "Gib die Länge als ganze Zahl an; gibt es keine Rundreise, gib 0 ein.";
+    const std::int64_t Laenge = F.Loesung.Laenge.value_or(0);
+    F.Antworten.push_back({Zahltext(Laenge), 100, "Richtig."});
+    const std::optional<std::int64_t> Gierig = GierigeRundreise(G);
+    if (Gierig && *Gierig != Laenge)
+      F.Antworten.push_back(
+          {Zahltext(*Gierig), 0,
+           "So lang ist die Rundreise, die von " + Erster +
+               " aus immer zum nächsten noch nicht besuchten Knoten geht. Diese gierige Wahl findet nicht immer die "
+               "kürzeste Rundreise: hier gibt es eine kürzere."});
+  } else if (W == "dijkstra") {
+    const int Ziel = Zielknoten(G);
+    F.Aufgabe = "Wie lang ist ein kürzester Weg von " + Erster + " nach " + Name(G, Ziel) + "?";
+    F.Eingabe = "Gib die Länge als ganze Zahl an.";
+    F.Antworten.push_back({Zahltext(Dijkstra(G).Laenge[Ziel]), 100, "Richtig."});
+  } else {
+    F.Aufgabe = "Wie groß ist das Gesamtgewicht eines minimalen Spannbaums (hängt der Graph nicht zusammen: eines "
+                "minimalen aufspannenden Waldes)?";
+    F.Eingabe = "Gib das Gesamtgewicht als ganze Zahl an.";
+    F.Antworten.push_back({Zahltext(Baumgewicht(G, F.Loesung)), 100, "Richtig."});
+  }
+}
+
+}  // namespace
+
+std::vector<TFrage> Fragensatz(const TSatzWahl& Satz) {
+  std::vector<TFrage> Fragen;
+  for (const TBefehl* B : Satz.Befehle) {
+    int Nummer = 0;
+    for (const TAufgabengraph& A : Aufgabengraphen(Satz, *B, true))
+      Fragen.push_back(Frage(*B, TypFuer(Satz, *B), A.Graph, A.Startwert, ++Nummer, Satz.Anzahl));
+  }
+  return Fragen;
+}
+
+std::string Kurzantwort(const std::string& Text) {
+  std::string Zeile = Text.substr(0, Text.find('\n'));
+  while (!Zeile.empty() && (Zeile.back() == ' ' || Zeile.back() == ',' || Zeile.back() == '-' || Zeile.back() == '\r'))
+    Zeile.pop_back();
+  return Zeile;
+}
+
+std::string FalscheAntwortGrund(const TBefehl& B, const TGraph& G, const std::string& /*Antwort*/,
+                                const TBefehl& Verwechselt) {
+  const std::string Erster = G.AnzahlKnoten >= 1 ? Name(G, 1) : "dem ersten Knoten";
+  const std::string_view W = B.Wort;
+  const std::string Das = "Das ist das Ergebnis von „" + std::string(Verwechselt.Titel) + "“. ";
+  if (W == "tiefensuche" || W == "tiefensuche-stack")
+    return Das + "Die Breitensuche entdeckt erst alle Nachbarn eines Knotens, bevor sie weitergeht; die Tiefensuche "
+                 "geht vom zuletzt entdeckten Knoten aus weiter in die Tiefe.";
+  if (W == "breitensuche")
+    return Das + "Die Tiefensuche geht vom zuletzt entdeckten Knoten aus weiter in die Tiefe; die Breitensuche "
+                 "entdeckt erst alle Nachbarn eines Knotens, bevor sie zum nächsten Knoten der Schlange geht.";
+  if (W == "kruskal")
+    return Das + "Prim lässt einen Baum von " + Erster +
+           " aus wachsen; Kruskal nimmt die Kanten nach aufsteigendem Gewicht, wo immer sie liegen, und verwirft "
+           "nur die, die einen Kreis schließen würden.";
+  if (W == "prim")
+    return Das + "Kruskal nimmt die Kanten nach aufsteigendem Gewicht, wo immer sie liegen; Prim lässt einen Baum "
+                 "von " + Erster + " aus wachsen und nimmt jeweils die leichteste Kante, die aus ihm herausführt.";
+  return Das;
+}
+
+std::optional<std::int64_t> GierigeRundreise(const TGraph& G) {
+  const int n = G.AnzahlKnoten;
+  if (n < 2) return std::nullopt;
+  TAdjazenzmatrix M;
+  G.BildeAdjazenzmatrix(M);
+  Feld<bool, MaxKnoten> Besucht{};
+  Besucht[1] = true;
+  int Hier = 1;
+  std::int64_t Laenge = 0;
+  for (int Schritt = 1; Schritt < n; ++Schritt) {
+    int Naechster = 0;
+    for (int j = 1; j <= n; ++j)
+      if (!Besucht[j] && IstNutzbar(M[Hier][j]) && (Naechster == 0 || M[Hier][j] < M[Hier][Naechster])) Naechster = j;
+    if (Naechster == 0) return std::nullopt;
+    Laenge += M[Hier][Naechster];
+    Besucht[Naechster] = true;
+    Hier = Naechster;
+  }
+  if (!IstNutzbar(M[Hier][1])) return std::nullopt;
+  return Laenge + M[Hier][1];
+}
+
+std::string EulerUrteil(const TGraph& G) {
+  const TEulerBefund Befund = EulerBefund(G);
+  if (Existiert(Befund)) return "Ja";
+  const std::vector<int> Ungerade = UngeradeKnoten(G, Befund);
+  if (!Ungerade.empty()) return UngeradeUrteil(G, Ungerade);
+  return std::string(Zerfallen);
+}
+
+TFrage Frage(const TBefehl& B, Fragetyp Typ, const TGraph& G, std::int64_t Startwert, int Nummer, int Anzahl) {
+  TFrage F;
+  F.Typ = Typ;
+  F.Befehl = &B;
+  F.Graph = G;
+  F.Startwert = Startwert;
+  F.Name = std::string(B.Titel) + " " + std::to_string(Nummer) + " von " + std::to_string(Anzahl) + " (Startwert " +
+           std::to_string(Startwert) + ")";
+  F.Loesung = B.Ausfuehren(G);
+  F.LoesungText = F.Loesung.Text;
+  for (const std::string& Zeile : F.Loesung.Hinweise) F.LoesungText += "\n" + Zeile;
+  const std::string Erster = G.AnzahlKnoten >= 1 ? Name(G, 1) : "dem ersten Knoten";
+  switch (Typ) {
+    case Fragetyp::Kurzantwort:
+      Kurzfrage(F, B, G);
+      break;
+    case Fragetyp::Zahl:
+      Zahlfrage(F, B, G);
+      break;
+    case Fragetyp::Auswahl:
+      F.Aufgabe = "Hat der Graph einen Eulerkreis?";
+      F.Eingabe = "Wähle die Antwort mit der richtigen Begründung.";
+      F.Antworten = Urteile(G);
+      break;
+    case Fragetyp::Markieren:
+      F.Aufgabe = "Welche Knoten haben ungeraden Grad, an welchen enden also ungerade viele Kanten?";
+      F.Eingabe = "Ziehe auf jeden solchen Knoten eine Marke „ungerade“.";
+      F.Markieren = UngeradeKnoten(G, EulerBefund(G));
+      F.Marke = "ungerade";
+      F.LoesungText = "Ungeraden Grad haben " + Namen(G, F.Markieren) + ".\n" + F.LoesungText;
+      break;
+    case Fragetyp::Reihenfolge: {
+      F.Aufgabe = "Bringe die Knoten in die Reihenfolge, in der „" + std::string(B.Titel) + "“ ab " + Erster +
+                  " sie besucht.";
+      F.Eingabe = "Die Nachbarn eines Knotens kommen in der Reihenfolge der Knotenliste an die Reihe; ist ein Stück "
+                  "fertig, geht es beim ersten noch nicht erreichten Knoten weiter.";
+      int Platz = 0;
+      for (const int k : Besuchsfolge(G, F.Loesung)) F.Antworten.push_back({Name(G, k), ++Platz, {}});
+      break;
+    }
+  }
+  return F;
+}
+
+}  // namespace graphen
