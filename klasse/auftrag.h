@@ -69,15 +69,15 @@ struct TAufgabengraph {
 /// What a teacher chooses for a set of sheets or questions.
 struct TSatzWahl {
   /// The commands: one for sheets, one or more for questions.
-  std::vector<const TBefehl*> Befehle;
+  std::vector<const TBefehl*> Befehle = {};
   /// Sheets or questions per command.
   int Anzahl = 30;
   /// The graphs' nodes, edges, weights and parallel edges; their kind only
   /// when ArtGewaehlt, else each command's Vorgabeart.
-  TZufallsWahl Wahl;
+  TZufallsWahl Wahl = {};
   bool ArtGewaehlt = false;
   /// The questions' type; each command's default when empty.
-  std::optional<Fragetyp> Typ;
+  std::optional<Fragetyp> Typ = std::nullopt;
   std::int64_t Startwert = 0;
   /// The solutions of the sheets after the last sheet instead of after each.
   bool LoesungenAmEnde = false;

@@ -53,6 +53,12 @@ class Aufzeichner final : public IDialoge {
   /// cancelled), and what it proposed each time.
   std::deque<std::optional<TZufallsAuftrag>> Zufallsantworten;
   QList<TZufallsAuftrag> Zufallsvorschlaege;
+  /// The same for the dialogs "Arbeitsblatt" and "Als Moodle-Fragen
+  /// exportieren".
+  std::deque<std::optional<TKlassenAuftrag>> Blattantworten;
+  QList<TKlassenAuftrag> Blattvorschlaege;
+  std::deque<std::optional<TKlassenAuftrag>> Moodleantworten;
+  QList<TKlassenAuftrag> Moodlevorschlaege;
 
   void ShowMessage(QWidget& /*Fenster*/, const QString& Text) override { Meldungen << Text; }
   bool Execute(QPrintDialog& Dialog) override { return Drucken ? Drucken(Dialog) : false; }
@@ -67,12 +73,13 @@ class Aufzeichner final : public IDialoge {
     return Wahl;
   }
   bool Zufallsgraph(QWidget& /*Fenster*/, TZufallsAuftrag& Auftrag) override {
-    Zufallsvorschlaege << Auftrag;
-    if (Zufallsantworten.empty()) return false;
-    const std::optional<TZufallsAuftrag> Antwort = Zufallsantworten.front();
-    Zufallsantworten.pop_front();
-    if (Antwort) Auftrag = *Antwort;
-    return Antwort.has_value();
+    return Antworten_(Zufallsantworten, Zufallsvorschlaege, Auftrag);
+  }
+  bool Arbeitsblatt(QWidget& /*Fenster*/, TKlassenAuftrag& Auftrag) override {
+    return Antworten_(Blattantworten, Blattvorschlaege, Auftrag);
+  }
+  bool MoodleFragen(QWidget& /*Fenster*/, TKlassenAuftrag& Auftrag) override {
+    return Antworten_(Moodleantworten, Moodlevorschlaege, Auftrag);
   }
   void ShowError(QWidget& Fenster, const QString& Text) override {
     Fehler << Text;
@@ -90,6 +97,19 @@ class Aufzeichner final : public IDialoge {
     const Antwort A = std::move(Antworten.front());
     Antworten.pop_front();
     return A(Dialog);
+  }
+
+ private:
+  /// A dialog of options: records the proposal, answers with the next
+  /// planned answer (nothing: cancelled).
+  template <class T>
+  static bool Antworten_(std::deque<std::optional<T>>& Plan, QList<T>& Vorschlaege, T& Auftrag) {
+    Vorschlaege << Auftrag;
+    if (Plan.empty()) return false;
+    const std::optional<T> Antwort = Plan.front();
+    Plan.pop_front();
+    if (Antwort) Auftrag = *Antwort;
+    return Antwort.has_value();
   }
 };
 

@@ -5,7 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "graph/fehler.h"
+#include "klasse/fragen.h"
 #include "ui/fenster/TForm1.h"
+#include "ui/klasse/moodle.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung/zeichnung.h"
 #include "ui_TForm1.h"
@@ -27,6 +30,9 @@ void TForm1::AustauschMenue() {
       NeuerEintrag(Austausch, QStringLiteral("MI_Import_") + Utf8AlsText(F.Wort),
                    QStringLiteral("Importieren aus %1...").arg(Utf8AlsText(F.Name)),
                    [this, &F] { MI_ImportierenClick(F); });
+  Austausch.addSeparator();
+  NeuerEintrag(Austausch, QStringLiteral("MI_Moodle"), QStringLiteral("Als Moodle-Fragen exportieren..."),
+               [this] { MI_MoodleClick(); });
 }
 
 /// Saves what the drawing shows, marks included. A failed write keeps the
@@ -70,6 +76,23 @@ void TForm1::MI_ImportierenClick(const TFormat& F) {
   Rahmen([this, &F] {
     const std::optional<QString> Datei = DateiWaehlen(FormatDialog(F, QFileDialog::AcceptOpen));
     if (Datei) Dokument_.GraphGelesen(Importieren(F, PfadAlsBytes(*Datei)));
+  });
+}
+
+/// The options stay for the next time; each question's name carries the
+/// start value of its graph.
+void TForm1::MI_MoodleClick() {
+  Rahmen([this] {
+    TKlassenAuftrag Auftrag = Moodleauftrag_;
+    if (!Dialoge_.MoodleFragen(*this, Auftrag)) return;
+    if (Auftrag.Zufaellig) Auftrag.Satz.Startwert = NeuerStartwert();
+    Moodleauftrag_ = Auftrag;
+    if (const std::optional<std::string> Warum = SatzUnmoeglich(Auftrag.Satz, true))
+      throw Fehler(Fehlerart::Inhalt, *Warum);
+    const std::optional<QString> Datei = DateiWaehlen(MD);
+    if (!Datei) return;
+    Ablegen(QStringLiteral("Die Moodle-Datei"), *Datei,
+            MoodleXml(Fragensatz(Auftrag.Satz), Kategorie(Auftrag.Satz.Befehle), ui->PB_Zeichnung->font()));
   });
 }
 

@@ -11,39 +11,10 @@
 #include <QVBoxLayout>
 
 #include "ui/fenster/dialoge.h"
+#include "ui/fenster/formular.h"
 #include "ui/zeichen.h"
 
 namespace graphen {
-
-namespace {
-
-/// A spin box for Von..Bis, named for the screen reader.
-QSpinBox* Zahlfeld(QWidget& Eltern, const QString& Name, int Von, int Bis, int Wert) {
-  auto* Feld = new QSpinBox(&Eltern);
-  Feld->setObjectName(Name);
-  Feld->setRange(Von, Bis);
-  Feld->setValue(Wert);
-  return Feld;
-}
-
-/// A row of the form: the label (with its key, Alt and the underlined
-/// letter) before the field, which carries the label's words as its name.
-void Zeile(QFormLayout& Form, const QString& Beschriftung, QWidget* Feld, QWidget* Daneben = nullptr) {
-  auto* Etikett = new QLabel(Beschriftung, Form.parentWidget());
-  Etikett->setBuddy(Feld);
-  QString Name = Beschriftung;
-  Feld->setAccessibleName(Name.remove(u'&').remove(u':'));
-  if (Daneben == nullptr) {
-    Form.addRow(Etikett, Feld);
-    return;
-  }
-  auto* Reihe = new QHBoxLayout;
-  Reihe->addWidget(Feld, 1);
-  Reihe->addWidget(Daneben);
-  Form.addRow(Etikett, Reihe);
-}
-
-}  // namespace
 
 TZufallsDialog::TZufallsDialog(const TZufallsAuftrag& Vorschlag, QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("Zufallsgraph"));
