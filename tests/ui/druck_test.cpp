@@ -89,14 +89,11 @@ class DruckTest : public QObject {
     QTemporaryDir Ordner;
     Fenster F;
     const QString Datei = Ordner.filePath(QStringLiteral("blatt.pdf"));
-    // The choice offers every command that has a task; TSP is the ninth.
-    F.Dialoge.Wahlen.push_back(std::nullopt);
+    // Cancelled: no file dialog.
+    F.Dialoge.Blattantworten.push_back(std::nullopt);
     F.Klick("MI_Arbeitsblatt");
     QCOMPARE(F.Dialoge.Geoeffnet.size(), 0);
-    QVERIFY(F.Dialoge.Fragen.front().endsWith(QStringLiteral("Hamilton, TSP")) ||
-            F.Dialoge.Fragen.front().contains(QStringLiteral("TSP, ")));
-    const int Tsp = static_cast<int>(F.Dialoge.Fragen.front().section(QStringLiteral(": "), 1).split(QStringLiteral(", ")).indexOf(QStringLiteral("TSP")));
-    F.Dialoge.Wahlen.push_back(Tsp);
+    F.Dialoge.Blattantworten.push_back(Satz({"tsp"}));
     F.Dialoge.Antworten.push_back(Waehle(Datei));
     F.Klick("MI_Arbeitsblatt");
     QCOMPARE(F.Dialoge.Fehler, QStringList());
@@ -105,10 +102,34 @@ class DruckTest : public QObject {
     QVERIFY(Aufgabe.contains(QStringLiteral("Bestimme eine Rundreise minimaler Länge ab A.")));
     QVERIFY(Aufgabe.contains(QStringLiteral("Liste der Kanten:")));
     QVERIFY(!Aufgabe.contains(QStringLiteral("AB-BC-CE-EF-FD-DA-")));
+    QVERIFY(!Aufgabe.contains(QStringLiteral("Blatt 1 von")));
     const QString Loesung = PdfText(Datei, 2);
     QVERIFY(Loesung.contains(QStringLiteral("Lösung: TSP")));
     QVERIFY(Loesung.contains(QStringLiteral("AB-BC-CE-EF-FD-DA-")));
     QVERIFY(Loesung.contains(QStringLiteral("Länge 37")));
+    // The next time the dialog proposes the command chosen.
+    F.Klick("MI_Arbeitsblatt");
+    QCOMPARE(F.Dialoge.Blattvorschlaege.back(), Satz({"tsp"}));
+  }
+
+  // The matrix's task gives the empty grid, the nodes as its headers, and
+  // says what the diagonal and "---" hold; the solution fills it.
+  void matrixblatt() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    const QString Datei = Ordner.filePath(QStringLiteral("matrix.pdf"));
+    F.Dialoge.Blattantworten.push_back(Satz({"adjazenzmatrix"}));
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Arbeitsblatt");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    const QString Aufgabe = PdfText(Datei, 1).simplified();
+    QVERIFY2(Aufgabe.contains(QStringLiteral("Auf der Diagonale steht 0, „---“ bedeutet: keine Kante.")),
+             qPrintable(Aufgabe));
+    // Headers A..F across and down, no cell filled.
+    QVERIFY2(Aufgabe.contains(QStringLiteral("A B C D E F")), qPrintable(Aufgabe));
+    QVERIFY(!Aufgabe.contains(QStringLiteral("--- ---")));
+    const QString Loesung = PdfText(Datei, 2).simplified();
+    QVERIFY2(Loesung.contains(QStringLiteral("--- ---")), qPrintable(Loesung));
   }
 
   void exportUndImport() {

@@ -113,6 +113,20 @@ class Aufzeichner final : public IDialoge {
   }
 };
 
+/// A set of exercises on the commands with these words: a worksheet on the
+/// graph in the lists, or with Anzahl a class's sheets or questions from
+/// the start value Startwert.
+inline TKlassenAuftrag Satz(std::initializer_list<std::string_view> Woerter, int Anzahl = 0,
+                            std::int64_t Startwert = 0) {
+  TKlassenAuftrag A;
+  for (const std::string_view W : Woerter) A.Satz.Befehle.push_back(&Befehl(W));
+  A.Klasse = Anzahl > 0;
+  A.Satz.Anzahl = std::max(Anzahl, 1);
+  A.Zufaellig = false;
+  A.Satz.Startwert = Startwert;
+  return A;
+}
+
 /// The user picks Datei and confirms.
 inline Aufzeichner::Antwort Waehle(const QString& Datei) {
   return [Datei](QFileDialog& Dialog) {
