@@ -122,7 +122,9 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
     try {
       DateiErsetzen(A.Datei, std::string_view(Inhalt.constData(), static_cast<std::size_t>(Inhalt.size())));
     } catch (const Fehler& F) {
-      std::cerr << Name << "„" << A.Datei << "“ lässt sich nicht schreiben: " << Fehlertext(F, Anzeige::Meldung)
+      if (F.Art() != Fehlerart::System) throw;
+      std::cerr << Name << MitPunkt("„" + A.Datei + "“ lässt sich nicht schreiben: " +
+                                    (F.Grund().empty() ? F.Meldung() : F.Grund()))
                 << '\n';
       return 1;
     }

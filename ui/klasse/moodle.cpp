@@ -221,7 +221,10 @@ TFragebild Fragebild(const TGraph& G, const Ergebnis* Marken, const QFont& Schri
   }
   QBuffer Puffer(&Bild.Png);
   Puffer.open(QIODevice::WriteOnly);
-  if (!Pixel.save(&Puffer, "PNG")) Bild.Png.clear();
+  // A palette of 256 colours: a third of the bytes, and libpng writes it
+  // without trying a filter for every row.
+  if (!Pixel.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(&Puffer, "PNG"))
+    Bild.Png.clear();
   for (qsizetype i = 0; i < Zeichnung.Bild().Knoten.size(); ++i) {
     const QRectF Kasten = Zeichnung.KnotenKasten(i);
     Bild.Orte << Kasten.center();
