@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QMenuBar>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -210,5 +211,16 @@ struct Fenster {
 /// The example graph's lists as the window opens with them.
 inline const QString BeispielKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
 inline const QString BeispielKanten = QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10\n");
+
+/// The design's five menus stand first, with their captions; the menus
+/// of the menu bar in order.
+inline QList<QAction*> EntwurfsmenuesZuerst(const Fenster& F) {
+  const QList<QAction*> Oben = F.Form.menuBar()->actions();
+  const QStringList Entwurf{"Datei", "Eulerkreis", "Darstellung als...", "Traversierung", "Rundreiseproblem"};
+  for (int i = 0; i < Entwurf.size(); ++i)
+    if (Oben.value(i) == nullptr || Oben[i]->menu()->title() != Entwurf[i])
+      QTest::qFail(qPrintable(QStringLiteral("Menü %1 ist nicht „%2“").arg(i).arg(Entwurf[i])), __FILE__, __LINE__);
+  return Oben;
+}
 
 }  // namespace graphen::test

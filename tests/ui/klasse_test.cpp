@@ -69,9 +69,7 @@ class KlasseTest : public QObject {
   // menus stay first.
   void menue() {
     Fenster F;
-    const QList<QAction*> Oben = F.Form.menuBar()->actions();
-    const QStringList Entwurf{"Datei", "Eulerkreis", "Darstellung als...", "Traversierung", "Rundreiseproblem"};
-    for (int i = 0; i < Entwurf.size(); ++i) QCOMPARE(Oben[i]->menu()->title(), Entwurf[i]);
+    EntwurfsmenuesZuerst(F);
     const QAction* Moodle = F.Form.findChild<QAction*>(QStringLiteral("MI_Moodle"));
     QVERIFY(Moodle != nullptr);
     QCOMPARE(Moodle->text(), QStringLiteral("Als Moodle-Fragen exportieren..."));

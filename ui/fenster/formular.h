@@ -3,11 +3,19 @@
 // names the field for a screen reader.
 #pragma once
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QString>
+#include <QVBoxLayout>
+#include <optional>
+#include <string>
+
+#include "ui/zeichen.h"
 
 namespace graphen {
 
@@ -36,6 +44,41 @@ inline void Zeile(QFormLayout& Form, const QString& Beschriftung, QWidget* Feld,
   Reihe->addWidget(Feld, 1);
   Reihe->addWidget(Daneben);
   Form.addRow(Etikett, Reihe);
+}
+
+/// The foot of an options dialog: the line that says why nothing fits the
+/// fields, and OK and Cancel.
+struct TFuss {
+  QLabel* Grund;
+  QDialogButtonBox* Knoepfe;
+};
+
+/// Lays out Dialog: the form, below it the line of the reason (named
+/// "Grund"; a screen reader reads it out when it changes), then OK and
+/// Cancel (named "Knoepfe"), with room for a reason of two lines.
+inline TFuss FormMitFuss(QDialog& Dialog, QFormLayout* Form) {
+  TFuss Fuss{new QLabel(&Dialog), new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog)};
+  Fuss.Grund->setObjectName(QStringLiteral("Grund"));
+  Fuss.Grund->setWordWrap(true);
+  Fuss.Knoepfe->setObjectName(QStringLiteral("Knoepfe"));
+  QObject::connect(Fuss.Knoepfe, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+  QObject::connect(Fuss.Knoepfe, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+  Dialog.setMinimumWidth(Dialog.fontMetrics().averageCharWidth() * 64);
+  auto* Ganz = new QVBoxLayout(&Dialog);
+  Ganz->addLayout(Form);
+  Ganz->addWidget(Fuss.Grund);
+  Ganz->addWidget(Fuss.Knoepfe);
+  return Fuss;
+}
+
+/// Why nothing fits the fields (UTF-8), or nothing: the reason stands below
+/// them, and OK can be pressed only without one; OK says why it cannot.
+inline void GrundZeigen(const TFuss& Fuss, const std::optional<std::string>& Warum) {
+  Fuss.Grund->setText(Warum ? Utf8AlsText(*Warum) : QString());
+  Fuss.Grund->setVisible(Warum.has_value());
+  QPushButton& Ok = *Fuss.Knoepfe->button(QDialogButtonBox::Ok);
+  Ok.setEnabled(!Warum);
+  Ok.setAccessibleDescription(Fuss.Grund->text());
 }
 
 }  // namespace graphen

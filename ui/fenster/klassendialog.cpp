@@ -104,20 +104,7 @@ TKlassenDialog::TKlassenDialog(Zweck Wofuer, const TKlassenAuftrag& Vorschlag, Q
     Form->addRow(QString(), AmEnde_);
   }
 
-  // Why no set fits: a screen reader reads it out when it changes.
-  Grund_ = new QLabel(this);
-  Grund_->setObjectName(QStringLiteral("Grund"));
-  Grund_->setWordWrap(true);
-  Knoepfe_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  Knoepfe_->setObjectName(QStringLiteral("Knoepfe"));
-  connect(Knoepfe_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Knoepfe_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-  setMinimumWidth(fontMetrics().averageCharWidth() * 64);
-  auto* Ganz = new QVBoxLayout(this);
-  Ganz->addLayout(Form);
-  Ganz->addWidget(Grund_);
-  Ganz->addWidget(Knoepfe_);
+  Fuss_ = FormMitFuss(*this, Form);
 
   for (QSpinBox* Feld : {Anzahl_, Startwert_}) connect(Feld, &QSpinBox::valueChanged, this, &TKlassenDialog::Pruefen);
   for (QCheckBox* Feld : {Klasse_, Zufaellig_, AmEnde_})
@@ -163,12 +150,7 @@ void TKlassenDialog::Pruefen() {
     Warum = SatzUnmoeglich(A.Satz, Moodle);
   else if (A.Satz.Befehle.empty())
     Warum = "Es ist kein Befehl gewählt.";
-  Grund_->setText(Warum ? Utf8AlsText(*Warum) : QString());
-  Grund_->setVisible(Warum.has_value());
-  // OK says why it cannot be pressed.
-  QPushButton& Ok = *Knoepfe_->button(QDialogButtonBox::Ok);
-  Ok.setEnabled(!Warum);
-  Ok.setAccessibleDescription(Grund_->text());
+  GrundZeigen(Fuss_, Warum);
 }
 
 }  // namespace graphen

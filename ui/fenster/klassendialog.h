@@ -8,11 +8,10 @@
 #include <QDialog>
 
 #include "klasse/auftrag.h"
+#include "ui/fenster/formular.h"
 
 class QCheckBox;
 class QComboBox;
-class QDialogButtonBox;
-class QLabel;
 class QListWidget;
 class QSpinBox;
 
@@ -58,8 +57,7 @@ class TKlassenDialog final : public QDialog {
   QSpinBox* Startwert_ = nullptr;
   QCheckBox* Zufaellig_ = nullptr;
   QCheckBox* AmEnde_ = nullptr;
-  QLabel* Grund_ = nullptr;
-  QDialogButtonBox* Knoepfe_ = nullptr;
+  TFuss Fuss_{};
 };
 
 }  // namespace graphen
