@@ -16,7 +16,9 @@
 #include <QTest>
 
 #include "fenster.h"
+#include "klasse/fragen.h"
 #include "ui/fenster/klassendialog.h"
+#include "ui/klasse/moodle.h"
 
 using namespace graphen;
 using namespace graphen::test;
@@ -144,6 +146,21 @@ class KlasseTest : public QObject {
     QVERIFY(Text.contains(QStringLiteral("<text>Prüfe Existenz 1 von 2 (Startwert %1)</text>").arg(Startwert)));
     QVERIFY(Text.contains(
         QStringLiteral("<text>Minimaler Spannbaum (Prim) 2 von 2 (Startwert %1)</text>").arg((Startwert + 1) % 2147483648)));
+  }
+
+  // The file is told after each question how far it is, and stops when
+  // told to: then there are no bytes to write.
+  void fortschritt() {
+    const TSatzWahl Satz{.Befehle = {&Befehl("dijkstra")}, .Anzahl = 3, .Startwert = 5};
+    const std::vector<TFrage> Fragen = Fragensatz(Satz);
+    QList<QPair<int, int>> Gemeldet;
+    const QByteArray Ganz = MoodleXml(Fragen, Kategorie(Satz.Befehle), QFont(), [&](int Fertig, int Gesamt) {
+      Gemeldet << qMakePair(Fertig, Gesamt);
+      return true;
+    });
+    QCOMPARE(Gemeldet, (QList<QPair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    QCOMPARE(Ganz, MoodleXml(Fragen, Kategorie(Satz.Befehle), QFont()));
+    QVERIFY(MoodleXml(Fragen, Kategorie(Satz.Befehle), QFont(), [](int Fertig, int) { return Fertig < 2; }).isEmpty());
   }
 
   // What no set fits: the reason in the error box, no file dialog, the

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 
 #include "graph/fehler.h"
 #include "klasse/fragen.h"
@@ -91,8 +92,22 @@ void TForm1::MI_MoodleClick() {
       throw Fehler(Fehlerart::Inhalt, *Warum);
     const std::optional<QString> Datei = DateiWaehlen(MD);
     if (!Datei) return;
-    Ablegen(QStringLiteral("Die Moodle-Datei"), *Datei,
-            MoodleXml(Fragensatz(Auftrag.Satz), Kategorie(Auftrag.Satz.Befehle), ui->PB_Zeichnung->font()));
+    // Thousands of questions take a minute: the window says how far it is,
+    // and "Abbrechen" stops it before anything is written.
+    QProgressDialog Fortschritt(QStringLiteral("Die Moodle-Fragen werden gezeichnet..."), QStringLiteral("Abbrechen"),
+                                0, 1, this);
+    Fortschritt.setWindowTitle(QStringLiteral("Als Moodle-Fragen exportieren"));
+    Fortschritt.setWindowModality(Qt::WindowModal);
+    Fortschritt.setMinimumDuration(1000);
+    bool Abgebrochen = false;
+    const QByteArray Bytes = MoodleXml(Fragensatz(Auftrag.Satz), Kategorie(Auftrag.Satz.Befehle),
+                                       ui->PB_Zeichnung->font(), [&](int Fertig, int Gesamt) {
+                                         Fortschritt.setMaximum(Gesamt);
+                                         Fortschritt.setValue(Fertig);
+                                         Abgebrochen = Fortschritt.wasCanceled();
+                                         return !Abgebrochen;
+                                       });
+    if (!Abgebrochen) Ablegen(QStringLiteral("Die Moodle-Datei"), *Datei, Bytes);
   });
 }
 

@@ -239,7 +239,8 @@ QString Kategorie(const std::vector<const TBefehl*>& Befehle) {
   return QStringLiteral("Graphen: ") + Titel.join(QStringLiteral(", "));
 }
 
-QByteArray MoodleXml(const std::vector<TFrage>& Fragen, const QString& Name, const QFont& Schrift) {
+QByteArray MoodleXml(const std::vector<TFrage>& Fragen, const QString& Name, const QFont& Schrift,
+                     const TFortschritt& Weiter) {
   QByteArray Bytes;
   {
     TSchreiber S(Bytes);
@@ -252,8 +253,11 @@ QByteArray MoodleXml(const std::vector<TFrage>& Fragen, const QString& Name, con
     S.Text(QStringLiteral("category"), QStringLiteral("$course$/") + Name);
     X.writeEndElement();
     int Nummer = 0;
-    for (const TFrage& F : Fragen)
+    const auto Gesamt = static_cast<int>(Fragen.size());
+    for (const TFrage& F : Fragen) {
       if (!FrageSchreiben(S, F, ++Nummer, Schrift)) return {};
+      if (Weiter && !Weiter(Nummer, Gesamt)) return {};
+    }
     X.writeEndElement();
     X.writeEndDocument();
     if (X.hasError()) return {};

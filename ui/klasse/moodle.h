@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "graph/ergebnis.h"
@@ -35,8 +36,12 @@ struct TFragebild {
 /// The category's name: "Graphen: Tiefensuche, Breitensuche mit Queue".
 [[nodiscard]] QString Kategorie(const std::vector<const TBefehl*>& Befehle);
 
+/// Told after each question how many of how many are written; false stops.
+using TFortschritt = std::function<bool(int Fertig, int Gesamt)>;
+
 /// The questions as a Moodle XML file in UTF-8, under the category; empty
-/// when a picture cannot be made.
-[[nodiscard]] QByteArray MoodleXml(const std::vector<TFrage>& Fragen, const QString& Kategorie, const QFont& Schrift);
+/// when a picture cannot be made or Weiter stopped it.
+[[nodiscard]] QByteArray MoodleXml(const std::vector<TFrage>& Fragen, const QString& Kategorie, const QFont& Schrift,
+                                   const TFortschritt& Weiter = {});
 
 }  // namespace graphen
