@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "verfahren/katalog.h"
 #include "ui/fenster/TForm1.h"
@@ -156,6 +159,39 @@ void Fenster_Rundreise_K10(benchmark::State& State) {
   }
 }
 
+/// The processor time of this process, all its threads, in seconds.
+double Rechenzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Playing at the fastest speed for three seconds, as a learner would watch
+/// it: the share of a core the window keeps busy meanwhile, and the moves
+/// it painted per second.
+void Fenster_Spielen_K10(benchmark::State& State) {
+  Fenster& F = Eines();
+  constexpr int Dauer = 3000;
+  double Anteil = 0;
+  int Bilder = 0;
+  for (auto _ : State) {
+    F.Spieler->Gehe(1);
+    F.Spieler->SetzeTempo(static_cast<int>(graphen::TSpieler::Tempostufen().size()) - 1);
+    F.Malen();
+    const int GemaltVorher = F.Gemalt.Bilder;
+    const double Vorher = Rechenzeit();
+    QEventLoop Schleife;
+    QTimer::singleShot(Dauer, &Schleife, &QEventLoop::quit);
+    F.Spieler->Abspielen();
+    Schleife.exec();
+    F.Spieler->Anhalten();
+    Anteil = (Rechenzeit() - Vorher) / (Dauer / 1000.0);
+    Bilder = F.Gemalt.Bilder - GemaltVorher;
+  }
+  State.counters["Kern_Prozent"] = 100 * Anteil;
+  State.counters["Bilder_je_s"] = Bilder / (Dauer / 1000.0);
+}
+
 /// Keeping the whole run: the search with every step, the samples of its
 /// states, the first step shown; the memory it takes as a counter.
 void Fenster_Laden_K10(benchmark::State& State) {
@@ -175,6 +211,7 @@ BENCHMARK(Zeichnung_Malen_K10)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fenster_Schritt_K10_ohneMalen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fenster_Vor_K10)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fenster_Rundreise_K10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Fenster_Spielen_K10)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Fenster_Laden_K10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

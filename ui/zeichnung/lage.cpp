@@ -80,6 +80,7 @@ QList<TVerlauf> Verlaeufe(const TBild& Bild, const TKnotenplaetze& Plaetze, qrea
       const QPointF Richtung = Gedreht(Aussen, qDegreesToRadians(70.0 * E.Versatz));
       const QPointF Zentrum = a + Richtung * (r + 0.6 * rs);
       V.Pfad.addEllipse(Zentrum, rs, rs);
+      V.Bahn = TBahn(V.Pfad);
       for (const qreal Grad : {0.0, 60.0, -60.0, 110.0, -110.0})
         V.Beschriftung << Zentrum + Gedreht(Richtung, qDegreesToRadians(Grad)) * rs;
       for (const qreal Grad : {90.0, -90.0, 30.0, -30.0, 150.0, -150.0})
@@ -96,8 +97,9 @@ QList<TVerlauf> Verlaeufe(const TBild& Bild, const TKnotenplaetze& Plaetze, qrea
       } else {
         V.Pfad.lineTo(b);
       }
-      for (const qreal t : LinienOrte) V.Beschriftung << V.Pfad.pointAtPercent(t);
-      for (const qreal t : FreieOrte) V.Frei << V.Pfad.pointAtPercent(t);
+      V.Bahn = TBahn(V.Pfad);
+      for (const qreal t : LinienOrte) V.Beschriftung << V.Bahn.Punkt(t);
+      for (const qreal t : FreieOrte) V.Frei << V.Bahn.Punkt(t);
     }
     Alle << V;
   }
@@ -112,7 +114,7 @@ TLage LageBerechnen(const TBild& Bild, const QRectF& Flaeche, const QFontMetrics
   Lage.Mitte = Plaetze.Mitte;
   Lage.Kreis = Plaetze.Kreis;
   Lage.Knoten = Plaetze.Orte;
-  for (const TVerlauf& V : Linien) Lage.Kanten << TKantenLage{V.Pfad, {}, {}, {}};
+  for (const TVerlauf& V : Linien) Lage.Kanten << TKantenLage{V.Pfad, V.Bahn, {}, {}, {}};
   Beschriften(Bild, Linien, Flaeche, Masse, Lage);
   return Lage;
 }

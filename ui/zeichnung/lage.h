@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "ui/zeichnung/bahn.h"
 #include "ui/zeichnung/bild.h"
 
 namespace graphen {
@@ -16,6 +17,8 @@ namespace graphen {
 /// Where one edge lands on the surface.
 struct TKantenLage {
   QPainterPath Pfad;
+  /// The same line measured, for the points along it.
+  TBahn Bahn;
   /// The box of the weight label, centred on the line.
   QRectF Gewicht;
   /// The box of the step numbers; empty without steps.
@@ -51,6 +54,7 @@ struct TKnotenplaetze {
 /// (best first) and where the line's colour may show.
 struct TVerlauf {
   QPainterPath Pfad;
+  TBahn Bahn;
   QList<QPointF> Beschriftung;
   QList<QPointF> Frei;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/zeichnung/raster.h"
+
 namespace graphen {
 
 namespace {
@@ -85,14 +87,14 @@ TMarkenFarben MarkenFarben(const QColor& Grund, const QColor& Linie, const QColo
   return {Grund, Linie, Mark, MarkText, QColor(0xC2, 0x18, 0x5B), Gemischt(Mark, Grund, 0.6)};
 }
 
-QPolygonF Pfeilspitze(const QPainterPath& Pfad, bool ZumEnde, qreal Radius, qreal Laenge) {
-  const QPointF Anfang = Pfad.pointAtPercent(0);
-  const QPointF Ende = Pfad.pointAtPercent(1);
+QPolygonF Pfeilspitze(const TBahn& Bahn, bool ZumEnde, qreal Radius, qreal Laenge) {
+  const QPointF Anfang = Bahn.Punkt(0);
+  const QPointF Ende = Bahn.Punkt(1);
   QPointF Spitze;
   QPointF Richtung;
   if (QLineF(Anfang, Ende).length() < 0.5) {
-    Spitze = Pfad.pointAtPercent(0.5);
-    Richtung = Pfad.pointAtPercent(0.52) - Pfad.pointAtPercent(0.48);
+    Spitze = Bahn.Punkt(0.5);
+    Richtung = Bahn.Punkt(0.52) - Bahn.Punkt(0.48);
     if (!ZumEnde) Richtung = -Richtung;
   } else {
     // Where the path crosses the rim of the node it reaches, by halving.
@@ -101,10 +103,10 @@ QPolygonF Pfeilspitze(const QPainterPath& Pfad, bool ZumEnde, qreal Radius, qrea
     qreal Aussen = 0.5;
     for (int i = 0; i < 30; ++i) {
       const qreal t = (Innen + Aussen) / 2;
-      (QLineF(Pfad.pointAtPercent(t), Ziel).length() < Radius ? Innen : Aussen) = t;
+      (NaeherAls(Bahn.Punkt(t), Ziel, Radius) ? Innen : Aussen) = t;
     }
-    Spitze = Pfad.pointAtPercent(Aussen);
-    Richtung = Spitze - Pfad.pointAtPercent(std::clamp<qreal>(Aussen + (ZumEnde ? -0.02 : 0.02), 0, 1));
+    Spitze = Bahn.Punkt(Aussen);
+    Richtung = Spitze - Bahn.Punkt(std::clamp<qreal>(Aussen + (ZumEnde ? -0.02 : 0.02), 0, 1));
   }
   Richtung = Einheit(Richtung);
   const QPointF Quer(-Richtung.y(), Richtung.x());

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "ui/zeichnung/bahn.h"
 #include "ui/zeichnung/bild.h"
 
 class QPainter;
@@ -33,11 +34,11 @@ struct TMarkenFarben {
 [[nodiscard]] TMarkenFarben MarkenFarben(const QColor& Grund, const QColor& Linie, const QColor& Mark,
                                          const QColor& MarkText);
 
-/// The arrowhead of a step along Pfad that reaches the node at the path's
+/// The arrowhead of a step along the line Bahn that reaches the node at its
 /// end (ZumEnde) or at its start: its tip on the rim of that node's disc of
 /// the given Radius, Laenge long, pointing in walking direction. For a loop
-/// (a path that ends where it starts) the head sits halfway round.
-[[nodiscard]] QPolygonF Pfeilspitze(const QPainterPath& Pfad, bool ZumEnde, qreal Radius, qreal Laenge);
+/// (a line that ends where it starts) the head sits halfway round.
+[[nodiscard]] QPolygonF Pfeilspitze(const TBahn& Bahn, bool ZumEnde, qreal Radius, qreal Laenge);
 
 /// A badge of step numbers: a pill in the highlight colour, round at both
 /// ends, unlike the plain weight beside it.

@@ -140,10 +140,50 @@ void Beschriften(QPainter& Maler, const QRectF& Kasten, const QString& Text, con
 
 }  // namespace
 
+/// The lines below the graph and where everything lands, for one frame and
+/// one font.
+struct TZeichnung::TSatz {
+  QRectF Rahmen;
+  QFont Schrift;
+  /// The line height the font gives on the screen at the time: it follows
+  /// the screen's resolution, which the font itself does not name.
+  qreal Zeilenhoehe = 0;
+  Textblock Unten;
+  QRectF Flaeche;
+  TLage Lage;
+};
+
 TZeichnung::TZeichnung(QWidget* Parent) : QWidget(Parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
   setFocusPolicy(Qt::StrongFocus);
+}
+
+TZeichnung::~TZeichnung() = default;
+
+const TZeichnung::TSatz& TZeichnung::Gesetzt(const QRectF& Rahmen) const {
+  // The same frame to the last bit: QRectF's own comparison allows for
+  // rounding, the layout does not.
+  const auto Gleich = [](const QRectF& a, const QRectF& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+  };
+  const QFontMetricsF Masse(font());
+  if (!Satz_ || !Gleich(Satz_->Rahmen, Rahmen) || Satz_->Schrift != font() || Satz_->Zeilenhoehe != Masse.height()) {
+    auto Satz = std::make_unique<TSatz>();
+    Satz->Rahmen = Rahmen;
+    Satz->Schrift = font();
+    Satz->Zeilenhoehe = Masse.height();
+    Satz->Unten = TextblockSetzen(font(), Rahmen, Hinweise(), FetteZeilen());
+    Satz->Flaeche = GraphFlaeche(Rahmen, Satz->Unten, Bild_, Masse);
+    Satz->Lage = LageBerechnen(Bild_, Satz->Flaeche, Masse);
+    Satz_ = std::move(Satz);
+  }
+  return *Satz_;
+}
+
+void TZeichnung::Veraendert() {
+  Satz_.reset();
+  update();
 }
 
 TBild TZeichnung::Aufbauen(const TGraph& G, const Ergebnis* E) const {
@@ -159,7 +199,7 @@ void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
-  update();
+  Veraendert();
 }
 
 void TZeichnung::Zeige(const TGraph& G) { Zeigen(G, nullptr); }
@@ -173,7 +213,7 @@ void TZeichnung::ZeigeBild(const TGraph& G, TBild Bild) {
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
-  update();
+  Veraendert();
 }
 
 void TZeichnung::ZeigeFehler(const QString& Grund) {
@@ -181,17 +221,17 @@ void TZeichnung::ZeigeFehler(const QString& Grund) {
   Grund_ = Grund;
   Hinweis_.clear();
   Vermerk_.clear();
-  update();
+  Veraendert();
 }
 
 void TZeichnung::ZeigeHinweis(const QString& Text) {
   Hinweis_ = Text;
-  update();
+  Veraendert();
 }
 
 void TZeichnung::Vermerke(const QString& Zeile) {
   Vermerk_ = Zeile;
-  update();
+  Veraendert();
 }
 
 void TZeichnung::Wie(const TZeichnung& Vorbild) {
@@ -199,7 +239,7 @@ void TZeichnung::Wie(const TZeichnung& Vorbild) {
   Bild_ = Vorbild.Bild_;
   Grund_ = Vorbild.Grund_;
   Feste_ = Vorbild.Feste_;
-  update();
+  Veraendert();
 }
 
 qsizetype TZeichnung::FetteZeilen() const {
@@ -214,19 +254,9 @@ QStringList TZeichnung::Hinweise() const {
   return Zeilen + Bild_.Erklaerung + Bild_.Fehlende;
 }
 
-TLage TZeichnung::Lage(const QRectF& Rahmen) const {
-  const QFontMetricsF Masse(font());
-  const qsizetype Fett = FetteZeilen();
-  return LageBerechnen(Bild_, GraphFlaeche(Rahmen, TextblockSetzen(font(), Rahmen, Hinweise(), Fett), Bild_, Masse),
-                       Masse);
-}
+TLage TZeichnung::Lage() const { return Gesetzt(QRectF(rect())).Lage; }
 
-TLage TZeichnung::Lage() const { return Lage(QRectF(rect())); }
-
-QList<QRectF> TZeichnung::HinweisOrte() const {
-  const qsizetype Fett = FetteZeilen();
-  return TextblockSetzen(font(), QRectF(rect()), Hinweise(), Fett).Orte;
-}
+QList<QRectF> TZeichnung::HinweisOrte() const { return Gesetzt(QRectF(rect())).Unten.Orte; }
 
 QColor TZeichnung::Toenung(int Nummer) {
   // Mid-bright colours that read on light and on dark backgrounds alike.
@@ -242,9 +272,10 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
   const Farben F(palette(), IstVeraltet());
   const QFontMetricsF Masse(font());
   const qsizetype Fett = FetteZeilen();
-  const Textblock Unten = TextblockSetzen(font(), Rahmen, Hinweise(), Fett);
-  const QRectF Flaeche = GraphFlaeche(Rahmen, Unten, Bild_, Masse);
-  const TLage L = LageBerechnen(Bild_, Flaeche, Masse);
+  const TSatz& Satz = Gesetzt(Rahmen);
+  const Textblock& Unten = Satz.Unten;
+  const QRectF& Flaeche = Satz.Flaeche;
+  const TLage& L = Satz.Lage;
   const TMarkenFarben MF = MarkenFarben(F.Grund, F.Linie, F.Mark, F.MarkText);
 
   Maler.save();
@@ -303,7 +334,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     Maler.setBrush(Farbe(K));
     for (const bool Vorwaerts : {true, false})
       if (K.Vorwaerts.contains(Vorwaerts))
-        Maler.drawPolygon(Pfeilspitze(L.Kanten[e].Pfad, Vorwaerts, L.Radius + Strich, 4.5 * Strich + 4));
+        Maler.drawPolygon(Pfeilspitze(L.Kanten[e].Bahn, Vorwaerts, L.Radius + Strich, 4.5 * Strich + 4));
   }
   if (Bildschirm && Zug_ && Zug_->Von < L.Knoten.size()) {
     Maler.setPen(QPen(F.Mark, Strich, Qt::DashLine, Qt::RoundCap));
@@ -443,7 +474,7 @@ void TZeichnung::OrteZeigen(const TKnotenorte& Orte) {
   if (Kreis.Knoten.size() == Bild_.Knoten.size())
     for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) Bild_.Knoten[i].Ort = Kreis.Knoten[i].Ort;
   Feste_.Anwenden(Bild_);
-  update();
+  Veraendert();
 }
 
 void TZeichnung::Zoomen(qreal Faktor, QPointF Um) {
@@ -460,14 +491,14 @@ void TZeichnung::Einpassen() {
 }
 
 QPointF TZeichnung::ModellOrt(QPointF Punkt) const {
-  const TLage L = Lage();
+  const TLage& L = Gesetzt(QRectF(rect())).Lage;
   const QPointF p = Ansicht_.inverted().map(Punkt);
   if (L.Kreis <= 0) return {};
   return (p - L.Mitte) / L.Kreis;
 }
 
 qsizetype TZeichnung::KnotenBei(QPointF Punkt, qsizetype Ausser) const {
-  const TLage L = Lage();
+  const TLage& L = Gesetzt(QRectF(rect())).Lage;
   const QPointF p = Ansicht_.inverted().map(Punkt);
   for (qsizetype i = L.Knoten.size() - 1; i >= 0; --i)
     if (i != Ausser && QLineF(L.Knoten[i], p).length() <= L.Radius + 1) return i;
@@ -475,7 +506,7 @@ qsizetype TZeichnung::KnotenBei(QPointF Punkt, qsizetype Ausser) const {
 }
 
 qsizetype TZeichnung::KanteBei(QPointF Punkt) const {
-  const TLage L = Lage();
+  const TLage& L = Gesetzt(QRectF(rect())).Lage;
   const QPointF p = Ansicht_.inverted().map(Punkt);
   for (qsizetype e = L.Kanten.size() - 1; e >= 0; --e)
     if (AbstandZu(L.Kanten[e].Gewicht, p) <= 1) return e;
@@ -487,13 +518,13 @@ qsizetype TZeichnung::KanteBei(QPointF Punkt) const {
 }
 
 QRectF TZeichnung::GewichtsKasten(qsizetype Kante) const {
-  const TLage L = Lage();
+  const TLage& L = Gesetzt(QRectF(rect())).Lage;
   if (Kante < 0 || Kante >= L.Kanten.size()) return {};
   return Ansicht_.mapRect(L.Kanten[Kante].Gewicht);
 }
 
 QRectF TZeichnung::KnotenKasten(qsizetype Knoten) const {
-  const TLage L = Lage();
+  const TLage& L = Gesetzt(QRectF(rect())).Lage;
   if (Knoten < 0 || Knoten >= L.Knoten.size()) return {};
   return Ansicht_.mapRect(
       QRectF(L.Knoten[Knoten] - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)));

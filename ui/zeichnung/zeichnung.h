@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTransform>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "graph/ergebnis.h"
@@ -34,6 +35,9 @@ class TZeichnung : public QWidget {
 
  public:
   explicit TZeichnung(QWidget* Parent = nullptr);
+  ~TZeichnung() override;
+  TZeichnung(const TZeichnung&) = delete;
+  TZeichnung& operator=(const TZeichnung&) = delete;
 
   /// Draws the graph as the lists hold it, without marks.
   void Zeige(const TGraph& G);
@@ -134,8 +138,15 @@ class TZeichnung : public QWidget {
   void Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm) const;
   /// The model of G with the kept places applied.
   [[nodiscard]] TBild Aufbauen(const TGraph& G, const Ergebnis* E) const;
-  /// Where the graph lands, before the zoom.
-  [[nodiscard]] TLage Lage(const QRectF& Rahmen) const;
+  /// What a paint into Rahmen needs that only a change alters: the lines
+  /// below the graph set at its width, the room of the graph, and where
+  /// its nodes, lines and labels land. Found once per change of the graph,
+  /// its marks, the lines below it, the frame or the font; kept for the
+  /// paints that follow.
+  struct TSatz;
+  [[nodiscard]] const TSatz& Gesetzt(const QRectF& Rahmen) const;
+  /// What is drawn changed: the kept layout goes, a paint follows.
+  void Veraendert();
   void Zeigen(const TGraph& G, const Ergebnis* E);
   /// How many of the lines below the graph are messages, set in bold: why
   /// the lists cannot be read, why the last command failed, why an edit was
@@ -157,6 +168,8 @@ class TZeichnung : public QWidget {
   };
   std::optional<Zug> Zug_;
   QString Vermerk_;
+  /// The layout of the last paint, for the frame it was found for.
+  mutable std::unique_ptr<const TSatz> Satz_;
 };
 
 }  // namespace graphen
