@@ -340,6 +340,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TKurzfall{"Leer", "", ""}),
     [](const ::testing::TestParamInfo<TKurzfall>& Info) { return std::string(Info.param.Name); });
 
+// The visiting order of a traversal with new starts: each piece after the
+// last, a node without edges where the walk starts afresh at it.
+TEST(Reihenfolge, MitNeuanfaengen) {
+  const std::pair<const char*, std::vector<std::string>> Faelle[] = {
+      {"tiefensuche", {"A", "C", "B", "D", "E"}},
+      {"breitensuche", {"A", "C", "B", "D", "E"}},
+  };
+  const TGraph G = Graph({"A", "B", "C", "D", "E"}, {"AC,1", "BD,2", "BE,3", "DE,1"});
+  for (const auto& [Wort, Erwartet] : Faelle) {
+    const TFrage F = Frage(Befehl(Wort), Fragetyp::Reihenfolge, G, 1, 1, 1);
+    std::vector<std::string> Folge;
+    for (const TAntwort& A : F.Antworten) Folge.push_back(A.Text);
+    EXPECT_EQ(Folge, Erwartet) << Wort;
+  }
+  // A node without edges is a start of its own, once its turn comes.
+  const TGraph Einsam = Graph({"A", "B", "C", "D"}, {"AD,1", "CD,1"});
+  const TFrage F = Frage(Befehl("tiefensuche"), Fragetyp::Reihenfolge, Einsam, 1, 1, 1);
+  std::vector<std::string> Folge;
+  for (const TAntwort& A : F.Antworten) Folge.push_back(A.Text);
+  EXPECT_EQ(Folge, (std::vector<std::string>{"A", "D", "C", "B"}));
+}
+
 TEST(GierigeRundreise, NimmtDenNaechstenNachbarn) {
   // From A the nearest is B (1), then C (1), then D (1), back to A (10):
   // 13, while A-B-D-C-A is 1 + 2 + 1 + 2 = 6.
