@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "verfahren/dijkstra/dijkstra.h"
+#include "verfahren/floyd/floyd.h"
+#include "verfahren/fluss/fluss.h"
 #include "verfahren/eulerweg/eulerweg.h"
 #include "graph/graph.h"
 #include "verfahren/katalog.h"
@@ -149,6 +151,8 @@ void Prim_K10(benchmark::State& S) { Wert<&graphen::Prim>(S, Vollstaendig()); }
 void Prim_Beispiel(benchmark::State& S) { Wert<&graphen::Prim>(S, graphen::BeispielGraph()); }
 void Kruskal_K10(benchmark::State& S) { Wert<&graphen::Kruskal>(S, Vollstaendig()); }
 void Kruskal_Beispiel(benchmark::State& S) { Wert<&graphen::Kruskal>(S, graphen::BeispielGraph()); }
+void Floyd_K10(benchmark::State& S) { Wert<&graphen::Floyd>(S, Vollstaendig()); }
+void Fluss_K10(benchmark::State& S) { Wert<&graphen::MaximalerFluss>(S, Vollstaendig()); }
 void KeineRundreise_K10(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, Vollstaendig()); }
 void KeineRundreise_Beispiel(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, graphen::BeispielGraph()); }
 void KeineRundreise_Petersen(benchmark::State& S) { Wert<&graphen::WarumKeineRundreise>(S, Petersen()); }
@@ -190,6 +194,8 @@ BENCHMARK(Prim_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Prim_Beispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Kruskal_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Kruskal_Beispiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Floyd_K10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Fluss_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeineRundreise_K10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeineRundreise_Beispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeineRundreise_Petersen)->Unit(benchmark::kMicrosecond);
@@ -200,3 +206,7 @@ BENCHMARK_CAPTURE(Protokoll, Eulerweg_HundertImKreis, "eulerweg", HundertImKreis
 BENCHMARK_CAPTURE(Protokoll, Dijkstra_K10, "dijkstra", Vollstaendig())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Protokoll, Prim_K10, "prim", Vollstaendig())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Protokoll, Kruskal_K10, "kruskal", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Floyd_K10, "floyd", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Fluss_K10, "fluss", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Floyd_K10, "floyd", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Fluss_K10, "fluss", Vollstaendig())->Unit(benchmark::kMicrosecond);

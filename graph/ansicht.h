@@ -89,9 +89,11 @@ struct TAnsicht {
   /// what it is.
   std::vector<TSchritt> Rundreise;
   TBand Band = TBand::Keins;
-  /// For each edge (index 0 for edge 1), a value written at it in place of
-  /// its weight (a flow "3 von 5"); empty, or an empty text, for none.
-  std::vector<std::string> KantenWerte;
+  /// Values written at edges in place of their weights (a flow "3 von 5"),
+  /// each with its direction where it has one.
+  std::vector<TKantenwert> KantenWerte;
+  /// The edges a cut separates.
+  std::vector<TSchritt> Schnitt;
 
   // --- what it keeps ---
 

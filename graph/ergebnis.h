@@ -43,6 +43,18 @@ struct TSchritt {
   friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };
 
+/// A value written at an edge in place of its weight (a flow "3 von 5"),
+/// on the edge Kante runs along, between the two nodes it names there (all
+/// copies of the edge when it names none). With Gerichtet the value has the
+/// step's direction, from Kante.VonKnoten to Kante.NachKnoten.
+struct TKantenwert {
+  TSchritt Kante;
+  std::string Text;
+  bool Gerichtet = false;
+
+  friend bool operator==(const TKantenwert&, const TKantenwert&) = default;
+};
+
 /// Where a traversal starts afresh, in a piece the walk so far did not reach.
 struct TNeuanfang {
   int Knoten = 0;   // the node number it starts from
@@ -56,6 +68,10 @@ struct TNeuanfang {
 /// [0][0] is never written and stays empty.
 using TMatrixZellen = std::array<std::array<std::string, MaxKnoten + 1>, MaxKnoten + 1>;
 [[nodiscard]] TMatrixZellen MatrixZellen(const TGraph& G);
+
+/// The cells as text: the rows 0 to Knoten, one a line, the cells of a row
+/// separated by a TAB; the empty text without nodes.
+[[nodiscard]] std::string ZellenText(const TMatrixZellen& Zellen, int Knoten);
 
 struct Ergebnis {
   /// The text of the message box, in UTF-8; the example's graph file as its
@@ -79,7 +95,9 @@ struct Ergebnis {
   std::optional<std::int64_t> Laenge;
   /// The starts of a traversal after the first, in the order they happen.
   std::vector<TNeuanfang> Neuanfaenge;
-  /// The grid's cells, for the command that shows the matrix.
+  /// A table between the nodes in the grid's cells: for the command that
+  /// shows the matrix, and for one whose result is such a table (shown as
+  /// a grid on a worksheet).
   std::optional<TMatrixZellen> Zellen;
   /// True when the command sees the graph through the adjacency matrix, so
   /// that of several edges between two nodes only the last one counts.
@@ -88,8 +106,14 @@ struct Ergebnis {
   /// joins the same two characters.
   std::vector<int> Verdeckt;
   /// What a node carries beside its disc, by node number (index 0 for
-  /// node 1); empty when nothing.
+  /// node 1), an empty text for a node without; empty when nothing.
   std::vector<std::string> KnotenWerte;
+  /// Values written at edges in place of their weights (a flow and its
+  /// capacity), each with its direction where it has one.
+  std::vector<TKantenwert> KantenWerte;
+  /// The edges a cut separates, each between the two nodes it joins across
+  /// the cut; the lines below the drawing name the two sides.
+  std::vector<TSchritt> Schnitt;
   /// The lines the drawing shows below the graph (UTF-8): the length of a
   /// round trip, the new starts of a traversal, the edges that do not
   /// count, the odd nodes and pieces.

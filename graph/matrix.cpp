@@ -1,5 +1,7 @@
 // The adjacency matrix, the rule of which edge it holds between two nodes,
 // and the cells of the grid that shows it.
+#include <algorithm>
+
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/textform.h"
@@ -52,6 +54,19 @@ TMatrixZellen MatrixZellen(const TGraph& G) {
     }
   }
   return Z;
+}
+
+std::string ZellenText(const TMatrixZellen& Zellen, int Knoten) {
+  std::string Text;
+  const auto n = static_cast<std::size_t>(std::clamp(Knoten, 0, MaxKnoten));
+  for (std::size_t r = 0; r <= n; ++r) {
+    if (r > 0) Text += '\n';
+    for (std::size_t c = 0; c <= n; ++c) {
+      if (c > 0) Text += '\t';
+      Text += Zellen[c][r];
+    }
+  }
+  return Text;
 }
 
 }  // namespace graphen

@@ -10,16 +10,31 @@ namespace graphen {
 
 namespace {
 
+/// The step runs along an edge between its two characters and between its
+/// two nodes.
+void PruefeKante(const TGraph& G, const TSchritt& S, TPruefung& P) {
+  if (!GRAPHEN_PRUEFE(P, S.Kante >= 1 && S.Kante <= G.AnzahlKanten)) return;
+  const TKante& K = G.Kanten[S.Kante];
+  GRAPHEN_PRUEFE(P, (K.Von == S.Von && K.Nach == S.Nach) || (K.Von == S.Nach && K.Nach == S.Von));
+  // A node number names a slot; with no nodes the round trips still start
+  // at slot 1.
+  if (!GRAPHEN_PRUEFE(P,
+                      S.VonKnoten >= 0 && S.VonKnoten <= MaxKnoten && S.NachKnoten >= 0 && S.NachKnoten <= MaxKnoten))
+    return;
+  GRAPHEN_PRUEFE(P, S.VonKnoten == 0 || G.Knoten[S.VonKnoten] == S.Von);
+  GRAPHEN_PRUEFE(P, S.NachKnoten == 0 || G.Knoten[S.NachKnoten] == S.Nach);
+}
+
 /// It carries what its catalogue row says, its texts are readable, and each
-/// step runs along an edge between its two characters and between its two
-/// nodes.
+/// step, value at an edge and edge of a cut lies on an edge between its two
+/// characters and between its two nodes.
 void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruefung& P) {
   if (B.Zeigt != Ziel::Graphdatei) GRAPHEN_PRUEFE(P, IstUtf8(E.Text));
   GRAPHEN_PRUEFE(P, E.HatSchritte == ((B.Inhalt & TraegtSchritte) != 0));
   GRAPHEN_PRUEFE(P, !E.Befund || (B.Inhalt & TraegtBefund) != 0);
   GRAPHEN_PRUEFE(P, E.KnotenWerte.empty() || (B.Inhalt & TraegtWerte) != 0);
   GRAPHEN_PRUEFE(P, E.KnotenWerte.size() <= static_cast<std::size_t>(std::max(G.AnzahlKnoten, 0)));
-  for (const std::string& Wert : E.KnotenWerte) GRAPHEN_PRUEFE(P, !Wert.empty() && IstUtf8(Wert));
+  for (const std::string& Wert : E.KnotenWerte) GRAPHEN_PRUEFE(P, IstUtf8(Wert));
   for (const std::string& Zeile : E.Hinweise) GRAPHEN_PRUEFE(P, !Zeile.empty() && IstUtf8(Zeile));
   GRAPHEN_PRUEFE(P, E.Zellen.has_value() == ((B.Inhalt & TraegtZellen) != 0));
   if (E.Zellen)
@@ -28,18 +43,14 @@ void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruef
   GRAPHEN_PRUEFE(P, !E.Laenge || (B.Inhalt & TraegtLaenge) != 0);
   GRAPHEN_PRUEFE(P, E.Neuanfaenge.empty() || (B.Inhalt & TraegtNeuanfaenge) != 0);
   GRAPHEN_PRUEFE(P, E.HatSchritte || E.Schritte.empty());
-  for (const TSchritt& S : E.Schritte) {
-    if (!GRAPHEN_PRUEFE(P, S.Kante >= 1 && S.Kante <= G.AnzahlKanten)) continue;
-    const TKante& K = G.Kanten[S.Kante];
-    GRAPHEN_PRUEFE(P, (K.Von == S.Von && K.Nach == S.Nach) || (K.Von == S.Nach && K.Nach == S.Von));
-    // A node number names a slot; with no nodes the round trips still start
-    // at slot 1.
-    if (!GRAPHEN_PRUEFE(P,
-                        S.VonKnoten >= 0 && S.VonKnoten <= MaxKnoten && S.NachKnoten >= 0 && S.NachKnoten <= MaxKnoten))
-      continue;
-    GRAPHEN_PRUEFE(P, S.VonKnoten == 0 || G.Knoten[S.VonKnoten] == S.Von);
-    GRAPHEN_PRUEFE(P, S.NachKnoten == 0 || G.Knoten[S.NachKnoten] == S.Nach);
+  for (const TSchritt& S : E.Schritte) PruefeKante(G, S, P);
+  GRAPHEN_PRUEFE(P, E.KantenWerte.empty() || (B.Inhalt & TraegtKantenwerte) != 0);
+  for (const TKantenwert& W : E.KantenWerte) {
+    PruefeKante(G, W.Kante, P);
+    GRAPHEN_PRUEFE(P, !W.Text.empty() && IstUtf8(W.Text));
   }
+  GRAPHEN_PRUEFE(P, E.Schnitt.empty() || (B.Inhalt & TraegtSchnitt) != 0);
+  for (const TSchritt& S : E.Schnitt) PruefeKante(G, S, P);
 }
 
 /// Checks each step of a run as it is reported: a sentence in UTF-8, a

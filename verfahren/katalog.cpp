@@ -14,6 +14,8 @@
 #include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/existenz/existenz.h"
+#include "verfahren/floyd/floyd.h"
+#include "verfahren/fluss/fluss.h"
 #include "verfahren/hamilton/hamilton.h"
 #include "verfahren/kruskal/kruskal.h"
 #include "verfahren/prim/prim.h"
@@ -161,6 +163,28 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TKruskalSchritte>,
             .Aufgabe = "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht.",
             .Pruefen = PruefeKruskal},
+    TBefehl{.Wort = "floyd",
+            .Menue = Weitere,
+            .Eintrag = "MI_Floyd",
+            .Titel = "Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)",
+            .Hilfe = "Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)",
+            .Ausfuehren = Befehlsergebnis<&Floyd, &FloydErgebnis>,
+            .Inhalt = TraegtZellen,
+            .Schritte = &SchrittfolgeVon<TFloydSchritte>,
+            .Aufgabe = "Bestimme die Längen der kürzesten Wege zwischen allen Paaren von Knoten und trage sie in eine "
+                       "Tafel ein (--- für Paare, die kein Weg verbindet).",
+            .Pruefen = PruefeFloyd},
+    TBefehl{.Wort = "fluss",
+            .Menue = Weitere,
+            .Eintrag = "MI_Fluss",
+            .Titel = "Maximaler Fluss (Edmonds-Karp)",
+            .Hilfe = "Maximaler Fluss vom ersten zum letzten Knoten (Edmonds-Karp)",
+            .Ausfuehren = Befehlsergebnis<&MaximalerFluss, &FlussErgebnis>,
+            .Inhalt = TraegtWerte | TraegtKantenwerte | TraegtSchnitt,
+            .Schritte = &SchrittfolgeVon<TFlussSchritte>,
+            .Aufgabe = "Bestimme einen maximalen Fluss von %1 zum letzten Knoten der Knotenliste, jede Kante mit ihrem "
+                       "Gewicht als Kapazität in beiden Richtungen, und einen minimalen Schnitt.",
+            .Pruefen = PruefeFluss},
     TBefehl{.Wort = "beispiel",
             .Hilfe = "schreibt den Beispielgraphen als Graphdatei",
             .Ausfuehren = BeispielBefehl,

@@ -38,6 +38,8 @@ enum Traegt : unsigned {
   TraegtNeuanfaenge = 1U << 3U,  // Neuanfaenge
   TraegtZellen = 1U << 4U,       // Zellen
   TraegtWerte = 1U << 5U,        // KnotenWerte
+  TraegtKantenwerte = 1U << 6U,  // KantenWerte
+  TraegtSchnitt = 1U << 7U,      // Schnitt
 };
 
 struct TBefehl {

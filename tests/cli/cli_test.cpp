@@ -97,7 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"KruskalWald", "kruskal", Wald,
                          "AB, CD, CE, \nGesamtgewicht: 5\nDer Graph ist nicht zusammenh\xC3\xA4ngend: ein minimaler "
                          "aufspannender Wald aus 3 B\xC3\xA4umen.\n"},
-                    Fall{"SpannbaumOhneKnoten", "kruskal", "0\n-\n0\n", "\nGesamtgewicht: 0\n"}),
+                    Fall{"SpannbaumOhneKnoten", "kruskal", "0\n-\n0\n", "\nGesamtgewicht: 0\n"},
+                    Fall{"Floyd", "floyd", Beispiel,
+                         "\tA\tB\tC\tD\tE\tF\n"
+                         "A\t0\t1\t2\t3\t4\t12\n"
+                         "B\t1\t0\t3\t4\t5\t13\n"
+                         "C\t2\t3\t0\t5\t6\t14\n"
+                         "D\t3\t4\t5\t0\t7\t9\n"
+                         "E\t4\t5\t6\t7\t0\t10\n"
+                         "F\t12\t13\t14\t9\t10\t0\n"},
+                    Fall{"FloydOhneWeg", "floyd", "3\nA\nB\nC\n-\n1\nAB,4\n",
+                         "\tA\tB\tC\nA\t0\t4\t---\nB\t4\t0\t---\nC\t---\t---\t0\n"},
+                    Fall{"FloydOhneKnoten", "floyd", "0\n-\n0\n", "\n"},
+                    Fall{"Fluss", "fluss", Beispiel,
+                         "Maximaler Fluss von A nach F: 10\nA\u2192B: 1 von 1\nA\u2192C: 2 von 2\nA\u2192D: 3 von 3\n"
+                         "A\u2192E: 4 von 4\nB\u2192E: 1 von 7\nC\u2192E: 2 von 8\nD\u2192F: 3 von 9\nE\u2192F: 7 von 10\n"
+                         "Minimaler Schnitt: {A} | {B, C, D, E, F}\n"},
+                    Fall{"FlussOhneWeg", "fluss", Wald, "Maximaler Fluss von A nach F: 0\nMinimaler Schnitt: {A, B} | {C, D, E, F}\n"},
+                    Fall{"FlussEinKnoten", "fluss", "1\nA\n-\n0\n", "F\u00FCr einen Fluss braucht es mindestens zwei Knoten.\n"}),
     [](const testing::TestParamInfo<Fall>& I) { return std::string(I.param.Name); });
 
 TEST(Cli, LiestDieDateiAusDemArgument) {
@@ -250,6 +267,35 @@ TEST(CliSchritte, DijkstraUndEulerweg) {
   EXPECT_EQ(W[19], "Ergebnis: DE-EB-BD-DC-CB-BA-AC-CE-");
 }
 
+TEST(CliSchritte, FloydUndFluss) {
+  // The roof A reaches D and E only over B, the first node that joins them.
+  const Lauf F = Starte({"schritte", "floyd"}, Nikolaus);
+  ASSERT_EQ(F.Code, 0) << F.Fehler;
+  const std::vector<std::string> Z = Zeilen(F.Aus);
+  ASSERT_EQ(Z.size(), 15U);
+  EXPECT_EQ(Z[2], "3. Zwischenknoten B: die Wege dürfen nun über A und B führen; 2 Wege werden dadurch kürzer.");
+  EXPECT_EQ(Z[3], "4. AD wird über B kürzer: 2 statt ---.");
+  EXPECT_EQ(Z[4], "5. AE wird über B kürzer: 2 statt ---.");
+  EXPECT_EQ(Z[9], "Ergebnis: \tA\tB\tC\tD\tE");
+  EXPECT_EQ(Z[14], "E\t2\t1\t1\t1\t0");
+  const Lauf L = Starte({"schritte", "fluss"}, Beispiel);
+  ASSERT_EQ(L.Code, 0) << L.Fehler;
+  const std::vector<std::string> W = Zeilen(L.Aus);
+  ASSERT_EQ(W.size(), 16U);
+  EXPECT_EQ(W[1], "2. Die Breitensuche von A findet den erhöhenden Weg A-D-F; sein Engpass ist 3 (bei AD): der Fluss "
+                  "wächst um 3 auf 3.");
+  EXPECT_EQ(W[5], "6. Die Breitensuche von A erreicht F nicht mehr: der Fluss ist maximal, 10. Der minimale Schnitt "
+                  "{A} | {B, C, D, E, F} trennt die Knoten, die A noch erreicht, von den übrigen; seine Kapazität ist "
+                  "10.");
+  EXPECT_EQ(W[6], "Ergebnis: Maximaler Fluss von A nach F: 10");
+  EXPECT_EQ(W[15], "Minimaler Schnitt: {A} | {B, C, D, E, F}");
+  const Lauf Allein = Starte({"schritte", "fluss"}, "1\nA\n-\n0\n");
+  EXPECT_EQ(Allein.Code, 0);
+  EXPECT_EQ(Allein.Aus,
+            "1. Für einen Fluss braucht es mindestens zwei Knoten.\n"
+            "Ergebnis: Für einen Fluss braucht es mindestens zwei Knoten.\n");
+}
+
 TEST(CliSchritte, RundreisenMitIhrerLaenge) {
   const Lauf L = Starte({"schritte", "hamilton"}, Beispiel);
   int Gefunden = 0;
@@ -266,8 +312,11 @@ TEST(CliSchritte, FalscheAufrufeUndUnlesbareDateien) {
   const Lauf OhneSchritte = Starte({"schritte", "adjazenzliste"}, Beispiel);
   EXPECT_EQ(OhneSchritte.Code, 2);
   EXPECT_EQ(OhneSchritte.Aus, "");
+  std::string Mit;
+  for (const graphen::TBefehl& B : graphen::Befehle())
+    if (B.Schritte != nullptr) Mit += std::string(B.Wort) + ", ";
   EXPECT_TRUE(OhneSchritte.Fehler.starts_with("graphen-cli: schritte kennt nur eulerkreis, tiefensuche,"));
-  EXPECT_NE(OhneSchritte.Fehler.find("tsp, eulerweg, dijkstra, prim, kruskal, nicht 'adjazenzliste'"), std::string::npos);
+  EXPECT_NE(OhneSchritte.Fehler.find(Mit + "nicht 'adjazenzliste'"), std::string::npos) << OhneSchritte.Fehler;
   EXPECT_EQ(Starte({"schritte"}).Code, 2);
   EXPECT_EQ(Starte({"schritte", "tsp", "a", "b"}).Code, 2);
   const Lauf Fehlt = Starte({"schritte", "tsp", "/nicht/da/g.txt"});

@@ -21,13 +21,26 @@ QString PdfInfo(const QString& Datei) {
   return QString::fromUtf8(P.readAllStandardOutput());
 }
 
-/// The text of one page (1-based) as pdftotext reads it.
-QString PdfText(const QString& Datei, int Seite) {
+/// The text of one page (1-based) as pdftotext reads it; with Lage in the
+/// columns where it stands.
+QString PdfText(const QString& Datei, int Seite, bool Lage = false) {
   QProcess P;
-  P.start(QStringLiteral("/usr/bin/pdftotext"), {QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"),
-                                                 QString::number(Seite), Datei, QStringLiteral("-")});
+  QStringList Argumente{QStringLiteral("-f"), QString::number(Seite), QStringLiteral("-l"), QString::number(Seite),
+                        Datei, QStringLiteral("-")};
+  if (Lage) Argumente.prepend(QStringLiteral("-layout"));
+  P.start(QStringLiteral("/usr/bin/pdftotext"), Argumente);
   P.waitForFinished();
   return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+/// Writes the window's page as a PDF into Ordner after the menu entry
+/// Eintrag ran; the file's name.
+QString SeiteNach(Fenster& F, const QTemporaryDir& Ordner, const char* Eintrag) {
+  F.Klick(Eintrag);
+  const QString Datei = Ordner.filePath(QStringLiteral("seite.pdf"));
+  F.Dialoge.Antworten.push_back(Waehle(Datei));
+  F.Klick("MI_Pdf");
+  return Datei;
 }
 
 bool Enthaelt(const QString& Info, const char* Muster) {
@@ -43,10 +56,7 @@ class DruckTest : public QObject {
   void pdfDerFensterseite() {
     QTemporaryDir Ordner;
     Fenster F;
-    F.Klick("MI_TSP");
-    const QString Datei = Ordner.filePath(QStringLiteral("seite.pdf"));
-    F.Dialoge.Antworten.push_back(Waehle(Datei));
-    F.Klick("MI_Pdf");
+    const QString Datei = SeiteNach(F, Ordner, "MI_TSP");
     QCOMPARE(F.Dialoge.Fehler, QStringList());
     const QString Info = PdfInfo(Datei);
     QVERIFY2(Enthaelt(Info, "Pages:\\s+1\\n"), qPrintable(Info));
@@ -130,6 +140,35 @@ class DruckTest : public QObject {
     QVERIFY(!Aufgabe.contains(QStringLiteral("--- ---")));
     const QString Loesung = PdfText(Datei, 2).simplified();
     QVERIFY2(Loesung.contains(QStringLiteral("--- ---")), qPrintable(Loesung));
+  }
+
+  // A table between the nodes: on the window's page its TABs align the
+  // cells; on a worksheet's solution it stands as a grid.
+  void tafel() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    const QString Seite = SeiteNach(F, Ordner, "MI_Floyd");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    // In columns: the cells stand apart, not a blank between them.
+    const QString Text = PdfText(Seite, 1, true);
+    QVERIFY2(Enthaelt(Text, "A {3,}0 {3,}1 {3,}2 {3,}3 {3,}4 {3,}12 *\\n"), qPrintable(Text));
+    QVERIFY2(Enthaelt(Text, "F {3,}12 {3,}13 {3,}14 {3,}9 {3,}10 {3,}0 *\\n"), qPrintable(Text));
+
+    const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
+    F.Dialoge.Wahlen.push_back(std::nullopt);
+    F.Klick("MI_Arbeitsblatt");
+    const QStringList Titel = F.Dialoge.Fragen.back().section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
+    const int Floyd = static_cast<int>(Titel.indexOf(QStringLiteral("Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)")));
+    QVERIFY(Floyd >= 0);
+    F.Dialoge.Wahlen.push_back(Floyd);
+    F.Dialoge.Antworten.push_back(Waehle(Blatt));
+    F.Klick("MI_Arbeitsblatt");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    QVERIFY(PdfText(Blatt, 1).contains(QStringLiteral("Bestimme die Längen der kürzesten Wege zwischen allen Paaren")));
+    QVERIFY(!PdfText(Blatt, 1).contains(QStringLiteral("13")));
+    const QString Loesung = PdfText(Blatt, 2);
+    QVERIFY2(Enthaelt(Loesung, "12\\s+13\\s+14\\s+9\\s+10\\s+0"), qPrintable(Loesung));
+    QVERIFY(!Loesung.contains(QStringLiteral("Ergebnis:")));
   }
 
   void exportUndImport() {

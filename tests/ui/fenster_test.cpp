@@ -583,14 +583,28 @@ class FensterTest : public QObject {
   void echteDialoge_data() {
     QTest::addColumn<bool>("fehler");
     QTest::addColumn<int>("symbol");
-    QTest::newRow("ShowMessage") << false << int(QMessageBox::NoIcon);
-    QTest::newRow("ShowError") << true << int(QMessageBox::Critical);
+    QTest::addColumn<QString>("zeige");
+    QTest::addColumn<QString>("steht");
+    const QString Text = QStringLiteral("a<b>&c\nzweite Zeile");
+    QTest::newRow("ShowMessage") << false << int(QMessageBox::NoIcon) << Text << Text;
+    QTest::newRow("ShowError") << true << int(QMessageBox::Critical) << Text << Text;
+    // Cells between TABs stand in columns, each at the right of its column.
+    QTest::newRow("Tafel") << false << int(QMessageBox::NoIcon)
+                           << QStringLiteral("\tA\tB\nA\t0\t12\nB\t12\t---")
+                           << QStringLiteral("    A    B\nA   0   12\nB  12  ---");
+    // A TAB in one line only, or lines of different cells, is no table.
+    QTest::newRow("EineZeile") << false << int(QMessageBox::NoIcon) << QStringLiteral("AB, B\t, ")
+                               << QStringLiteral("AB, B\t, ");
+    QTest::newRow("UngleicheZeilen") << false << int(QMessageBox::NoIcon) << QStringLiteral("a\tb\nc")
+                                     << QStringLiteral("a\tb\nc");
   }
 
   // The Qt dialogs themselves: a timer inspects the open box and closes it.
   void echteDialoge() {
     QFETCH(bool, fehler);
     QFETCH(int, symbol);
+    QFETCH(QString, zeige);
+    QFETCH(QString, steht);
     QWidget Fenster;
     QtDialoge Echt;
     QString Titel;
@@ -599,6 +613,8 @@ class FensterTest : public QObject {
     Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::StandardButtons Knoepfe;
     bool Modal = false;
+    bool Fest = false;
+    bool Ganz = false;
     int Versuche = 0;
     QTimer Wache;
     connect(&Wache, &QTimer::timeout, &Wache, [&] {
@@ -615,17 +631,25 @@ class FensterTest : public QObject {
       Format = Box->textFormat();
       Knoepfe = Box->standardButtons();
       Modal = Box->isModal();
+      if (const auto* Zeilen = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        Fest = QFontInfo(Zeilen->font()).fixedPitch();
+        // Every line of a table has room: nothing of it wraps.
+        Ganz = true;
+        for (const QString& Zeile : Text.split(u'\n'))
+          Ganz = Ganz && Zeilen->width() >= QFontMetrics(Zeilen->font()).horizontalAdvance(Zeile);
+      }
       Box->button(QMessageBox::Ok)->click();
     });
     Wache.start(10);
-    const QString Zeige = QStringLiteral("a<b>&c\nzweite Zeile");
     if (fehler)
-      Echt.ShowError(Fenster, Zeige);
+      Echt.ShowError(Fenster, zeige);
     else
-      Echt.ShowMessage(Fenster, Zeige);
+      Echt.ShowMessage(Fenster, zeige);
     Wache.stop();
     QCOMPARE(Titel, QStringLiteral("Graphen"));
-    QCOMPARE(Text, Zeige);
+    QCOMPARE(Text, steht);
+    QCOMPARE(Fest, zeige != steht);
+    if (zeige != steht) QVERIFY(Ganz);
     QCOMPARE(Symbol, symbol);
     QCOMPARE(Format, Qt::PlainText);
     QCOMPARE(Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));

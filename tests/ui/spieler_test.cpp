@@ -148,7 +148,8 @@ struct TProbeZustand {
   std::vector<int> Stuecke;
   std::vector<TSchritt> Kandidaten;
   std::vector<TSchritt> Schritte;
-  std::vector<std::string> KantenWerte;
+  std::vector<TKantenwert> KantenWerte;
+  std::vector<TSchritt> Schnitt;
   std::optional<TTafel> Tafel;
 };
 
@@ -170,6 +171,7 @@ struct TProbeSchritte {
     A.Kandidaten = Z.Kandidaten;
     A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
     A.KantenWerte = Z.KantenWerte;
+    A.Schnitt = Z.Schnitt;
     A.Tafel = Z.Tafel;
     A.Zeilen = {SchrittZeile(Z.Schritte, false), LaengenZeile(G, Z.Werte), StueckZeile(G, Z.Stuecke),
                 KandidatenZeile(G, Z.Kandidaten)};
@@ -191,7 +193,10 @@ struct TProbeSchritte {
     Q.Z.Werte = {0, 3, std::nullopt};
     Q.Z.Stuecke = {1, 1, 3};
     Q.Z.Schritte = {MatrixSchritt(G, 1, 2)};
-    Q.Z.KantenWerte = {"3 von 5"};
+    // A value from B to A on AB, one without a direction on BC; AC lies
+    // across a cut.
+    Q.Z.KantenWerte = {{MatrixSchritt(G, 2, 1), "3 von 5", true}, {MatrixSchritt(G, 2, 3), "0 von 5", false}};
+    Q.Z.Schnitt = {MatrixSchritt(G, 1, 3)};
     Q.Z.Tafel = TTafel{"Abstände", {"A", "B", "C"}, {{"0", "3", "---"}, {"3", "0", "5"}, {"---", "5", "0"}}, {{0, 1}}};
     M.Melde({2, 3, 1}, Q);
   }
@@ -615,9 +620,28 @@ class SpielerTest : public QObject {
                                              {"C", "---", "5", "0"}}));
     QCOMPARE(Tafel.Hell, QList<QPoint>{QPoint(2, 1)});
     QVERIFY(Hervorgehoben() > 20);
+    // A screen reader hears the rows and the table, its lit cell named.
+    const QString Worte = Teil<TZustandsanzeige>(F.Spieler, "Zustand").accessibleDescription();
+    QVERIFY2(Worte.contains(QStringLiteral("\nAbstände:\nA: 0, 3, ---\nB: 3, 0, 5\nC: ---, 5, 0\nHervorgehoben: AB")),
+             qPrintable(Worte));
+    QVERIFY2(Worte.startsWith(QStringLiteral("Schritte bisher: AB\n")), qPrintable(Worte));
     QStringList Beschriftungen;
-    for (const TBildKante& E : F.Zeichnung.Bild().Kanten) Beschriftungen << E.Gewicht;
-    QCOMPARE(Beschriftungen, (QStringList{"3 von 5", "4", "5"}));
+    QList<int> Richtungen;
+    QList<int> Geschnitten;
+    for (const TBildKante& E : F.Zeichnung.Bild().Kanten) {
+      Beschriftungen << E.Gewicht;
+      Richtungen << E.Richtung;
+      if (E.Geschnitten) Geschnitten << E.Nummer;
+    }
+    QCOMPARE(Beschriftungen, (QStringList{"3 von 5", "4", "0 von 5"}));
+    // AB is drawn from A to B; the value runs from B to A.
+    QCOMPARE(Richtungen, (QList<int>{-1, 0, 0}));
+    QCOMPARE(Geschnitten, QList<int>{2});
+    QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Richtung));
+    QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Schnitt));
+    // The labels are values, no weights: the legend does not call them so.
+    QVERIFY(F.Zeichnung.Bild().Legende.contains(Marke::Schrittnummer));
+    QVERIFY(!F.Zeichnung.Bild().Legende.contains(Marke::Gewicht));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Kandidaten")), QStringLiteral("keine"));
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Längen")), QStringLiteral("A 0 · B 3 · C \u221E"));
     QCOMPARE(Pfeile(F.Zeichnung.Bild()), QStringList{"1>"});

@@ -17,6 +17,7 @@
 #include "verfahren/katalog.h"
 #include "ui/zeichnung/bild.h"
 #include "ui/zeichnung/lage.h"
+#include "ui/zeichnung/marken.h"
 #include "ui/zeichen.h"
 
 using namespace graphen;
@@ -598,6 +599,122 @@ class ZeichnungTest : public QObject {
       for (int y = static_cast<int>(L.Knoten[1].y() + L.Radius + 3 * Strich); y < Z.height(); ++y)
         Marken += Naechste(Bild, QPointF(x + 0.5, y + 0.5), Farben) == 2 ? 1 : 0;
     QVERIFY2(Marken > 20, qPrintable(QString::number(Marken)));
+  }
+
+  // A value at an edge stands in place of the weight on the copy of the
+  // edge between the nodes it names, with an arrowhead in the line's colour
+  // beside it in its direction; an edge of a cut has two bars across its
+  // line. The legend names both.
+  void kantenwerteUndSchnitt() {
+    TZeichnung Z;
+    Z.resize(320, 340);
+    // Two nodes A: the edge AB is drawn from each of them.
+    const TGraph G = Graph(QStringLiteral("A\nA\nB"), QStringLiteral("AB,5"));
+    Ergebnis E;
+    E.KantenWerte = {{TSchritt{'B', 'A', 1, 3, 1}, "2 von 5", true}};
+    E.Schnitt = {TSchritt{'A', 'B', 1, 2, 3}};
+    Z.Markiere(G, E);
+    const TBild& B = Z.Bild();
+    QCOMPARE(B.Kanten.size(), 2);
+    QCOMPARE(B.Kanten[0].Von, 0);
+    QCOMPARE(B.Kanten[1].Von, 1);
+    QCOMPARE(B.Kanten[0].Gewicht, QStringLiteral("2 von 5"));
+    QCOMPARE(B.Kanten[0].Richtung, -1);
+    QVERIFY(!B.Kanten[0].Geschnitten);
+    QCOMPARE(B.Kanten[1].Gewicht, QStringLiteral("5"));
+    QCOMPARE(B.Kanten[1].Richtung, 0);
+    QVERIFY(B.Kanten[1].Geschnitten);
+    QCOMPARE(B.Legende, (QList<Marke>{Marke::Richtung, Marke::Schnitt}));
+
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QColor Fokus = MarkenFarben(P.color(QPalette::Base), P.color(QPalette::Text), P.color(QPalette::Highlight),
+                                      P.color(QPalette::HighlightedText))
+                             .Fokus;
+    // Grey, for the smoothed rims of lines and letters.
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Text), Fokus,
+                               Mitte(P.color(QPalette::Base), P.color(QPalette::Text))};
+    // The arrowhead lies past the label towards A, the first node.
+    const qreal Strich = std::max<qreal>(2, L.Radius / 7);
+    const QPolygonF Spitze = Wertpfeil(L.Kanten[0].Pfad, L.Kanten[0].Gewicht, false, 2.5 * Strich + 4);
+    const QPointF Innen = (Spitze[0] + Spitze[1] + Spitze[2]) / 3;
+    QCOMPARE(Naechste(Bild, Innen, Farben), 1);
+    QVERIFY(QLineF(Innen, L.Knoten[0]).length() < QLineF(L.Kanten[0].Gewicht.center(), L.Knoten[0]).length());
+    QVERIFY(!L.Kanten[0].Gewicht.contains(Innen));
+    // The bars: deep pink across the cut copy's line, none on the other.
+    const auto Rosa = [&](const QPointF& Um) {
+      int Anzahl = 0;
+      for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -12; dy <= 12; ++dy) Anzahl += Naechste(Bild, Um + QPointF(dx, dy), Farben) == 2 ? 1 : 0;
+      return Anzahl;
+    };
+    QVERIFY2(Rosa(L.Kanten[1].Frei) > 10, qPrintable(QString::number(Rosa(L.Kanten[1].Frei))));
+    QCOMPARE(Rosa(L.Kanten[0].Frei), 0);
+  }
+
+  // From the window: after the flow each edge carries its flow, the edges
+  // of the cut are marked and the first and last node named; the table of
+  // all shortest paths marks nothing and leaves the grid as it was.
+  void flussUndTafelAusDemFenster() {
+    Fenster F;
+    const QStringList Gitter = F.Gitter();
+    F.Klick("MI_Fluss");
+    const TBild& B = F.Zeichnung.Bild();
+    QCOMPARE(B.Knoten.front().Wert, QStringLiteral("Quelle"));
+    QCOMPARE(B.Knoten.back().Wert, QStringLiteral("Senke"));
+    QStringList Werte;
+    QList<int> Schnitt;
+    for (const TBildKante& K : B.Kanten) {
+      Werte << K.Gewicht + (K.Richtung > 0 ? QStringLiteral(">") : K.Richtung < 0 ? QStringLiteral("<") : QString());
+      if (K.Geschnitten) Schnitt << K.Nummer;
+    }
+    // BC,5 is hidden by BC,6 and keeps its weight; here every flow runs
+    // from the edge's earlier node to its later one.
+    QCOMPARE(Werte, (QStringList{"1 von 1>", "2 von 2>", "3 von 3>", "4 von 4>", "5", "0 von 6", "1 von 7>",
+                                 "2 von 8>", "3 von 9>", "7 von 10>"}));
+    QCOMPARE(Schnitt, (QList<int>{1, 2, 3, 4}));
+    QVERIFY(F.Zeichnung.Hinweise().contains(
+        QStringLiteral("Minimaler Schnitt {A} | {B, C, D, E, F}: die Kanten mit zwei Strichen, Kapazität zusammen 10")));
+
+    F.Klick("MI_Floyd");
+    QVERIFY(!HatMarken(F.Zeichnung.Bild()));
+    for (const TBildKante& K : F.Zeichnung.Bild().Kanten) QCOMPARE(K.Richtung, 0);
+    QCOMPARE(F.Zeichnung.Bild().Knoten.front().Wert, QString());
+    QCOMPARE(F.Gitter(), Gitter);
+    QCOMPARE(F.Dialoge.Meldungen.back(), QString::fromUtf8(Befehl("floyd").Ausfuehren(F.Form.GraphEinlesen()).Text.c_str()));
+  }
+
+  // Painted where the painter stands (a page puts the drawing below its
+  // title), the legend and the lines below the graph move with the graph.
+  void malenAmOrtDesMalers_data() {
+    QTest::addColumn<bool>("gezoomt");
+    QTest::newRow("eingepasst") << false;
+    QTest::newRow("gezoomt") << true;
+  }
+  void malenAmOrtDesMalers() {
+    QFETCH(bool, gezoomt);
+    TZeichnung Z;
+    Z.resize(300, 320);
+    const TGraph G = BeispielGraph();
+    Z.Markiere(G, Befehl("dijkstra").Ausfuehren(G));
+    if (gezoomt) Z.Zoomen(1.5, QPointF(150, 100));
+    QVERIFY(!Z.Hinweise().isEmpty() && !Z.Bild().Legende.isEmpty());
+    const QImage Hier = Gemalt(Z);
+    QImage Verschoben(300, 420, QImage::Format_ARGB32);
+    Verschoben.fill(Qt::magenta);
+    QPainter Maler(&Verschoben);
+    Maler.translate(0, 100);
+    Z.Malen(Maler, QRectF(QPointF(0, 0), Z.size()));
+    Maler.end();
+    // The same picture, but for the smoothing of a few edges.
+    const QImage Dort = Verschoben.copy(0, 100, 300, 320);
+    int Anders = 0;
+    for (int y = 0; y < Hier.height(); ++y)
+      for (int x = 0; x < Hier.width(); ++x) Anders += Abstand(Dort.pixelColor(x, y), Hier.pixelColor(x, y)) > 48 ? 1 : 0;
+    QVERIFY2(Anders < Hier.width() * Hier.height() / 100, qPrintable(QString::number(Anders)));
+    // Above it the painter's ground stays as it was.
+    QCOMPARE(Verschoben.pixelColor(150, 50), QColor(Qt::magenta));
   }
 
   // A traversal's new start says so in words beside its node, inside the

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/listen.h"
+#include "tests/verfahren/networkx_graphen.h"
 #include "verfahren/dijkstra/dijkstra.h"
 #include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/kruskal/kruskal.h"
@@ -14,8 +14,7 @@
 namespace {
 
 using namespace graphen;
-
-std::string InAnfuehrung(char c) { return std::string{'"', c, '"'}; }
+using test::InAnfuehrung;
 
 std::string WaldJson(const TSpannwald& W) {
   std::string Text =
@@ -31,34 +30,12 @@ std::string WaldJson(const TSpannwald& W) {
 int main(int argc, char** argv) {
   const int Runden = argc > 1 ? std::stoi(argv[1]) : 2000;
   std::mt19937 Zufall(1616);
-  std::uniform_int_distribution<int> Wuerfel(0, 9);
   for (int Runde = 0; Runde < Runden; ++Runde) {
-    // Edge ends among one letter more than the node list holds.
-    const int n = std::uniform_int_distribution<int>(0, MaxKnoten)(Zufall);
-    std::vector<std::string> Knoten;
-    for (int i = 0; i < n; ++i) Knoten.emplace_back(1, static_cast<char>('A' + i));
-    std::uniform_int_distribution<int> Ende(0, n);
-    const int m = std::uniform_int_distribution<int>(0, Runde % 2 == 0 ? 12 : 30)(Zufall);
-    std::vector<std::string> Kanten;
-    for (int k = 0; k < m; ++k) {
-      const int w = Wuerfel(Zufall);
-      const std::string Gewicht = w == 0   ? "2147483647"
-                                  : w == 1 ? std::to_string(2147483646 - Wuerfel(Zufall))
-                                           : std::to_string(std::uniform_int_distribution<int>(-2, 20)(Zufall));
-      Kanten.push_back(std::string{static_cast<char>('A' + Ende(Zufall)), static_cast<char>('A' + Ende(Zufall)), ','} +
-                       Gewicht);
-    }
-    const TGraph G = GraphAusZeilen(Knoten, Kanten);
-
-    std::string Json = "{\"knoten\":\"";
-    for (int i = 1; i <= G.AnzahlKnoten; ++i) Json += G.Knoten[i];
-    Json += "\",\"kanten\":[";
-    for (int k = 1; k <= G.AnzahlKanten; ++k)
-      Json += std::string(k > 1 ? "," : "") + "[" + InAnfuehrung(G.Kanten[k].Von) + "," +
-              InAnfuehrung(G.Kanten[k].Nach) + "," + std::to_string(G.Kanten[k].Gewicht) + "]";
+    const TGraph G = test::NetzwerkGraph(Zufall, Runde, 12, 30, false);
+    std::string Json = test::GraphJson(G);
 
     const TKuerzesteWege D = Dijkstra(G);
-    Json += "],\"dijkstra\":[";
+    Json += ",\"dijkstra\":[";
     for (int i = 1; i <= D.Knoten; ++i)
       Json += std::string(i > 1 ? "," : "") + (D.Erreicht[i] ? std::to_string(D.Laenge[i]) : "null");
 

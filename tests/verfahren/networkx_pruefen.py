@@ -2,11 +2,11 @@
 """Checks what networkx_ausgabe prints against networkx: Dijkstra's lengths,
 the weight and tree count of the minimum spanning forest, and the Euler path
 (exists exactly when networkx says so, and walks every edge once)."""
-import json
-import subprocess
 import sys
 
 import networkx as nx
+
+from networkx_laeufe import pruefe_alle
 
 UNENDLICH = 2147483647
 
@@ -74,20 +74,5 @@ def pruefe(fall):
         assert schritte[-1][1] == schritte[0][0], "circuit closes"
 
 
-def main():
-    zeilen = subprocess.run([sys.argv[1]], check=True, capture_output=True, text=True).stdout.splitlines()
-    fehler = 0
-    for zeile in zeilen:
-        fall = json.loads(zeile)
-        try:
-            pruefe(fall)
-        except AssertionError as a:
-            fehler += 1
-            if fehler <= 10:
-                print(f"{a}: {zeile}")
-    print(f"{len(zeilen)} graphs, {fehler} differ from networkx")
-    return 1 if fehler or len(zeilen) < 1000 else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(pruefe_alle(pruefe))

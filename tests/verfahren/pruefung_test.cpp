@@ -124,6 +124,25 @@ bool KnotenwertFalsch(Ergebnis& E) {
   E.KnotenWerte.back().push_back('0');
   return true;
 }
+bool KantenwertFalsch(Ergebnis& E) {
+  if (E.KantenWerte.empty()) return false;
+  E.KantenWerte.back().Text.insert(0, 1, '1');
+  return true;
+}
+bool RichtungFalsch(Ergebnis& E) {
+  for (TKantenwert& W : E.KantenWerte)
+    if (W.Gerichtet) {
+      std::swap(W.Kante.Von, W.Kante.Nach);
+      std::swap(W.Kante.VonKnoten, W.Kante.NachKnoten);
+      return true;
+    }
+  return false;
+}
+bool SchnittkanteFehlt(Ergebnis& E) {
+  if (E.Schnitt.empty()) return false;
+  E.Schnitt.pop_back();
+  return true;
+}
 bool ZelleFalsch(Ergebnis& E) {
   if (!E.Zellen) return false;
   (*E.Zellen)[2][1].assign(2, '9');
@@ -136,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Verfaelscht,
                                          Verfaelschung{"SchritteVertauscht", SchritteVertauscht},
                                          Verfaelschung{"LaengeFalsch", LaengeFalsch},
                                          Verfaelschung{"KnotenwertFalsch", KnotenwertFalsch},
-                                         Verfaelschung{"ZelleFalsch", ZelleFalsch}),
+                                         Verfaelschung{"ZelleFalsch", ZelleFalsch},
+                                         Verfaelschung{"KantenwertFalsch", KantenwertFalsch},
+                                         Verfaelschung{"RichtungFalsch", RichtungFalsch},
+                                         Verfaelschung{"SchnittkanteFehlt", SchnittkanteFehlt}),
                          [](const testing::TestParamInfo<Verfaelschung>& I) { return std::string(I.param.Name); });
 
 }  // namespace

@@ -144,9 +144,10 @@ void SeiteMalen(QPainter& Maler, const QRectF& Seite, const TSeite& Inhalt, cons
     Maler.setFont(Fett);
     y += Absatz(Maler, QRectF(Seite.left(), y, Seite.width(), Seite.bottom() - y), Inhalt.TextTitel);
     Maler.setFont(Schrift);
-    // A result is one line of steps or several lines: it may break anywhere.
+    // A result is one line of steps or several lines, or a table whose
+    // cells a TAB separates: it may break anywhere, its TABs align.
     y += Absatz(Maler, QRectF(Seite.left(), y, Seite.width(), Seite.bottom() - y), Inhalt.Text,
-                Qt::TextWrapAnywhere) + Luft;
+                Qt::TextWrapAnywhere | Qt::TextExpandTabs) + Luft;
   }
 
   if (Inhalt.Antwortzeilen) {

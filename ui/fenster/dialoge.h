@@ -24,7 +24,8 @@ class IDialoge {
  public:
   virtual ~IDialoge() = default;
 
-  /// A modal box over Fenster with the text, an OK button and no icon.
+  /// A modal box over Fenster with the text, an OK button and no icon. A
+  /// table (lines of cells between TABs) stands in columns.
   virtual void ShowMessage(QWidget& Fenster, const QString& Text) = 0;
   /// A modal box over Fenster with an error icon, the text and OK.
   virtual void ShowError(QWidget& Fenster, const QString& Text) = 0;

@@ -16,13 +16,19 @@ constexpr std::size_t Stichproben = 1024;
 /// The marks a view shows, in the legend's order.
 [[nodiscard]] QList<Marke> MarkenIn(const TAnsicht& A) {
   QList<Marke> Marken;
-  if (!A.Schritte.empty()) Marken << Marke::Schrittnummer << Marke::Gewicht;
+  // The plain number beside a badge is the weight, unless values stand in
+  // place of the weights.
+  if (!A.Schritte.empty()) Marken << Marke::Schrittnummer;
+  if (!A.Schritte.empty() && A.KantenWerte.empty()) Marken << Marke::Gewicht;
   if (A.Aktuell != 0) Marken << Marke::AktuellerKnoten;
   if (std::find(A.Markiert.begin(), A.Markiert.end(), true) != A.Markiert.end()) Marken << Marke::Markiert;
   if (A.Betrachtet != 0) Marken << Marke::BetrachteteKante;
   if (!A.Kandidaten.empty()) Marken << Marke::Kandidat;
   if (A.Band == TBand::Beste) Marken << Marke::BesteRundreise;
   if (A.Band == TBand::Letzte) Marken << Marke::LetzteRundreise;
+  if (std::any_of(A.KantenWerte.begin(), A.KantenWerte.end(), [](const TKantenwert& W) { return W.Gerichtet; }))
+    Marken << Marke::Richtung;
+  if (!A.Schnitt.empty()) Marken << Marke::Schnitt;
   return Marken;
 }
 
@@ -89,9 +95,9 @@ TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
   for (TBildKante& K : Bild.Kanten) {
     K.Betrachtet = A.Betrachtet != 0 && K.Nummer == A.Betrachtet;
     K.Verdeckt = std::find(S.Verdeckt.begin(), S.Verdeckt.end(), K.Nummer) != S.Verdeckt.end();
-    const auto e = static_cast<std::size_t>(K.Nummer - 1);
-    if (e < A.KantenWerte.size() && !A.KantenWerte[e].empty()) K.Gewicht = Utf8AlsText(A.KantenWerte[e]);
   }
+  KantenwerteZeigen(A.KantenWerte, Bild);
+  SchnittMarkieren(A.Schnitt, Bild);
   KantenSetzen(Bild, A.Rundreise, [](TBildKante& K) { K.Rundreise = true; });
   KantenSetzen(Bild, A.Kandidaten, [](TBildKante& K) { K.Kandidat = true; });
 

@@ -16,6 +16,27 @@ constexpr qreal Rand = 4;
 constexpr qreal Zeilenabstand = 8;
 constexpr qreal Spaltenabstand = 18;
 
+/// The rows in words for a screen reader, one a line: "Stapel (oben
+/// zuerst): C B A", a table row by row with its lit cells named.
+[[nodiscard]] QString Beschreibung(const QList<TZustandsZeile>& Zeilen) {
+  QStringList Saetze;
+  for (const TZustandsZeile& Z : Zeilen) {
+    if (Z.Art != TZustandsZeile::Form::Tafel) {
+      Saetze << (Z.Titel + QStringLiteral(": ") + QStringList(Z.Scheiben).join(u' ') +
+                 (Z.Scheiben.isEmpty() || Z.Text.isEmpty() ? QString() : QStringLiteral(" ")) + Z.Text);
+      continue;
+    }
+    Saetze << Z.Titel + u':';
+    for (qsizetype r = 1; r < Z.Tafel.size(); ++r)
+      Saetze << Z.Tafel[r].value(0) + QStringLiteral(": ") + Z.Tafel[r].mid(1).join(QStringLiteral(", "));
+    QStringList Hell;
+    for (const QPoint& Zelle : Z.Hell)
+      Hell << Z.Tafel.value(Zelle.y()).value(0) + Z.Tafel.value(0).value(Zelle.x());
+    if (!Hell.isEmpty()) Saetze << QStringLiteral("Hervorgehoben: ") + Hell.join(QStringLiteral(", "));
+  }
+  return Saetze.join(u'\n');
+}
+
 }  // namespace
 
 TZustandsanzeige::TZustandsanzeige(QWidget* Parent) : QWidget(Parent) {
@@ -28,6 +49,7 @@ TZustandsanzeige::TZustandsanzeige(QWidget* Parent) : QWidget(Parent) {
 void TZustandsanzeige::Setze(QList<TZustandsZeile> Zeilen) {
   const bool Anders = Zeilen.size() != Zeilen_.size();
   Zeilen_ = std::move(Zeilen);
+  setAccessibleDescription(Beschreibung(Zeilen_));
   if (Anders) updateGeometry();
   update();
 }

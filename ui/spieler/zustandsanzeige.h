@@ -17,7 +17,8 @@ class TZustandsanzeige : public QWidget {
  public:
   explicit TZustandsanzeige(QWidget* Parent = nullptr);
 
-  /// Shows these rows in place of the last ones.
+  /// Shows these rows in place of the last ones; its accessible
+  /// description says them in words.
   void Setze(QList<TZustandsZeile> Zeilen);
   [[nodiscard]] const QList<TZustandsZeile>& Zeilen() const { return Zeilen_; }
 

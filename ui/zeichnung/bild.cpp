@@ -53,6 +53,14 @@ void FormenVerteilen(TBild& Bild) {
   return Bild.Knoten[E.Von].Name == Zeichen(S.Von);
 }
 
+/// True when S names the drawn edge E: its edge, and the two nodes E
+/// joins, when S names them.
+[[nodiscard]] bool Trifft(const TSchritt& S, const TBildKante& E) {
+  if (S.Kante == 0 || S.Kante != E.Nummer) return false;
+  if (S.VonKnoten == 0 || S.NachKnoten == 0) return true;
+  return std::minmax(S.VonKnoten - 1, S.NachKnoten - 1) == std::minmax(E.Von, E.Nach);
+}
+
 /// The odd nodes, and the pieces in colours when the edges fall apart.
 void BefundMarkieren(const TGraph& G, const TEulerBefund& Befund, TBild& Bild) {
   const bool Getoent = Befund.Stuecke > 1;
@@ -124,8 +132,29 @@ TBild BildAus(const TGraph& G, const Ergebnis& E) {
   for (TBildKante& K : Bild.Kanten) K.Verdeckt = std::find(E.Verdeckt.begin(), E.Verdeckt.end(), K.Nummer) != E.Verdeckt.end();
   for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(E.KnotenWerte.size()); ++i)
     Bild.Knoten[i].Wert = Utf8AlsText(E.KnotenWerte[static_cast<std::size_t>(i)]);
+  KantenwerteZeigen(E.KantenWerte, Bild);
+  SchnittMarkieren(E.Schnitt, Bild);
+  const auto Hat = [&Bild](auto Frage) { return std::any_of(Bild.Kanten.begin(), Bild.Kanten.end(), Frage); };
+  if (Hat([](const TBildKante& K) { return K.Richtung != 0; })) Bild.Legende << Marke::Richtung;
+  if (Hat([](const TBildKante& K) { return K.Geschnitten; })) Bild.Legende << Marke::Schnitt;
+  Bild.LegendenPlatz = Bild.Legende;
   for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << Utf8AlsText(Zeile);
   return Bild;
+}
+
+void KantenwerteZeigen(const std::vector<TKantenwert>& Werte, TBild& Bild) {
+  for (const TKantenwert& W : Werte)
+    for (TBildKante& K : Bild.Kanten)
+      if (Trifft(W.Kante, K)) {
+        K.Gewicht = Utf8AlsText(W.Text);
+        K.Richtung = !W.Gerichtet ? 0 : Vorwaerts(W.Kante, K, Bild) ? 1 : -1;
+      }
+}
+
+void SchnittMarkieren(const std::vector<TSchritt>& Schnitt, TBild& Bild) {
+  for (const TSchritt& S : Schnitt)
+    for (TBildKante& K : Bild.Kanten)
+      if (Trifft(S, K)) K.Geschnitten = true;
 }
 
 void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild) {
@@ -157,6 +186,10 @@ QString Markenname(Marke M) {
       return QStringLiteral("beste Rundreise bisher");
     case Marke::LetzteRundreise:
       return QStringLiteral("zuletzt gefundene Rundreise");
+    case Marke::Richtung:
+      return QStringLiteral("Richtung des Flusses");
+    case Marke::Schnitt:
+      return QStringLiteral("Kante im Schnitt");
   }
   return {};
 }

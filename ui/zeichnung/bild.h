@@ -73,6 +73,12 @@ struct TBildKante {
   /// The player: a step of the best (or last found) round trip so far,
   /// drawn as a broad pale band under the line.
   bool Rundreise = false;
+  /// The direction of the value written in place of the weight (a flow):
+  /// 1 from Von to Nach, -1 from Nach to Von, 0 for none. Drawn as an
+  /// arrowhead on the line beside the label.
+  int Richtung = 0;
+  /// The edge lies across a cut: drawn with two bars across the line.
+  bool Geschnitten = false;
 };
 
 /// The kinds of marks the legend below the drawing explains.
@@ -86,6 +92,8 @@ enum class Marke {
   Kandidat,          // an edge the algorithm weighs
   BesteRundreise,    // the band of the best round trip so far
   LetzteRundreise,   // the band of the round trip found last
+  Richtung,          // the arrowhead of a value's direction (a flow)
+  Schnitt,           // the bars across an edge of a cut
 };
 
 /// The legend's words for a mark.
@@ -120,6 +128,13 @@ struct TBild {
 /// Marks each step on the edge it runs along (every drawn copy of it) with
 /// its number, 1 first, and its walking direction.
 void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild);
+
+/// Writes each value in place of the weight of the drawn edge it names,
+/// with its direction.
+void KantenwerteZeigen(const std::vector<TKantenwert>& Werte, TBild& Bild);
+
+/// Marks the drawn edges of a cut.
+void SchnittMarkieren(const std::vector<TSchritt>& Schnitt, TBild& Bild);
 
 /// The text of a label with step numbers: "3" or "1, 4".
 [[nodiscard]] QString SchrittText(const QList<int>& Schritte);

@@ -22,6 +22,29 @@ namespace {
   return Laenge > 1e-9 ? v / Laenge : QPointF(1, 0);
 }
 
+/// A filled arrowhead with its tip at Spitze, pointing along Richtung.
+[[nodiscard]] QPolygonF Pfeil(QPointF Spitze, QPointF Richtung, qreal Laenge) {
+  Richtung = Einheit(Richtung);
+  const QPointF Quer(-Richtung.y(), Richtung.x());
+  const QPointF Basis = Spitze - Richtung * Laenge;
+  return QPolygonF{Spitze, Basis + Quer * (0.5 * Laenge), Basis - Quer * (0.5 * Laenge)};
+}
+
+/// The share of Pfad's length nearest to the point p (sampled).
+[[nodiscard]] qreal AnteilBei(const QPainterPath& Pfad, QPointF p) {
+  qreal Bester = 0.5;
+  qreal Abstand = -1;
+  for (int i = 0; i <= 200; ++i) {
+    const qreal t = i / 200.0;
+    const qreal d = QLineF(Pfad.pointAtPercent(t), p).length();
+    if (Abstand < 0 || d < Abstand) {
+      Abstand = d;
+      Bester = t;
+    }
+  }
+  return Bester;
+}
+
 /// Room between two entries of the legend, and between a sample and its name.
 constexpr qreal EintragsAbstand = 14;
 constexpr qreal NamensAbstand = 4;
@@ -75,6 +98,22 @@ void MusterMalen(QPainter& Maler, const QRectF& Muster, Marke M, const TMarkenFa
       Maler.setPen(QPen(F.Linie, 1));
       Maler.drawLine(Strecke);
       break;
+    case Marke::Richtung:
+      Maler.setPen(QPen(F.Linie, 1.5));
+      Maler.drawLine(Strecke);
+      Maler.setPen(Qt::NoPen);
+      Maler.setBrush(F.Linie);
+      Maler.drawPolygon(Pfeil(Mitte + QPointF(0.3 * h, 0), QPointF(1, 0), 0.6 * h));
+      break;
+    case Marke::Schnitt: {
+      Maler.setPen(QPen(F.Linie, 1.5));
+      Maler.drawLine(Strecke);
+      QPainterPath Linie(Strecke.p1());
+      Linie.lineTo(Strecke.p2());
+      Maler.setPen(QPen(F.Fokus, 2.5, Qt::SolidLine, Qt::FlatCap));
+      SchnittMalen(Maler, Linie, Mitte, 0.8 * h);
+      break;
+    }
   }
 }
 
@@ -108,10 +147,31 @@ QPolygonF Pfeilspitze(const TBahn& Bahn, bool ZumEnde, qreal Radius, qreal Laeng
     Spitze = Bahn.Punkt(Aussen);
     Richtung = Spitze - Bahn.Punkt(std::clamp<qreal>(Aussen + (ZumEnde ? -0.02 : 0.02), 0, 1));
   }
-  Richtung = Einheit(Richtung);
+  return Pfeil(Spitze, Richtung, Laenge);
+}
+
+QPolygonF Wertpfeil(const QPainterPath& Pfad, const QRectF& Schild, bool ZumEnde, qreal Laenge) {
+  // From the label's middle along the line until it leaves the label.
+  const QRectF Rand = Schild.adjusted(-2, -2, 2, 2);
+  const qreal Schritt = ZumEnde ? 0.005 : -0.005;
+  qreal t = AnteilBei(Pfad, Schild.center());
+  while (t + Schritt >= 0 && t + Schritt <= 1 && Rand.contains(Pfad.pointAtPercent(t))) t += Schritt;
+  const QPointF Basis = Pfad.pointAtPercent(t);
+  const QPointF Richtung = Pfad.pointAtPercent(std::clamp<qreal>(t + Schritt, 0, 1)) - Basis;
+  return Pfeil(Basis + Einheit(Richtung) * Laenge, Richtung, Laenge);
+}
+
+void SchnittMalen(QPainter& Maler, const QPainterPath& Pfad, QPointF Ort, qreal Laenge) {
+  const qreal t = AnteilBei(Pfad, Ort);
+  const QPointF Richtung =
+      Einheit(Pfad.pointAtPercent(std::min<qreal>(1, t + 0.01)) - Pfad.pointAtPercent(std::max<qreal>(0, t - 0.01)));
   const QPointF Quer(-Richtung.y(), Richtung.x());
-  const QPointF Basis = Spitze - Richtung * Laenge;
-  return QPolygonF{Spitze, Basis + Quer * (0.5 * Laenge), Basis - Quer * (0.5 * Laenge)};
+  const qreal Abstand = 0.2 * Laenge;
+  Maler.setBrush(Qt::NoBrush);
+  for (const qreal Seite : {-1.0, 1.0}) {
+    const QPointF Mitte = Ort + Richtung * (Seite * Abstand);
+    Maler.drawLine(QLineF(Mitte - Quer * (Laenge / 2), Mitte + Quer * (Laenge / 2)));
+  }
 }
 
 void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, const TMarkenFarben& F) {

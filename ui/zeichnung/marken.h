@@ -40,6 +40,15 @@ struct TMarkenFarben {
 /// (a line that ends where it starts) the head sits halfway round.
 [[nodiscard]] QPolygonF Pfeilspitze(const TBahn& Bahn, bool ZumEnde, qreal Radius, qreal Laenge);
 
+/// The arrowhead beside a label on a line (the direction of a flow): on
+/// Pfad just past the label's box Schild, towards the path's end (ZumEnde)
+/// or its start, Laenge long.
+[[nodiscard]] QPolygonF Wertpfeil(const QPainterPath& Pfad, const QRectF& Schild, bool ZumEnde, qreal Laenge);
+
+/// The two bars across Pfad at the point Ort on it that mark an edge of a
+/// cut, each Laenge long, in the pen's colour.
+void SchnittMalen(QPainter& Maler, const QPainterPath& Pfad, QPointF Ort, qreal Laenge);
+
 /// A badge of step numbers: a pill in the highlight colour, round at both
 /// ends, unlike the plain weight beside it.
 void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, const TMarkenFarben& F);

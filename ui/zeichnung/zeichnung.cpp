@@ -282,9 +282,13 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
   Maler.setFont(font());
   Maler.fillRect(Rahmen, F.Grund);
   Maler.setRenderHint(QPainter::Antialiasing);
+  // The graph in the zoom, within the painter's own place and clip (a page
+  // draws it where it stands on the page); the legend and the lines below
+  // it never zoom.
+  Maler.save();
   if (!Ansicht_.isIdentity()) {
     // Zoomed, the graph stays above the lines below it.
-    Maler.setClipRect(Rahmen.adjusted(0, 0, 0, -Unten.Hoehe - Innen));
+    Maler.setClipRect(Rahmen.adjusted(0, 0, 0, -Unten.Hoehe - Innen), Qt::IntersectClip);
     Maler.setTransform(Ansicht_, true);
   }
 
@@ -380,6 +384,20 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
                 Gewaehlt ? F.MarkText : K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie, 0);
     if (!K.Schritte.isEmpty()) AbzeichenMalen(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), MF);
   }
+  // A value's direction (a flow) as an arrowhead beside its label; an edge
+  // of a cut with two bars across its line.
+  for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
+    const TBildKante& K = Bild_.Kanten[e];
+    if (K.Richtung != 0) {
+      Maler.setPen(Qt::NoPen);
+      Maler.setBrush(K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie);
+      Maler.drawPolygon(Wertpfeil(L.Kanten[e].Pfad, L.Kanten[e].Gewicht, K.Richtung > 0, 2.5 * Strich + 4));
+    }
+    if (K.Geschnitten) {
+      Maler.setPen(QPen(MF.Fokus, Strich, Qt::SolidLine, Qt::FlatCap));
+      SchnittMalen(Maler, L.Kanten[e].Pfad, L.Kanten[e].Frei, 1.6 * L.Radius);
+    }
+  }
   // A node's value (a length) beside its disc, away from the middle.
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     const QString& Wert = Bild_.Knoten[i].Wert;
@@ -425,8 +443,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     Maler.drawText(Kasten, Qt::AlignCenter, Text);
   }
 
-  Maler.setTransform(QTransform());
-  Maler.setClipping(false);
+  Maler.restore();
 
   if (!Bild_.Legende.isEmpty())
     LegendeMalen(Maler, QRectF(Flaeche.bottomLeft(), QSizeF(Flaeche.width(), Rahmen.bottom() - Flaeche.bottom())),
