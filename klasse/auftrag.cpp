@@ -48,7 +48,7 @@ std::vector<Fragetyp> PassendeTypen(const TBefehl& B) {
     return {Fragetyp::Kurzantwort, Fragetyp::Reihenfolge};
   if (W == "prim" || W == "kruskal") return {Fragetyp::Kurzantwort, Fragetyp::Zahl};
   if (W == "eulerkreis" || W == "eulerweg" || W == "hamilton") return {Fragetyp::Kurzantwort};
-  if (W == "tsp" || W == "dijkstra") return {Fragetyp::Zahl};
+  if (W == "tsp" || W == "dijkstra" || W == "fluss") return {Fragetyp::Zahl};
   return {};
 }
 

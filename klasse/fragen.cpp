@@ -8,6 +8,7 @@
 #include "graph/zeichensatz.h"
 #include "verfahren/dijkstra/dijkstra.h"
 #include "verfahren/existenz/existenz.h"
+#include "verfahren/fluss/fluss.h"
 
 namespace graphen {
 
@@ -196,6 +197,12 @@ void Zahlfrage(TFrage& F, const TBefehl& B, const TGraph& G) {
     F.Aufgabe = "Wie lang ist ein kürzester Weg von " + Erster + " nach " + Name(G, Ziel) + "?";
     F.Eingabe = "Gib die Länge als ganze Zahl an.";
     F.Antworten.push_back({Zahltext(Dijkstra(G).Laenge[Ziel]), 100, "Richtig."});
+  } else if (W == "fluss") {
+    const std::string Letzter = G.AnzahlKnoten >= 1 ? Name(G, G.AnzahlKnoten) : "dem letzten Knoten";
+    F.Aufgabe = "Wie groß ist ein maximaler Fluss von " + Erster + " nach " + Letzter +
+                ", wenn jede Kante ihr Gewicht als Kapazität in beiden Richtungen trägt?";
+    F.Eingabe = "Gib den Wert des Flusses als ganze Zahl an.";
+    F.Antworten.push_back({Zahltext(MaximalerFluss(G).Wert), 100, "Richtig."});
   } else {
     F.Aufgabe = "Wie groß ist das Gesamtgewicht eines minimalen Spannbaums (hängt der Graph nicht zusammen: eines "
                 "minimalen aufspannenden Waldes)?";

@@ -1,8 +1,8 @@
 // The questions for a class: every answer marked right is right and every
 // answer marked wrong is wrong for the graph in the question, counted here
 // a second way (degrees and pieces, every round trip, Floyd and Warshall,
-// a spanning tree of our own); the sets' graphs and start values; the
-// refusals.
+// a spanning tree and a flow of our own); the sets' graphs and start
+// values; the refusals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +158,40 @@ std::int64_t Waldgewicht(const TGraph& G) {
   return Summe;
 }
 
+/// The largest flow from node 1 to the last node, each edge its weight as
+/// capacity both ways: paths with room found depth-first until none is left.
+std::int64_t Flusswert(const TGraph& G) {
+  const int n = G.AnzahlKnoten;
+  if (n < 2) return 0;
+  auto Rest = Matrix(G);
+  for (auto& Zeile : Rest)
+    for (std::int64_t& c : Zeile)
+      if (c >= Weit) c = 0;
+  std::int64_t Wert = 0;
+  for (;;) {
+    std::vector<int> Vorher(n + 1, 0);
+    std::vector<int> Stapel{1};
+    Vorher[1] = 1;
+    while (!Stapel.empty() && Vorher[n] == 0) {
+      const int a = Stapel.back();
+      Stapel.pop_back();
+      for (int b = 1; b <= n; ++b)
+        if (Vorher[b] == 0 && Rest[a][b] > 0) {
+          Vorher[b] = a;
+          Stapel.push_back(b);
+        }
+    }
+    if (Vorher[n] == 0) return Wert;
+    std::int64_t Engpass = Weit;
+    for (int b = n; b != 1; b = Vorher[b]) Engpass = std::min(Engpass, Rest[Vorher[b]][b]);
+    for (int b = n; b != 1; b = Vorher[b]) {
+      Rest[Vorher[b]][b] -= Engpass;
+      Rest[b][Vorher[b]] += Engpass;
+    }
+    Wert += Engpass;
+  }
+}
+
 struct TFall {
   const char* Wort;
   Fragetyp Typ;
@@ -212,6 +246,9 @@ TEST_P(FrageTest, AntwortenStimmen) {
           EXPECT_EQ(Antwort, Abstand(G, Nummer));
           // The farthest node is asked for.
           for (int i = 1; i <= G.AnzahlKnoten; ++i) EXPECT_LE(Abstand(G, i), Antwort);
+        } else if (B.Wort == "fluss") {
+          EXPECT_EQ(Antwort, Flusswert(G));
+          EXPECT_NE(F.Aufgabe.find(" nach " + std::string(1, G.Knoten[G.AnzahlKnoten]) + ","), std::string::npos);
         } else {
           EXPECT_EQ(Antwort, Waldgewicht(G));
         }
@@ -275,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TFall{"breitensuche", Fragetyp::Reihenfolge}, TFall{"hamilton", Fragetyp::Kurzantwort},
                       TFall{"tsp", Fragetyp::Zahl}, TFall{"dijkstra", Fragetyp::Zahl},
                       TFall{"prim", Fragetyp::Kurzantwort}, TFall{"prim", Fragetyp::Zahl},
-                      TFall{"kruskal", Fragetyp::Kurzantwort}, TFall{"kruskal", Fragetyp::Zahl}),
+                      TFall{"kruskal", Fragetyp::Kurzantwort}, TFall{"kruskal", Fragetyp::Zahl},
+                      TFall{"fluss", Fragetyp::Zahl}),
     [](const ::testing::TestParamInfo<TFall>& Info) {
       std::string Name = std::string(Info.param.Wort) + "_" + std::string(Beschreibung(Info.param.Typ).Wort);
       std::replace(Name.begin(), Name.end(), '-', '_');

@@ -6,7 +6,7 @@ text and general feedback in HTML inside CDATA, each picture a base64 file
 beside its reference), every picture a PNG that decodes and shows the graph,
 and every answer right for the graph in the question: the two lists are read
 back from the question's <pre> block and the answer is worked out again by
-graphen-cli and, for the verdict on an Euler circuit, by networkx.
+graphen-cli and, for the verdict on an Euler circuit and the flow, by networkx.
 
 Usage: moodle_pruefen.py GRAPHEN-CLI"""
 import base64
@@ -38,6 +38,7 @@ TITEL = {
     "dijkstra": "Kürzeste Wege (Dijkstra)",
     "prim": "Minimaler Spannbaum (Prim)",
     "kruskal": "Minimaler Spannbaum (Kruskal)",
+    "fluss": "Maximaler Fluss (Edmonds-Karp)",
 }
 VERWECHSELT = {"tiefensuche": "breitensuche", "tiefensuche-stack": "breitensuche",
                "breitensuche": "tiefensuche", "prim": "kruskal", "kruskal": "prim"}
@@ -302,6 +303,14 @@ def frage_pruefen(frage, wort, typ, nummer, anzahl, gesehen):
             ziel = re.search(r"nach (.)\?", html).group(1)
             zeile = [z for z in text.split("\n") if z.startswith(ziel + ": ")][0]
             soll = int(zeile.split()[1])
+        elif wort == "fluss":
+            soll = int(re.search(r"^Maximaler Fluss von . nach .: (\d+)$", text, re.M).group(1))
+            netz = nx.DiGraph()
+            netz.add_nodes_from(knoten)
+            for (a, b), c in matrix(kanten).items():
+                netz.add_edge(a, b, capacity=c)
+            if nx.maximum_flow_value(netz, knoten[0], knoten[-1]) != soll:
+                fehler(wo, f"networkx findet einen anderen Fluss als {soll}")
         else:
             soll = int(re.search(r"Gesamtgewicht: (\d+)", text).group(1))
         if richtig != [str(soll)]:
@@ -412,6 +421,7 @@ def main():
         (["tsp"], "numerical", None), (["dijkstra"], "numerical", None),
         (["prim"], "shortanswer", None), (["prim"], "numerical", "numerical"),
         (["kruskal"], "shortanswer", None), (["kruskal"], "numerical", "numerical"),
+        (["fluss"], "numerical", None),
     ]
     gesamt = 0
     for nummer, (woerter, typ, wahl) in enumerate(faelle):

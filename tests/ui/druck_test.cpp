@@ -155,12 +155,7 @@ class DruckTest : public QObject {
     QVERIFY2(Enthaelt(Text, "F {3,}12 {3,}13 {3,}14 {3,}9 {3,}10 {3,}0 *\\n"), qPrintable(Text));
 
     const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
-    F.Dialoge.Wahlen.push_back(std::nullopt);
-    F.Klick("MI_Arbeitsblatt");
-    const QStringList Titel = F.Dialoge.Fragen.back().section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
-    const int Floyd = static_cast<int>(Titel.indexOf(QStringLiteral("Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)")));
-    QVERIFY(Floyd >= 0);
-    F.Dialoge.Wahlen.push_back(Floyd);
+    F.Dialoge.Blattantworten.push_back(Satz({"floyd"}));
     F.Dialoge.Antworten.push_back(Waehle(Blatt));
     F.Klick("MI_Arbeitsblatt");
     QCOMPARE(F.Dialoge.Fehler, QStringList());
