@@ -210,3 +210,10 @@ BENCHMARK_CAPTURE(Befehl, Floyd_K10, "floyd", Vollstaendig())->Unit(benchmark::k
 BENCHMARK_CAPTURE(Befehl, Fluss_K10, "fluss", Vollstaendig())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Protokoll, Floyd_K10, "floyd", Vollstaendig())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Protokoll, Fluss_K10, "fluss", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Bruecken_K10, "bruecken", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Zweiteilig_K10, "zweiteilig", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Faerbung_K10, "faerbung", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Befehl, Faerbung_Petersen, "faerbung", Petersen())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Bruecken_K10, "bruecken", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Zweiteilig_K10, "zweiteilig", Vollstaendig())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Protokoll, Faerbung_K10, "faerbung", Vollstaendig())->Unit(benchmark::kMicrosecond);

@@ -61,6 +61,15 @@ std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view
   return Text;
 }
 
+std::string Knotenmenge(const TGraph& G, const std::vector<int>& Nummern) {
+  std::string Text = "{";
+  for (const int k : Nummern) {
+    if (Text.size() > 1) Text += ", ";
+    Text += Name(G, k);
+  }
+  return Text + "}";
+}
+
 std::string Tausender(std::int64_t Zahl) {
   const bool Negativ = Zahl < 0;
   std::uint64_t Betrag = Negativ ? 0 - static_cast<std::uint64_t>(Zahl) : static_cast<std::uint64_t>(Zahl);
@@ -162,6 +171,30 @@ TZustandszeile StueckZeile(const TGraph& G, const std::vector<int>& Stuecke) {
     Z.Scheiben.push_back(Name(G, static_cast<int>(i) + 1));
     Z.Toene.push_back(std::max(0, Stuecke[i]));
   }
+  return Z;
+}
+
+TZustandszeile TextZeile(std::string Titel, std::string Text, bool Da) {
+  TZustandszeile Z = Zeile(std::move(Titel), TZustandszeile::Form::Text, Da);
+  Z.Text = std::move(Text);
+  return Z;
+}
+
+TZustandszeile KnotenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Nummern, std::string Leer) {
+  TZustandszeile Z = Zeile(std::move(Titel), TZustandszeile::Form::Reihe, !Nummern.empty());
+  for (const int k : Nummern) Z.Scheiben.push_back(Name(G, k));
+  if (Nummern.empty()) Z.Text = std::move(Leer);
+  return Z;
+}
+
+TZustandszeile KlassenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Klassen) {
+  TZustandszeile Z = Zeile(std::move(Titel), TZustandszeile::Form::Reihe,
+                           std::any_of(Klassen.begin(), Klassen.end(), [](int k) { return k > 0; }));
+  for (std::size_t i = 0; i < Klassen.size() && i < Knoten(G); ++i) {
+    Z.Scheiben.push_back(Name(G, static_cast<int>(i) + 1));
+    Z.Farben.push_back(std::max(0, Klassen[i]));
+  }
+  if (!Z.Da) Z.Text = "noch keine";
   return Z;
 }
 

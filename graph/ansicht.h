@@ -29,6 +29,9 @@ struct TZustandszeile {
   /// The class of each disc (a piece, a colour, a side: 1, 2, ...), 0 for
   /// none; empty when no disc is tinted.
   std::vector<int> Toene;
+  /// The class of each disc filled from the palette of node classes, with
+  /// its number (a colour, a side): 0 for none; empty when no disc has one.
+  std::vector<int> Farben;
   std::string Text;
   /// True when the state has this part (a stack, a path, lengths). A row
   /// that a run has at some step is shown at every step, with its text
@@ -75,6 +78,9 @@ struct TAnsicht {
   /// [i]: the walk began afresh at node i, in a piece the walk before it
   /// did not reach.
   std::array<bool, MaxKnoten + 1> Neuanfang{};
+  /// The classes filled in the discs with their numbers, and the nodes and
+  /// edges singled out, as a result carries them.
+  TAuszeichnung Auszeichnung;
 
   // --- the edges ---
 
@@ -131,6 +137,9 @@ struct TKnotenfolge {
 [[nodiscard]] std::string KanteMitGewicht(const TGraph& G, int Von, int Nach, int Kante);
 /// The node characters of a sequence of node numbers, joined: "A B C".
 [[nodiscard]] std::string Knotennamen(const TGraph& G, const TKnotenfolge& F, std::string_view Trenner = " ");
+/// The node characters of the nodes Nummern in braces, joined by ", ":
+/// "{A, B, C}", "{}" for none.
+[[nodiscard]] std::string Knotenmenge(const TGraph& G, const std::vector<int>& Nummern);
 /// A whole number as German writes it, thousands grouped: "2.335.699".
 [[nodiscard]] std::string Tausender(std::int64_t Zahl);
 /// The steps along a sequence of nodes, each on the edge the matrix holds;
@@ -166,6 +175,16 @@ struct TKnotenfolge {
 [[nodiscard]] TZustandszeile LaengenZeile(const TGraph& G, const std::vector<std::optional<std::int64_t>>& Werte);
 /// "Stücke": each node as a disc tinted by its piece (index 0 for node 1).
 [[nodiscard]] TZustandszeile StueckZeile(const TGraph& G, const std::vector<int>& Stuecke);
+/// A row of text alone, there when Da: "Chromatische Zahl" and "3".
+[[nodiscard]] TZustandszeile TextZeile(std::string Titel, std::string Text, bool Da);
+/// A row of the nodes Nummern as discs, in that order, there when it has
+/// any; Leer is its text without them ("noch keine").
+[[nodiscard]] TZustandszeile KnotenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Nummern,
+                                         std::string Leer);
+/// A row of every node as a disc filled by its class (a colour, a side:
+/// index 0 for node 1, 0 for none) with the class's number in it; Titel
+/// names what the classes are ("Seiten"). There when any node has a class.
+[[nodiscard]] TZustandszeile KlassenZeile(const TGraph& G, std::string Titel, const std::vector<int>& Klassen);
 /// "Kandidaten": "AB (3) · AC (4)", the edges weighed with their weights,
 /// "keine" without any.
 [[nodiscard]] TZustandszeile KandidatenZeile(const TGraph& G, const std::vector<TSchritt>& Kandidaten);

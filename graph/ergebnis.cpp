@@ -65,6 +65,16 @@ std::vector<TSchritt> SchritteNachZeichen(const TGraph& G, const TKantenliste& L
   return Schritte;
 }
 
+std::string NeuanfangHinweis(const TGraph& G, const std::vector<TNeuanfang>& Neuanfaenge) {
+  if (Neuanfaenge.empty()) return {};
+  std::string Namen;
+  for (const TNeuanfang& A : Neuanfaenge) {
+    if (!Namen.empty()) Namen += ", ";
+    Namen += Zeichen(A.Knoten >= 1 && A.Knoten <= MaxKnoten ? G.Knoten[A.Knoten] : '?');
+  }
+  return "Neu begonnen bei " + Namen + ": von den Knoten davor aus nicht erreichbar";
+}
+
 TSchritt MatrixSchritt(const TGraph& G, int Von, int Nach) {
   const char a = G.Knoten[Von];
   const char b = G.Knoten[Nach];

@@ -62,6 +62,28 @@ struct TNeuanfang {
   friend bool operator==(const TNeuanfang&, const TNeuanfang&) = default;
 };
 
+/// What an algorithm singles out beyond a walk, each kind with the word
+/// the legend gives it: a class per node (a colour, a side), drawn as a
+/// fill from a palette that colour-blind eyes tell apart and as its number
+/// in the disc, so that no class is told by its colour alone; and the
+/// edges and nodes it singles out (the bridges, the cut nodes).
+struct TAuszeichnung {
+  /// For each node (index 0 for node 1), its class 1, 2, ...; 0 for none;
+  /// empty when no node has one.
+  std::vector<int> Farben;
+  /// The legend's word for the classes: "Farbe Nr.", "Seite Nr.".
+  std::string Farbenname;
+  /// The edges singled out, by their numbers (1-based), and their word.
+  std::vector<int> Kanten;
+  std::string Kantenname;
+  /// The nodes singled out, by their numbers (1-based), and their word.
+  std::vector<int> Knoten;
+  std::string Knotenname;
+
+  [[nodiscard]] bool Leer() const { return Farben.empty() && Kanten.empty() && Knoten.empty(); }
+  friend bool operator==(const TAuszeichnung&, const TAuszeichnung&) = default;
+};
+
 /// The cells of the matrix grid, [Spalte][Zeile], 0..MaxKnoten each, in
 /// UTF-8: the headers hold the node characters of all ten slots, the inner
 /// cells the weights ("---" for Unendlich), empty beyond the node count.
@@ -114,6 +136,8 @@ struct Ergebnis {
   /// The edges a cut separates, each between the two nodes it joins across
   /// the cut; the lines below the drawing name the two sides.
   std::vector<TSchritt> Schnitt;
+  /// The classes, edges and nodes the algorithm singles out.
+  TAuszeichnung Auszeichnung;
   /// The lines the drawing shows below the graph (UTF-8): the length of a
   /// round trip, the new starts of a traversal, the edges that do not
   /// count, the odd nodes and pieces.
@@ -128,6 +152,11 @@ struct Ergebnis {
 /// The lines that explain Euler findings: the odd characters, listed ones in
 /// list order first, and the number of pieces when there are several.
 [[nodiscard]] std::vector<std::string> BefundHinweise(const TGraph& G, const TEulerBefund& Befund);
+
+/// The line below the drawing that names where a walk began afresh: "Neu
+/// begonnen bei C, E: von den Knoten davor aus nicht erreichbar"; empty
+/// without new starts.
+[[nodiscard]] std::string NeuanfangHinweis(const TGraph& G, const std::vector<TNeuanfang>& Neuanfaenge);
 
 /// For each step Von, Nach and the separator, the separator also after the
 /// last step; the empty text for an empty list. UTF-8.

@@ -1,6 +1,8 @@
 // What every command's result must hold, whichever command gave it, and
 // its row's own check.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "graph/protokoll.h"
 #include "graph/zeichensatz.h"
@@ -25,6 +27,27 @@ void PruefeKante(const TGraph& G, const TSchritt& S, TPruefung& P) {
   GRAPHEN_PRUEFE(P, S.NachKnoten == 0 || G.Knoten[S.NachKnoten] == S.Nach);
 }
 
+/// The classes are numbers 1, 2, ... (0 for none) of the listed nodes; the
+/// edges and nodes singled out are listed ones, ascending, each once; each
+/// kind that is there has its word for the legend.
+void PruefeAuszeichnung(const TGraph& G, const TAuszeichnung& A, TPruefung& P) {
+  const int n = std::max(G.AnzahlKnoten, 0);
+  GRAPHEN_PRUEFE(P, A.Farben.size() <= static_cast<std::size_t>(n));
+  for (const int Farbe : A.Farben) GRAPHEN_PRUEFE(P, Farbe >= 0 && Farbe <= n);
+  const auto Aufsteigend = [&P](const std::vector<int>& Nummern, int Bis) {
+    for (std::size_t i = 0; i < Nummern.size(); ++i)
+      GRAPHEN_PRUEFE(P, Nummern[i] >= 1 && Nummern[i] <= Bis && (i == 0 || Nummern[i - 1] < Nummern[i]));
+  };
+  Aufsteigend(A.Kanten, G.AnzahlKanten);
+  Aufsteigend(A.Knoten, n);
+  const auto Wort = [&P](bool Da, const std::string& Name) {
+    if (Da) GRAPHEN_PRUEFE(P, !Name.empty() && IstUtf8(Name));
+  };
+  Wort(std::find_if(A.Farben.begin(), A.Farben.end(), [](int f) { return f > 0; }) != A.Farben.end(), A.Farbenname);
+  Wort(!A.Kanten.empty(), A.Kantenname);
+  Wort(!A.Knoten.empty(), A.Knotenname);
+}
+
 /// It carries what its catalogue row says, its texts are readable, and each
 /// step, value at an edge and edge of a cut lies on an edge between its two
 /// characters and between its two nodes.
@@ -43,6 +66,8 @@ void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruef
   GRAPHEN_PRUEFE(P, !E.Laenge || (B.Inhalt & TraegtLaenge) != 0);
   GRAPHEN_PRUEFE(P, E.Neuanfaenge.empty() || (B.Inhalt & TraegtNeuanfaenge) != 0);
   GRAPHEN_PRUEFE(P, E.HatSchritte || E.Schritte.empty());
+  GRAPHEN_PRUEFE(P, E.Auszeichnung.Leer() || (B.Inhalt & TraegtMarken) != 0);
+  PruefeAuszeichnung(G, E.Auszeichnung, P);
   for (const TSchritt& S : E.Schritte) PruefeKante(G, S, P);
   GRAPHEN_PRUEFE(P, E.KantenWerte.empty() || (B.Inhalt & TraegtKantenwerte) != 0);
   for (const TKantenwert& W : E.KantenWerte) {
@@ -57,17 +82,19 @@ void PruefeErgebnis(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruef
 /// line of the pseudo-code; keeps the last view.
 class Schrittpruefer final : public IMitschrift {
  public:
-  Schrittpruefer(const TSchrittfolge& F, TPruefung& P) : F_(F), P_(P) {}
+  Schrittpruefer(const TGraph& G, const TSchrittfolge& F, TPruefung& P) : G_(G), F_(F), P_(P) {}
   void Melde(const IMitschriftStelle& S) override {
     Letzte = S.Ansicht();
     const std::string Satz = S.Satz();
     GRAPHEN_PRUEFE(P_, !Satz.empty() && IstUtf8(Satz));
     GRAPHEN_PRUEFE(P_, S.Zeile() >= 0 && static_cast<std::size_t>(S.Zeile()) < F_.Pseudocode.size());
     for (const TZustandszeile& Z : Letzte.Zeilen) GRAPHEN_PRUEFE(P_, IstUtf8(Z.Titel) && IstUtf8(Z.Text));
+    PruefeAuszeichnung(G_, Letzte.Auszeichnung, P_);
   }
   TAnsicht Letzte;
 
  private:
+  const TGraph& G_;
   const TSchrittfolge& F_;
   TPruefung& P_;
 };
@@ -76,9 +103,10 @@ class Schrittpruefer final : public IMitschrift {
 /// command's result.
 void PruefeSchritte(const TGraph& G, const TBefehl& B, const Ergebnis& E, TPruefung& P) {
   if (B.Schritte == nullptr || (B.Inhalt & TraegtLaenge) != 0) return;
-  Schrittpruefer S(*B.Schritte, P);
+  Schrittpruefer S(G, *B.Schritte, P);
   B.Schritte->Verfolgen(G, S);
   GRAPHEN_PRUEFE(P, S.Letzte.Schritte == E.Schritte);
+  GRAPHEN_PRUEFE(P, S.Letzte.Auszeichnung == E.Auszeichnung);
   GRAPHEN_PRUEFE(P, S.Letzte.Kandidaten.empty());
 }
 

@@ -10,10 +10,12 @@
 #include "verfahren/adjazenzmatrix/adjazenzmatrix.h"
 #include "verfahren/beispiel/beispiel.h"
 #include "verfahren/breitensuche/breitensuche.h"
+#include "verfahren/bruecken/bruecken.h"
 #include "verfahren/dijkstra/dijkstra.h"
 #include "verfahren/eulerkreis/eulerkreis.h"
 #include "verfahren/eulerweg/eulerweg.h"
 #include "verfahren/existenz/existenz.h"
+#include "verfahren/faerbung/faerbung.h"
 #include "verfahren/floyd/floyd.h"
 #include "verfahren/fluss/fluss.h"
 #include "verfahren/hamilton/hamilton.h"
@@ -22,6 +24,7 @@
 #include "verfahren/tiefensuche/tiefensuche.h"
 #include "verfahren/tiefensuche_stack/tiefensuche_stack.h"
 #include "verfahren/tsp/tsp.h"
+#include "verfahren/zweiteilig/zweiteilig.h"
 
 namespace graphen {
 
@@ -163,6 +166,42 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TKruskalSchritte>,
             .Aufgabe = "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht.",
             .Pruefen = PruefeKruskal},
+    TBefehl{.Wort = "bruecken",
+            .Menue = Weitere,
+            .Eintrag = "MI_Bruecken",
+            .Titel = "Brücken und Schnittknoten",
+            .TrennerDavor = true,
+            .Hilfe = "Brücken und Schnittknoten (Tiefensuche mit low-Werten)",
+            .Ausfuehren = Befehlsergebnis<&BrueckenSuche, &BrueckenErgebnis>,
+            .Inhalt = Durchlauf | TraegtWerte | TraegtMarken,
+            .Schritte = &SchrittfolgeVon<TBrueckenSchritte>,
+            .Aufgabe = "Bestimme mit einer Tiefensuche ab %1 (Nachbarn in der Reihenfolge der Knotenliste) zu jedem "
+                       "Knoten seine Nummer und seinen low-Wert und daraus alle Brücken und Schnittknoten.",
+            .Pruefen = PruefeBruecken},
+    TBefehl{.Wort = "zweiteilig",
+            .Menue = Weitere,
+            .Eintrag = "MI_Zweiteilig",
+            .Titel = "Zweiteilig?",
+            .Hilfe = "Zweiteilig? (zwei Seiten oder ein ungerader Kreis)",
+            .Ausfuehren = Befehlsergebnis<&Zweiteilung, &ZweiteilungErgebnis>,
+            .Inhalt = Durchlauf | TraegtMarken,
+            .Schritte = &SchrittfolgeVon<TZweiteiligSchritte>,
+            .Aufgabe =
+                "Prüfe mit einer Breitensuche ab %1, ob sich die Knoten so auf zwei Seiten verteilen lassen, "
+                "dass jede Kante die beiden Seiten verbindet; nenne die Seiten oder einen Kreis ungerader Länge.",
+            .Pruefen = PruefeZweiteilung},
+    TBefehl{.Wort = "faerbung",
+            .Menue = Weitere,
+            .Eintrag = "MI_Knotenfaerbung",
+            .Titel = "Knotenfärbung",
+            .Hilfe = "Knotenfärbung: gierig und mit der chromatischen Zahl",
+            .Ausfuehren = Befehlsergebnis<&Faerbung, &FaerbungErgebnis>,
+            .Inhalt = TraegtMarken,
+            .Schritte = &SchrittfolgeVon<TFaerbungSchritte>,
+            .Aufgabe = "Färbe die Knoten gierig in der Reihenfolge der Knotenliste (jeder bekommt die kleinste Farbe, "
+                       "die kein schon gefärbter Nachbar hat), und bestimme die kleinste Zahl von Farben, mit der "
+                       "benachbarte Knoten stets verschiedene Farben haben.",
+            .Pruefen = PruefeFaerbung},
     TBefehl{.Wort = "floyd",
             .Menue = Weitere,
             .Eintrag = "MI_Floyd",

@@ -40,6 +40,7 @@ enum Traegt : unsigned {
   TraegtWerte = 1U << 5U,        // KnotenWerte
   TraegtKantenwerte = 1U << 6U,  // KantenWerte
   TraegtSchnitt = 1U << 7U,      // Schnitt
+  TraegtMarken = 1U << 8U,       // Auszeichnung: classes, edges and nodes singled out
 };
 
 struct TBefehl {
@@ -52,6 +53,9 @@ struct TBefehl {
   /// the entry (Handlername).
   std::string_view Eintrag = {};
   std::string_view Titel = {};
+  /// True when a separator stands before its entry, where the entries of
+  /// a menu made for the catalogue begin a group of their own.
+  bool TrennerDavor = false;
   /// The line of graphen-cli --help after the word.
   std::string_view Hilfe = {};
   /// Runs the command on a graph read afresh for it: a function of the

@@ -173,15 +173,24 @@ class FensterTest : public QObject {
     QTest::newRow("Rundreise") << 4 << "MI_Rundreise" << "Rundreiseproblem" << QStringList{"MI_Hamilton", "MI_TSP"}
                                << QStringList{"Hamilton", "TSP"};
     // The menu of the commands after the design's, made from the catalogue
-    // (it has no name of its own in the form): its rows in their order.
+    // (it has no name of its own in the form): its rows in their order,
+    // a separator where a row asks for one.
     QStringList Weitere;
     QStringList WeitereTexte;
     for (const TBefehl& B : Befehle())
       if (B.Menue == "Weitere Verfahren") {
+        if (B.TrennerDavor) {
+          Weitere << QString();
+          WeitereTexte << QStringLiteral("-");
+        }
         Weitere << Utf8AlsText(B.Eintrag);
         WeitereTexte << Utf8AlsText(B.Titel);
       }
     QVERIFY(Weitere.contains(QStringLiteral("MI_Dijkstra")));
+    // One separator, and the lessons on how a graph holds together begin
+    // after it.
+    QCOMPARE(Weitere.count(QString()), 1);
+    QCOMPARE(Weitere.indexOf(QString()) + 1, Weitere.indexOf(QStringLiteral("MI_Bruecken")));
     QTest::newRow("Weitere") << 5 << "" << "Weitere Verfahren" << Weitere << WeitereTexte;
   }
 

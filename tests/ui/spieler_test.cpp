@@ -151,6 +151,7 @@ struct TProbeZustand {
   std::vector<TKantenwert> KantenWerte;
   std::vector<TSchritt> Schnitt;
   std::optional<TTafel> Tafel;
+  TAuszeichnung Auszeichnung;
 };
 
 struct TProbeSchritte {
@@ -173,8 +174,9 @@ struct TProbeSchritte {
     A.KantenWerte = Z.KantenWerte;
     A.Schnitt = Z.Schnitt;
     A.Tafel = Z.Tafel;
+    A.Auszeichnung = Z.Auszeichnung;
     A.Zeilen = {SchrittZeile(Z.Schritte, false), LaengenZeile(G, Z.Werte), StueckZeile(G, Z.Stuecke),
-                KandidatenZeile(G, Z.Kandidaten)};
+                KandidatenZeile(G, Z.Kandidaten), KlassenZeile(G, "Seiten", Z.Auszeichnung.Farben)};
     return A;
   }
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& M) {
@@ -198,6 +200,7 @@ struct TProbeSchritte {
     Q.Z.KantenWerte = {{MatrixSchritt(G, 2, 1), "3 von 5", true}, {MatrixSchritt(G, 2, 3), "0 von 5", false}};
     Q.Z.Schnitt = {MatrixSchritt(G, 1, 3)};
     Q.Z.Tafel = TTafel{"Abstände", {"A", "B", "C"}, {{"0", "3", "---"}, {"3", "0", "5"}, {"---", "5", "0"}}, {{0, 1}}};
+    Q.Z.Auszeichnung = {{1, 2, 0}, "Seite Nr.", {3}, "Brücke", {2}, "Schnittknoten"};
     M.Melde({2, 3, 1}, Q);
   }
 };
@@ -576,7 +579,8 @@ class SpielerTest : public QObject {
     QCOMPARE(Zustand(F.Spieler), (QMap<QString, QString>{{"Schritte bisher", "noch keine"},
                                                          {"Längen", "A 0 · B \u221E · C \u221E"},
                                                          {"Stücke", "A B C"},
-                                                         {"Kandidaten", "AB (3) · AC (4)"}}));
+                                                         {"Kandidaten", "AB (3) · AC (4)"},
+                                                         {"Seiten", "noch keine"}}));
     const TZustandsZeile& Stuecke = F.Spieler.Zustandszeilen()[2];
     QCOMPARE(Stuecke.Toene, (QList<int>{1, 2, 3}));
     const TBild& Bild = F.Zeichnung.Bild();
@@ -595,8 +599,14 @@ class SpielerTest : public QObject {
     QCOMPARE(Betrachtet(Bild), QList<int>{1});
     QCOMPARE(Knoten(Bild, &TBildKnoten::Aktuell), QStringLiteral("A"));
     QVERIFY(Bild.Legende.contains(Marke::Kandidat));
-    // Room for the marks of every step: the step taken later.
+    // Room for the marks of every step: the step taken later, and the
+    // classes and marks singled out at the end, under their own words.
     QVERIFY(Bild.LegendenPlatz.contains(Marke::Schrittnummer));
+    for (const Marke M : {Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten}) {
+      QVERIFY(Bild.LegendenPlatz.contains(M));
+      QVERIFY(!Bild.Legende.contains(M));
+    }
+    QCOMPARE(Bild.Namen, (TMarkennamen{"Seite Nr.", "Brücke", "Schnittknoten"}));
 
     const auto Hervorgehoben = [&F] {
       auto& Anzeige = Teil<TZustandsanzeige>(F.Spieler, "Zustand");
@@ -646,6 +656,30 @@ class SpielerTest : public QObject {
     QCOMPARE(Zustand(F.Spieler).value(QStringLiteral("Längen")), QStringLiteral("A 0 · B 3 · C \u221E"));
     QCOMPARE(Pfeile(F.Zeichnung.Bild()), QStringList{"1>"});
     QCOMPARE(Knoten(F.Zeichnung.Bild(), &TBildKnoten::Aktuell), QStringLiteral("B"));
+    // The classes fill the discs, with their numbers in the panel's discs
+    // too; the edge and the node singled out, and their legend.
+    const TBild& Ende = F.Zeichnung.Bild();
+    QList<int> Farben;
+    for (const TBildKnoten& K : Ende.Knoten) Farben << K.Farbe;
+    QCOMPARE(Farben, (QList<int>{1, 2, 0}));
+    QCOMPARE(Knoten(Ende, &TBildKnoten::Ausgezeichnet), QStringLiteral("B"));
+    QList<int> Ausgezeichnet;
+    for (const TBildKante& E : Ende.Kanten)
+      if (E.Ausgezeichnet) Ausgezeichnet << E.Nummer;
+    QCOMPARE(Ausgezeichnet, QList<int>{3});
+    for (const Marke M : {Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten})
+      QVERIFY(Ende.Legende.contains(M));
+    QCOMPARE(Markenname(Marke::AusgezeichneteKante, Ende.Namen), QStringLiteral("Brücke"));
+    const auto Seiten = std::find_if(F.Spieler.Zustandszeilen().begin(), F.Spieler.Zustandszeilen().end(),
+                                     [](const TZustandsZeile& Z) { return Z.Titel == QStringLiteral("Seiten"); });
+    QVERIFY(Seiten != F.Spieler.Zustandszeilen().end());
+    QCOMPARE(Seiten->Scheiben, (QStringList{"A", "B", "C"}));
+    QCOMPARE(Seiten->Farben, (QList<int>{1, 2, 0}));
+    // A screen reader reads the rows in words, each disc with its class.
+    const QStringList Klassenworte =
+        Teil<TZustandsanzeige>(F.Spieler, "Zustand").accessibleDescription().split(u'\n');
+    QVERIFY2(Klassenworte.contains(QStringLiteral("Seiten: A 1, B 2, C")), qPrintable(Klassenworte.join(u'|')));
+    QVERIFY(Klassenworte.contains(QStringLiteral("Stücke: A, B, C")));
   }
 
   // --- the sentences ---

@@ -777,6 +777,137 @@ class ZeichnungTest : public QObject {
       QCOMPARE(Naechste(Bild, InDerScheibe(L, int(i)), Farben), B.Knoten[i].Ungerade ? 3 : 1);
   }
 
+  // The palette of node classes: any two of its ten colours differ for
+  // normal eyes and as eyes without red, green or blue cones see them
+  // (the simulations of Machado, Oliveira and Fernandes, at full
+  // severity, on linear RGB), and the number on each reads at WCAG's 4.5:1.
+  void klassenfarben() {
+    using Matrix = std::array<std::array<double, 3>, 3>;
+    const QList<Matrix> Sichten{
+        Matrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        Matrix{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}},
+        Matrix{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}},
+        Matrix{{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}};
+    const auto Linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto Gesehen = [&](const QColor& F, const Matrix& M) {
+      const std::array<double, 3> l{Linear(F.redF()), Linear(F.greenF()), Linear(F.blueF())};
+      std::array<int, 3> Kanal{};
+      for (std::size_t i = 0; i < 3; ++i) {
+        const double c = std::clamp(M[i][0] * l[0] + M[i][1] * l[1] + M[i][2] * l[2], 0.0, 1.0);
+        Kanal[i] =
+            static_cast<int>(std::lround(255 * (c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055)));
+      }
+      return QColor(Kanal[0], Kanal[1], Kanal[2]);
+    };
+    const auto Leuchtdichte = [&](const QColor& F) {
+      return 0.2126 * Linear(F.redF()) + 0.7152 * Linear(F.greenF()) + 0.0722 * Linear(F.blueF());
+    };
+    for (int a = 1; a <= 10; ++a) {
+      const double Hell = std::max(Leuchtdichte(Klassenfarbe(a)), Leuchtdichte(Klassenschrift(a)));
+      const double Dunkel = std::min(Leuchtdichte(Klassenfarbe(a)), Leuchtdichte(Klassenschrift(a)));
+      QVERIFY2((Hell + 0.05) / (Dunkel + 0.05) >= 4.5, qPrintable(QString::number(a)));
+      for (int b = a + 1; b <= 10; ++b)
+        for (qsizetype s = 0; s < Sichten.size(); ++s)
+          QVERIFY2(Abstand(Gesehen(Klassenfarbe(a), Sichten[s]), Gesehen(Klassenfarbe(b), Sichten[s])) >= 80,
+                   qPrintable(QStringLiteral("%1 %2 in Sicht %3").arg(a).arg(b).arg(s)));
+    }
+    QCOMPARE(Klassenfarbe(11), Klassenfarbe(1));
+  }
+
+  // What a result singles out, as the drawing shows it on a light and a
+  // dark desktop: the classes fill their discs, the edge singled out is a
+  // hollow double line, the node singled out is framed by a diamond, each
+  // with its word in the legend.
+  void auszeichnung_data() {
+    QTest::addColumn<bool>("dunkel");
+    QTest::newRow("hell") << false;
+    QTest::newRow("dunkel") << true;
+  }
+  void auszeichnung() {
+    QFETCH(bool, dunkel);
+    TZeichnung Z;
+    if (dunkel) Z.setPalette(Dunkel());
+    Z.resize(400, 400);
+    const TGraph G = Graph(QStringLiteral("A\nB\nC"), QStringLiteral("AB,1\nBC,1\nCA,1"));
+    Ergebnis E;
+    E.Auszeichnung = {{1, 2, 0}, "Seite Nr.", {1}, "Brücke", {2}, "Schnittknoten"};
+    Z.Markiere(G, E);
+    const TBild& B = Z.Bild();
+    QCOMPARE(B.Knoten[0].Farbe, 1);
+    QCOMPARE(B.Knoten[1].Farbe, 2);
+    QCOMPARE(B.Knoten[2].Farbe, 0);
+    QVERIFY(!B.Knoten[0].Ausgezeichnet && B.Knoten[1].Ausgezeichnet && !B.Knoten[2].Ausgezeichnet);
+    QVERIFY(B.Kanten[0].Ausgezeichnet && !B.Kanten[1].Ausgezeichnet && !B.Kanten[2].Ausgezeichnet);
+    QCOMPARE(B.Legende, (QList<Marke>{Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten}));
+    QStringList Worte;
+    for (const Marke M : B.Legende) Worte << Markenname(M, B.Namen);
+    QCOMPARE(Worte, (QStringList{"Seite Nr.", "Brücke", "Schnittknoten"}));
+
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QPalette& P = Z.palette();
+    const QList<QColor> Farben{P.color(QPalette::Base),      P.color(QPalette::Window), P.color(QPalette::Text),
+                               P.color(QPalette::Highlight), Klassenfarbe(1),           Klassenfarbe(2)};
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 0), Farben), 4);
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 1), Farben), 5);
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 2), Farben), 1);
+    // Across the double line: the ground in its middle, the highlight on
+    // both sides; across a plain edge, the line in its middle.
+    const qreal Strich = std::max<qreal>(2, L.Radius / 7);
+    const auto Quer = [&](int Kante) {
+      const QLineF Linie(L.Kanten[Kante].Pfad.pointAtPercent(0), L.Kanten[Kante].Pfad.pointAtPercent(1));
+      const QPointF n = QPointF(-Linie.dy(), Linie.dx()) / Linie.length();
+      const QPointF Ort = L.Kanten[Kante].Frei;
+      return QList<int>{Naechste(Bild, Ort, Farben), Naechste(Bild, Ort + n * 1.4 * Strich, Farben),
+                        Naechste(Bild, Ort - n * 1.4 * Strich, Farben)};
+    };
+    QCOMPARE(Quer(0), (QList<int>{0, 3, 3}));
+    QCOMPARE(Quer(1).front(), 2);
+    // The diamond's side, up and right of the disc, beside B; none beside A.
+    const auto Raute = [&](int Knoten) {
+      const qreal Seite = (L.Radius + 1.2 * Strich) * std::sqrt(2.0) / 2;
+      return Naechste(Bild, L.Knoten[Knoten] + QPointF(Seite, -Seite), Farben);
+    };
+    QCOMPARE(Raute(1), 3);
+    QCOMPARE(Raute(0), 0);
+  }
+
+  // The lessons' marks through the menu: what each singles out, and the
+  // lines below the graph, which a screen reader reads as the drawing's
+  // description.
+  void lektionen_data() {
+    QTest::addColumn<QString>("eintrag");
+    QTest::addColumn<QList<int>>("farben");
+    QTest::addColumn<QList<int>>("kanten");
+    QTest::addColumn<QString>("zeile");
+    // A-B-C-A with the tail C-D: the bridge CD (edge 4), the cut node C.
+    QTest::newRow("Brücken") << "MI_Bruecken" << QList<int>{0, 0, 0, 0} << QList<int>{4}
+                             << "Neben jedem Knoten: Nummer/low der Tiefensuche";
+    QTest::newRow("Zweiteilig") << "MI_Zweiteilig" << QList<int>{1, 2, 2, 0} << QList<int>{}
+                                << "Ungerader Kreis A-B-C-A: B und C liegen beide auf Seite 2";
+    QTest::newRow("Färbung") << "MI_Knotenfaerbung" << QList<int>{1, 2, 3, 1} << QList<int>{}
+                             << "In jedem Knoten seine Farbe: die gierige Färbung, 3 Farben, so wenige wie möglich";
+  }
+  void lektionen() {
+    QFETCH(QString, eintrag);
+    QFETCH(QList<int>, farben);
+    QFETCH(QList<int>, kanten);
+    QFETCH(QString, zeile);
+    Fenster F;
+    F.Setze(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB,1\nBC,1\nCA,1\nCD,1"));
+    F.Klick(eintrag.toLatin1().constData());
+    const TBild& B = F.Zeichnung.Bild();
+    QList<int> Farben;
+    for (const TBildKnoten& K : B.Knoten) Farben << K.Farbe;
+    QCOMPARE(Farben, farben);
+    QList<int> Ausgezeichnet;
+    for (const TBildKante& K : B.Kanten)
+      if (K.Ausgezeichnet) Ausgezeichnet << K.Nummer;
+    QCOMPARE(Ausgezeichnet, kanten);
+    QVERIFY2(B.Erklaerung.contains(zeile), qPrintable(B.Erklaerung.join(u'|')));
+    QVERIFY(F.Zeichnung.accessibleDescription().split(u'\n').contains(zeile));
+  }
+
   // Greyed while the lists cannot be read: lines no longer in the text colour.
   void veraltetGrau() {
     TZeichnung Z;

@@ -40,6 +40,7 @@ QAction& TForm1::Menueeintrag(const TBefehl& B) {
   for (QAction* Oben : menuBar()->actions())
     if (Oben->menu() != nullptr && Oben->menu()->title() == Titel) Menue = Oben->menu();
   if (Menue == nullptr) Menue = menuBar()->addMenu(Titel);
+  if (B.TrennerDavor) Menue->addSeparator();
   return NeuerEintrag(*Menue, Name, Utf8AlsText(B.Titel), nullptr);
 }
 

@@ -29,6 +29,7 @@ constexpr std::size_t Stichproben = 1024;
   if (std::any_of(A.KantenWerte.begin(), A.KantenWerte.end(), [](const TKantenwert& W) { return W.Gerichtet; }))
     Marken << Marke::Richtung;
   if (!A.Schnitt.empty()) Marken << Marke::Schnitt;
+  Marken << AuszeichnungsMarken(A.Auszeichnung);
   return Marken;
 }
 
@@ -70,6 +71,10 @@ TSpur SpurAus(const IProtokoll& P, const Ergebnis& E) {
     for (std::size_t i = 0; i < A.Zeilen.size(); ++i)
       if (A.Zeilen[i].Da && !S.Zeilen.contains(static_cast<int>(i))) S.Zeilen << static_cast<int>(i);
     S.Marken = Vereinigt(S.Marken, MarkenIn(A));
+    const TMarkennamen Namen = AuszeichnungsNamen(A.Auszeichnung);
+    if (S.Namen.Farbe.isEmpty()) S.Namen.Farbe = Namen.Farbe;
+    if (S.Namen.Kante.isEmpty()) S.Namen.Kante = Namen.Kante;
+    if (S.Namen.Knoten.isEmpty()) S.Namen.Knoten = Namen.Knoten;
   };
   for (std::size_t k = 0; k <= n; k += Schrittweite) Nimm(k);
   if (n % Schrittweite != 0) Nimm(n);
@@ -102,6 +107,8 @@ TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
   KantenSetzen(Bild, A.Kandidaten, [](TBildKante& K) { K.Kandidat = true; });
 
   Bild.Erklaerung = S.Hinweise;
+  Bild.Namen = S.Namen;
+  AuszeichnungMarkieren(A.Auszeichnung, Bild);
   Bild.Legende = MarkenIn(A);
   Bild.LegendenPlatz = Vereinigt(S.Marken, Bild.Legende);
   return Bild;
@@ -119,6 +126,7 @@ QList<TZustandsZeile> ZustandsZeilen(const TSpur& S, const TAnsicht& A) {
                                                    : TZustandsZeile::Form::Text;
     R.Scheiben = Texte(Z.Scheiben);
     for (const int Ton : Z.Toene) R.Toene << Ton;
+    for (const int Farbe : Z.Farben) R.Farben << Farbe;
     R.Text = Utf8AlsText(Z.Text);
     Zeilen << R;
   }

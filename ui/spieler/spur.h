@@ -29,6 +29,9 @@ struct TSpur {
   /// keeps room for.
   QList<int> Zeilen;
   QList<Marke> Marken;
+  /// The legend's words for the marks the algorithm names, as its views
+  /// name them.
+  TMarkennamen Namen;
 };
 
 /// The run's lasting facts: from the command's result on the same graph
@@ -53,6 +56,9 @@ struct TZustandsZeile {
   /// The class of each disc (1, 2, ...), 0 for none; empty when no disc
   /// is tinted.
   QList<int> Toene;
+  /// The class of each disc filled from the palette of classes, with its
+  /// number (0 for none); empty when no disc has one.
+  QList<int> Farben;
   QString Text;
   /// A table: its rows, the first the heads of the columns, each row's
   /// first cell the head of the row; and its lit cells (x the column, y

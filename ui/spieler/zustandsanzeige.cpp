@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/zeichnung/marken.h"
 #include "ui/zeichnung/zeichnung.h"
 
 namespace graphen {
@@ -15,27 +16,6 @@ constexpr qreal Rand = 4;
 /// Room between two rows, and between a column and the rows beside it.
 constexpr qreal Zeilenabstand = 8;
 constexpr qreal Spaltenabstand = 18;
-
-/// The rows in words for a screen reader, one a line: "Stapel (oben
-/// zuerst): C B A", a table row by row with its lit cells named.
-[[nodiscard]] QString Beschreibung(const QList<TZustandsZeile>& Zeilen) {
-  QStringList Saetze;
-  for (const TZustandsZeile& Z : Zeilen) {
-    if (Z.Art != TZustandsZeile::Form::Tafel) {
-      Saetze << (Z.Titel + QStringLiteral(": ") + QStringList(Z.Scheiben).join(u' ') +
-                 (Z.Scheiben.isEmpty() || Z.Text.isEmpty() ? QString() : QStringLiteral(" ")) + Z.Text);
-      continue;
-    }
-    Saetze << Z.Titel + u':';
-    for (qsizetype r = 1; r < Z.Tafel.size(); ++r)
-      Saetze << Z.Tafel[r].value(0) + QStringLiteral(": ") + Z.Tafel[r].mid(1).join(QStringLiteral(", "));
-    QStringList Hell;
-    for (const QPoint& Zelle : Z.Hell)
-      Hell << Z.Tafel.value(Zelle.y()).value(0) + Z.Tafel.value(0).value(Zelle.x());
-    if (!Hell.isEmpty()) Saetze << QStringLiteral("Hervorgehoben: ") + Hell.join(QStringLiteral(", "));
-  }
-  return Saetze.join(u'\n');
-}
 
 }  // namespace
 
@@ -52,6 +32,31 @@ void TZustandsanzeige::Setze(QList<TZustandsZeile> Zeilen) {
   setAccessibleDescription(Beschreibung(Zeilen_));
   if (Anders) updateGeometry();
   update();
+}
+
+QString TZustandsanzeige::Beschreibung(const QList<TZustandsZeile>& Zeilen) {
+  // Each row in words, one a line, a disc by its node and its class where
+  // it has one ("Seiten: A 1, B 2, C"); a table row by row with its lit
+  // cells named.
+  QStringList Saetze;
+  for (const TZustandsZeile& Z : Zeilen) {
+    if (Z.Art == TZustandsZeile::Form::Tafel) {
+      Saetze << Z.Titel + u':';
+      for (qsizetype r = 1; r < Z.Tafel.size(); ++r)
+        Saetze << Z.Tafel[r].value(0) + QStringLiteral(": ") + Z.Tafel[r].mid(1).join(QStringLiteral(", "));
+      QStringList Hell;
+      for (const QPoint& Zelle : Z.Hell)
+        Hell << Z.Tafel.value(Zelle.y()).value(0) + Z.Tafel.value(0).value(Zelle.x());
+      if (!Hell.isEmpty()) Saetze << QStringLiteral("Hervorgehoben: ") + Hell.join(QStringLiteral(", "));
+      continue;
+    }
+    QStringList Inhalt;
+    for (qsizetype i = 0; i < Z.Scheiben.size(); ++i)
+      Inhalt << (Z.Farben.value(i) > 0 ? QStringLiteral("%1 %2").arg(Z.Scheiben[i]).arg(Z.Farben[i]) : Z.Scheiben[i]);
+    if (!Z.Text.isEmpty()) Inhalt << Z.Text;
+    Saetze << Z.Titel + QStringLiteral(": ") + Inhalt.join(QStringLiteral(", "));
+  }
+  return Saetze.join(u'\n');
 }
 
 int TZustandsanzeige::heightForWidth(int Breite) const { return Setzen(Breite, nullptr); }
@@ -111,15 +116,16 @@ int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
     Maler->drawText(QRectF(x, y, w, h), Qt::AlignLeft | Qt::AlignVCenter,
                     FettMasse.elidedText(Text, Qt::ElideRight, w));
   };
-  const auto Scheibe = [&](const QString& Name, int Ton, qreal x, qreal y) {
+  // A disc tinted by its piece has a coloured rim; one of a class is
+  // filled from the palette of classes with the class's number in it.
+  const auto Scheibe = [&](const QString& Name, int Ton, int Farbe, qreal x, qreal y) {
     if (Maler == nullptr) return;
     const QColor Rand = Ton > 0 ? TZeichnung::Toenung(Ton) : P.color(QPalette::Text);
     Maler->setPen(QPen(Rand, Ton > 0 ? 3 : 1.5));
-    Maler->setBrush(P.color(QPalette::Base));
+    Maler->setBrush(Farbe > 0 ? Klassenfarbe(Farbe) : P.color(QPalette::Base));
     Maler->drawEllipse(QRectF(x + 1, y + 1, d - 2, d - 2));
-    Maler->setFont(Fett);
-    Maler->setPen(P.color(QPalette::Text));
-    Maler->drawText(QRectF(x, y, d, d), Qt::AlignCenter, Name);
+    Maler->setPen(Farbe > 0 ? Klassenschrift(Farbe) : P.color(QPalette::Text));
+    ScheibeBeschriften(*Maler, QRectF(x, y, d, d), Name, Farbe, Fett);
   };
   const auto Text = [&](const QString& Inhalt, const QRectF& Ort, int Art) {
     if (Maler == nullptr) return;
@@ -138,7 +144,7 @@ int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
     Titel(Spalte->Titel, Rand, Rand, w);
     qreal y = Rand + h + 2;
     for (qsizetype i = 0; i < Spalte->Scheiben.size(); ++i) {
-      Scheibe(Spalte->Scheiben[i], Spalte->Toene.value(i), Rand, y);
+      Scheibe(Spalte->Scheiben[i], Spalte->Toene.value(i), Spalte->Farben.value(i), Rand, y);
       y += d + 2;
     }
     if (!Spalte->Text.isEmpty()) {
@@ -166,7 +172,7 @@ int TZustandsanzeige::Setzen(int Breite, QPainter* Maler) const {
           x = Links;
           y += d + 2;
         }
-        Scheibe(Z.Scheiben[i], Z.Toene.value(i), x, y);
+        Scheibe(Z.Scheiben[i], Z.Toene.value(i), Z.Farben.value(i), x, y);
         x += d + 3;
       }
       const qreal Textbreite = Masse.horizontalAdvance(Z.Text);

@@ -21,6 +21,9 @@ class TZustandsanzeige : public QWidget {
   /// description says them in words.
   void Setze(QList<TZustandsZeile> Zeilen);
   [[nodiscard]] const QList<TZustandsZeile>& Zeilen() const { return Zeilen_; }
+  /// The rows in words, as a screen reader reads them: a line each, its
+  /// title, its discs by their nodes (and classes), its text.
+  [[nodiscard]] static QString Beschreibung(const QList<TZustandsZeile>& Zeilen);
 
   [[nodiscard]] bool hasHeightForWidth() const override { return true; }
   [[nodiscard]] int heightForWidth(int Breite) const override;

@@ -138,6 +138,7 @@ TBild BildAus(const TGraph& G, const Ergebnis& E) {
   if (Hat([](const TBildKante& K) { return K.Richtung != 0; })) Bild.Legende << Marke::Richtung;
   if (Hat([](const TBildKante& K) { return K.Geschnitten; })) Bild.Legende << Marke::Schnitt;
   Bild.LegendenPlatz = Bild.Legende;
+  AuszeichnungMarkieren(E.Auszeichnung, Bild);
   for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << Utf8AlsText(Zeile);
   return Bild;
 }
@@ -157,6 +158,36 @@ void SchnittMarkieren(const std::vector<TSchritt>& Schnitt, TBild& Bild) {
       if (Trifft(S, K)) K.Geschnitten = true;
 }
 
+void AuszeichnungMarkieren(const TAuszeichnung& A, TBild& Bild) {
+  for (qsizetype i = 0; i < Bild.Knoten.size() && i < static_cast<qsizetype>(A.Farben.size()); ++i)
+    Bild.Knoten[i].Farbe = std::max(0, A.Farben[static_cast<std::size_t>(i)]);
+  for (const int k : A.Knoten)
+    if (k >= 1 && k <= Bild.Knoten.size()) Bild.Knoten[k - 1].Ausgezeichnet = true;
+  for (TBildKante& K : Bild.Kanten)
+    K.Ausgezeichnet = std::find(A.Kanten.begin(), A.Kanten.end(), K.Nummer) != A.Kanten.end();
+  const QList<Marke> Marken = AuszeichnungsMarken(A);
+  for (const Marke M : Marken) {
+    if (!Bild.Legende.contains(M)) Bild.Legende << M;
+    if (!Bild.LegendenPlatz.contains(M)) Bild.LegendenPlatz << M;
+  }
+  const TMarkennamen Namen = AuszeichnungsNamen(A);
+  if (!Namen.Farbe.isEmpty()) Bild.Namen.Farbe = Namen.Farbe;
+  if (!Namen.Kante.isEmpty()) Bild.Namen.Kante = Namen.Kante;
+  if (!Namen.Knoten.isEmpty()) Bild.Namen.Knoten = Namen.Knoten;
+}
+
+QList<Marke> AuszeichnungsMarken(const TAuszeichnung& A) {
+  QList<Marke> Marken;
+  if (std::any_of(A.Farben.begin(), A.Farben.end(), [](int f) { return f > 0; })) Marken << Marke::Farbe;
+  if (!A.Kanten.empty()) Marken << Marke::AusgezeichneteKante;
+  if (!A.Knoten.empty()) Marken << Marke::AusgezeichneterKnoten;
+  return Marken;
+}
+
+TMarkennamen AuszeichnungsNamen(const TAuszeichnung& A) {
+  return {Utf8AlsText(A.Farbenname), Utf8AlsText(A.Kantenname), Utf8AlsText(A.Knotenname)};
+}
+
 void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild) {
   for (std::size_t s = 0; s < Schritte.size(); ++s)
     for (TBildKante& E : Bild.Kanten)
@@ -166,7 +197,7 @@ void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild) {
       }
 }
 
-QString Markenname(Marke M) {
+QString Markenname(Marke M, const TMarkennamen& Namen) {
   switch (M) {
     case Marke::Schrittnummer:
       return QStringLiteral("Schritt Nr.");
@@ -190,6 +221,12 @@ QString Markenname(Marke M) {
       return QStringLiteral("Richtung des Flusses");
     case Marke::Schnitt:
       return QStringLiteral("Kante im Schnitt");
+    case Marke::Farbe:
+      return Namen.Farbe.isEmpty() ? QStringLiteral("Klasse Nr.") : Namen.Farbe;
+    case Marke::AusgezeichneteKante:
+      return Namen.Kante.isEmpty() ? QStringLiteral("hervorgehobene Kante") : Namen.Kante;
+    case Marke::AusgezeichneterKnoten:
+      return Namen.Knoten.isEmpty() ? QStringLiteral("hervorgehobener Knoten") : Namen.Knoten;
   }
   return {};
 }

@@ -40,6 +40,11 @@ struct TBildKnoten {
   bool Aktuell = false;
   /// The player: the algorithm has marked (visited) the node; filled.
   bool Besucht = false;
+  /// The node's class (a colour, a side: 1, 2, ...), filled from the
+  /// palette of classes with its number in the disc; 0 for none.
+  int Farbe = 0;
+  /// Singled out by the last command (a cut node): framed by a diamond.
+  bool Ausgezeichnet = false;
 };
 
 struct TBildKante {
@@ -79,25 +84,40 @@ struct TBildKante {
   int Richtung = 0;
   /// The edge lies across a cut: drawn with two bars across the line.
   bool Geschnitten = false;
+  /// Singled out by the last command (a bridge): drawn as a hollow double
+  /// line.
+  bool Ausgezeichnet = false;
 };
 
 /// The kinds of marks the legend below the drawing explains.
 enum class Marke {
-  Schrittnummer,     // the badge with a step's number
-  Gewicht,           // the plain number: an edge's weight
-  Start,             // the node the marked walk starts from
-  AktuellerKnoten,   // the ring of the player's current node
-  Markiert,          // the fill of a node the algorithm has marked
-  BetrachteteKante,  // the edge the current step looks at
-  Kandidat,          // an edge the algorithm weighs
-  BesteRundreise,    // the band of the best round trip so far
-  LetzteRundreise,   // the band of the round trip found last
-  Richtung,          // the arrowhead of a value's direction (a flow)
-  Schnitt,           // the bars across an edge of a cut
+  Schrittnummer,          // the badge with a step's number
+  Gewicht,                // the plain number: an edge's weight
+  Start,                  // the node the marked walk starts from
+  AktuellerKnoten,        // the ring of the player's current node
+  Markiert,               // the fill of a node the algorithm has marked
+  BetrachteteKante,       // the edge the current step looks at
+  Kandidat,               // an edge the algorithm weighs
+  BesteRundreise,         // the band of the best round trip so far
+  LetzteRundreise,        // the band of the round trip found last
+  Richtung,               // the arrowhead of a value's direction (a flow)
+  Schnitt,                // the bars across an edge of a cut
+  Farbe,                  // a disc filled by its class, with the class's number
+  AusgezeichneteKante,    // the hollow double line of an edge singled out
+  AusgezeichneterKnoten,  // the diamond round a node singled out
 };
 
-/// The legend's words for a mark.
-[[nodiscard]] QString Markenname(Marke M);
+/// The words of the marks whose meaning the algorithm names ("Seite Nr.",
+/// "Brücke", "Schnittknoten"); empty for the general words.
+struct TMarkennamen {
+  QString Farbe;
+  QString Kante;
+  QString Knoten;
+  friend bool operator==(const TMarkennamen&, const TMarkennamen&) = default;
+};
+
+/// The legend's words for a mark, those the algorithm names from Namen.
+[[nodiscard]] QString Markenname(Marke M, const TMarkennamen& Namen = {});
 
 struct TBild {
   QList<TBildKnoten> Knoten;
@@ -116,6 +136,8 @@ struct TBild {
   /// The marks the legend keeps room for, so that the graph keeps its
   /// place while a player's marks come and go; at least Legende.
   QList<Marke> LegendenPlatz;
+  /// The legend's words for the marks the algorithm names.
+  TMarkennamen Namen;
 };
 
 /// The drawing of a graph as the lists hold it, without marks.
@@ -135,6 +157,16 @@ void KantenwerteZeigen(const std::vector<TKantenwert>& Werte, TBild& Bild);
 
 /// Marks the drawn edges of a cut.
 void SchnittMarkieren(const std::vector<TSchritt>& Schnitt, TBild& Bild);
+/// Fills the classes an algorithm singles out in the discs and marks the
+/// edges (every drawn copy) and nodes it singles out, with their words and
+/// their entries in the legend.
+void AuszeichnungMarkieren(const TAuszeichnung& A, TBild& Bild);
+
+/// The legend's entries for what A singles out, in the legend's order.
+[[nodiscard]] QList<Marke> AuszeichnungsMarken(const TAuszeichnung& A);
+
+/// The legend's words for what A singles out, where it names them.
+[[nodiscard]] TMarkennamen AuszeichnungsNamen(const TAuszeichnung& A);
 
 /// The text of a label with step numbers: "3" or "1, 4".
 [[nodiscard]] QString SchrittText(const QList<int>& Schritte);

@@ -36,7 +36,13 @@ TKnotenplaetze KnotenPlaetze(const TBild& Bild, const QRectF& Flaeche, const QFo
   TKnotenplaetze P;
   const qreal Zeile = Masse.height();
   qreal Grund = Zeile * 0.8;
-  for (const TBildKnoten& K : Bild.Knoten) Grund = std::max(Grund, Masse.horizontalAdvance(K.Name) / 2 + 3);
+  // A class's number stands in the disc after the name, at three quarters
+  // of its size.
+  for (const TBildKnoten& K : Bild.Knoten)
+    Grund = std::max(Grund, (Masse.horizontalAdvance(K.Name) +
+                             (K.Farbe > 0 ? 0.75 * Masse.horizontalAdvance(QString::number(K.Farbe)) + 1 : 0)) /
+                                    2 +
+                                3);
   const qreal Kurz = std::min(Flaeche.width(), Flaeche.height());
   P.Radius = std::clamp(Kurz / 20, Grund, Grund * 1.5);
 

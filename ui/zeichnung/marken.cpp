@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ui/zeichnung/raster.h"
@@ -44,6 +45,18 @@ namespace {
   }
   return Bester;
 }
+/// Schrift at Faktor times its size.
+[[nodiscard]] QFont Verkleinert(const QFont& Schrift, qreal Faktor) {
+  QFont Klein = Schrift;
+  if (Klein.pointSizeF() > 0)
+    Klein.setPointSizeF(Klein.pointSizeF() * Faktor);
+  else
+    Klein.setPixelSize(std::max(6, static_cast<int>(Klein.pixelSize() * Faktor)));
+  return Klein;
+}
+
+/// The font of a class's number beside a name in Schrift.
+[[nodiscard]] QFont Indexschrift(const QFont& Schrift) { return Verkleinert(Schrift, 0.72); }
 
 /// Room between two entries of the legend, and between a sample and its name.
 constexpr qreal EintragsAbstand = 14;
@@ -114,8 +127,45 @@ void MusterMalen(QPainter& Maler, const QRectF& Muster, Marke M, const TMarkenFa
       SchnittMalen(Maler, Linie, Mitte, 0.8 * h);
       break;
     }
+    case Marke::Farbe: {
+      const QRectF Scheibe(Mitte - QPointF(0.48 * h, 0.48 * h), QSizeF(0.96 * h, 0.96 * h));
+      Maler.setPen(QPen(F.Linie, 1));
+      Maler.setBrush(Klassenfarbe(1));
+      Maler.drawEllipse(Scheibe);
+      const QFont Schrift = Maler.font();
+      Maler.setFont(Indexschrift(Schrift));
+      Maler.setPen(Klassenschrift(1));
+      Maler.drawText(Scheibe, Qt::AlignCenter, QStringLiteral("1"));
+      Maler.setFont(Schrift);
+      break;
+    }
+    case Marke::AusgezeichneteKante: {
+      QPainterPath Pfad(Strecke.p1());
+      Pfad.lineTo(Strecke.p2());
+      DoppellinieMalen(Maler, Pfad, 0.45 * h, F.Mark, F.Grund);
+      break;
+    }
+    case Marke::AusgezeichneterKnoten:
+      Maler.setPen(QPen(F.Linie, 1));
+      Maler.drawEllipse(Mitte, 0.2 * h, 0.2 * h);
+      RauteMalen(Maler, Mitte, 0.2 * h, 0.1 * h, QPen(F.Mark, 2));
+      break;
   }
 }
+
+/// Colours of the palettes of Okabe and Ito and of Paul Tol, each chosen
+/// to lie far from those before it for normal eyes and under the three
+/// common colour blindnesses alike; then black and two greys, apart in
+/// brightness.
+constexpr std::array<QRgb, 10> Klassenpalette{0xE69F00, 0x56B4E9, 0x882255, 0xF0E442, 0x0072B2,
+                                              0xCC3311, 0x332288, 0x000000, 0x888888, 0xBBBBBB};
+
+/// The relative luminance of a colour, as WCAG defines it.
+[[nodiscard]] qreal Leuchtdichte(const QColor& Farbe) {
+  const auto Kanal = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * Kanal(Farbe.redF()) + 0.7152 * Kanal(Farbe.greenF()) + 0.0722 * Kanal(Farbe.blueF());
+}
+
 
 }  // namespace
 
@@ -183,12 +233,82 @@ void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, 
   Maler.drawText(Kasten, Qt::AlignCenter, Text);
 }
 
-QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const QFontMetricsF& Masse, qreal Breite) {
+QColor Klassenfarbe(int Nummer) {
+  return QColor(Klassenpalette[static_cast<std::size_t>(std::max(0, Nummer - 1)) % Klassenpalette.size()]);
+}
+
+QColor Klassenschrift(int Nummer) {
+  // The contrast of black is (L + 0.05) / 0.05, that of white 1.05 / (L + 0.05).
+  const qreal L = Leuchtdichte(Klassenfarbe(Nummer));
+  return (L + 0.05) * (L + 0.05) >= 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+qreal ScheibenTextBreite(const QString& Name, int Klasse, const QFont& Schrift) {
+  qreal Breite = QFontMetricsF(Schrift).horizontalAdvance(Name);
+  if (Klasse > 0) Breite += 1 + QFontMetricsF(Indexschrift(Schrift)).horizontalAdvance(QString::number(Klasse));
+  return Breite;
+}
+
+void ScheibeBeschriften(QPainter& Maler, const QRectF& Kasten, const QString& Name, int Klasse, const QFont& Schrift) {
+  Maler.setFont(Schrift);
+  if (Klasse <= 0) {
+    Maler.drawText(Kasten, Qt::AlignCenter, Name);
+    return;
+  }
+  // The name and, lower by a third of its height as an index stands, the
+  // number; both smaller where they would not fit well inside the disc.
+  const QString Nummer = QString::number(Klasse);
+  const qreal Platz = 0.86 * std::min(Kasten.width(), Kasten.height());
+  QFont Gross = Schrift;
+  QFont Klein = Indexschrift(Schrift);
+  qreal Breite = 0;
+  qreal Hoehe = 0;
+  qreal Senkung = 0;
+  for (int Versuch = 0; Versuch < 4; ++Versuch) {
+    const QFontMetricsF G(Gross);
+    const QFontMetricsF K(Klein);
+    Senkung = K.ascent() / 3;
+    Breite = G.horizontalAdvance(Name) + 1 + K.horizontalAdvance(Nummer);
+    Hoehe = G.ascent() + Senkung + K.descent();
+    const qreal Faktor = std::min({1.0, Platz / Breite, Platz / Hoehe});
+    if (Faktor > 0.97) break;
+    Gross = Verkleinert(Gross, std::max(0.6, Faktor));
+    Klein = Verkleinert(Klein, std::max(0.6, Faktor));
+  }
+  const qreal Links = Kasten.center().x() - Breite / 2;
+  const qreal Grundlinie = Kasten.center().y() - Hoehe / 2 + QFontMetricsF(Gross).ascent();
+  Maler.setFont(Gross);
+  Maler.drawText(QPointF(Links, Grundlinie), Name);
+  Maler.setFont(Klein);
+  Maler.drawText(QPointF(Links + QFontMetricsF(Gross).horizontalAdvance(Name) + 1, Grundlinie + Senkung), Nummer);
+  Maler.setFont(Schrift);
+}
+
+void DoppellinieMalen(QPainter& Maler, const QPainterPath& Pfad, qreal Breite, const QColor& Farbe,
+                      const QColor& Grund) {
+  Maler.setBrush(Qt::NoBrush);
+  Maler.setPen(QPen(Farbe, Breite, Qt::SolidLine, Qt::FlatCap));
+  Maler.drawPath(Pfad);
+  Maler.setPen(QPen(Grund, Breite * 0.4, Qt::SolidLine, Qt::FlatCap));
+  Maler.drawPath(Pfad);
+}
+
+void RauteMalen(QPainter& Maler, QPointF Mitte, qreal Radius, qreal Abstand, const QPen& Stift) {
+  // Its sides touch the circle Radius + Abstand round the centre.
+  const qreal Ecke = (Radius + Abstand) * std::sqrt(2.0);
+  Maler.setPen(Stift);
+  Maler.setBrush(Qt::NoBrush);
+  Maler.drawPolygon(QPolygonF{Mitte + QPointF(0, -Ecke), Mitte + QPointF(Ecke, 0), Mitte + QPointF(0, Ecke),
+                              Mitte + QPointF(-Ecke, 0)});
+}
+
+QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const TMarkennamen& Namen, const QFontMetricsF& Masse,
+                           qreal Breite) {
   const qreal h = Masse.height();
   QList<QRectF> Orte;
   QPointF Ort(0, 0);
   for (const Marke M : Marken) {
-    const qreal w = Musterbreite(h) + NamensAbstand + Masse.horizontalAdvance(Markenname(M));
+    const qreal w = Musterbreite(h) + NamensAbstand + Masse.horizontalAdvance(Markenname(M, Namen));
     if (Ort.x() > 0 && Ort.x() + w > Breite) Ort = QPointF(0, Ort.y() + h);
     Orte << QRectF(Ort, QSizeF(w, h));
     Ort.rx() += w + EintragsAbstand;
@@ -196,14 +316,14 @@ QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const QFontMetricsF& Mass
   return Orte;
 }
 
-qreal LegendenHoehe(const QList<Marke>& Platz, const QFontMetricsF& Masse, qreal Breite) {
+qreal LegendenHoehe(const QList<Marke>& Platz, const TMarkennamen& Namen, const QFontMetricsF& Masse, qreal Breite) {
   if (Platz.isEmpty()) return 0;
-  return LegendenOrte(Platz, Masse, Breite).back().bottom() + Masse.height() / 3;
+  return LegendenOrte(Platz, Namen, Masse, Breite).back().bottom() + Masse.height() / 3;
 }
 
-void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<Marke>& Marken, const QFontMetricsF& Masse,
-                  const TMarkenFarben& F) {
-  const QList<QRectF> Orte = LegendenOrte(Marken, Masse, Rahmen.width());
+void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<Marke>& Marken, const TMarkennamen& Namen,
+                  const QFontMetricsF& Masse, const TMarkenFarben& F) {
+  const QList<QRectF> Orte = LegendenOrte(Marken, Namen, Masse, Rahmen.width());
   const qreal h = Masse.height();
   Maler.save();
   for (qsizetype i = 0; i < Marken.size(); ++i) {
@@ -212,7 +332,7 @@ void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<Marke>& Mar
     MusterMalen(Maler, Muster, Marken[i], F);
     Maler.setPen(F.Linie);
     Maler.drawText(Ort.adjusted(Muster.width() + NamensAbstand, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   Markenname(Marken[i]));
+                   Markenname(Marken[i], Namen));
   }
   Maler.restore();
 }

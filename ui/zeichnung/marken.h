@@ -53,14 +53,39 @@ void SchnittMalen(QPainter& Maler, const QPainterPath& Pfad, QPointF Ort, qreal 
 /// ends, unlike the plain weight beside it.
 void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, const TMarkenFarben& F);
 
+/// The fill of node class Nummer (1, 2, ...): ten colours that eyes with
+/// any of the common colour blindnesses tell apart (orange and sky blue
+/// first, for two sides); beyond the tenth they repeat. The number in the
+/// disc tells the classes apart in any case.
+[[nodiscard]] QColor Klassenfarbe(int Nummer);
+/// Black or white, whichever stands out more on Klassenfarbe(Nummer).
+[[nodiscard]] QColor Klassenschrift(int Nummer);
+/// The label of a node disc within Kasten: its name in Schrift, and with a
+/// class (Klasse > 0) the class's number set smaller after it, low like an
+/// index ("A" and a small "2").
+void ScheibeBeschriften(QPainter& Maler, const QRectF& Kasten, const QString& Name, int Klasse, const QFont& Schrift);
+/// The width that label takes.
+[[nodiscard]] qreal ScheibenTextBreite(const QString& Name, int Klasse, const QFont& Schrift);
+
 /// Where the legend's entries go at width Breite, each box holding a sample
-/// of the mark and its name, in lines from (0, 0).
-[[nodiscard]] QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const QFontMetricsF& Masse, qreal Breite);
+/// of the mark and its name (from Namen where the algorithm names it), in
+/// lines from (0, 0).
+[[nodiscard]] QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const TMarkennamen& Namen,
+                                         const QFontMetricsF& Masse, qreal Breite);
 /// The height of the legend's lines for the marks Platz at width Breite,
 /// with the room above it; 0 without marks.
-[[nodiscard]] qreal LegendenHoehe(const QList<Marke>& Platz, const QFontMetricsF& Masse, qreal Breite);
+[[nodiscard]] qreal LegendenHoehe(const QList<Marke>& Platz, const TMarkennamen& Namen, const QFontMetricsF& Masse,
+                                  qreal Breite);
 /// Paints the entries of Marken from the top left of Rahmen.
-void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<Marke>& Marken, const QFontMetricsF& Masse,
-                  const TMarkenFarben& F);
+void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<Marke>& Marken, const TMarkennamen& Namen,
+                  const QFontMetricsF& Masse, const TMarkenFarben& F);
+
+/// The hollow double line of an edge singled out, along Pfad, Breite wide,
+/// in Farbe with Grund inside.
+void DoppellinieMalen(QPainter& Maler, const QPainterPath& Pfad, qreal Breite, const QColor& Farbe,
+                      const QColor& Grund);
+/// The diamond round a node singled out, whose disc of Radius has its
+/// centre at Mitte; Abstand clear of the disc.
+void RauteMalen(QPainter& Maler, QPointF Mitte, qreal Radius, qreal Abstand, const QPen& Stift);
 
 }  // namespace graphen

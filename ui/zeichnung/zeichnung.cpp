@@ -119,7 +119,7 @@ struct Textblock {
 [[nodiscard]] QRectF GraphFlaeche(const QRectF& Rahmen, const Textblock& T, const TBild& Bild,
                                   const QFontMetricsF& Masse) {
   const QRectF Ohne = Rahmen.adjusted(Innen, Innen, -Innen, -Innen - T.Hoehe);
-  return Ohne.adjusted(0, 0, 0, -LegendenHoehe(Bild.LegendenPlatz, Masse, Ohne.width()));
+  return Ohne.adjusted(0, 0, 0, -LegendenHoehe(Bild.LegendenPlatz, Bild.Namen, Masse, Ohne.width()));
 }
 
 /// The distance from a point to a rectangle (0 inside it).
@@ -199,6 +199,7 @@ void TZeichnung::Zeigen(const TGraph& G, const Ergebnis* E) {
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   Veraendert();
 }
 
@@ -213,6 +214,7 @@ void TZeichnung::ZeigeBild(const TGraph& G, TBild Bild) {
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   Veraendert();
 }
 
@@ -221,16 +223,19 @@ void TZeichnung::ZeigeFehler(const QString& Grund) {
   Grund_ = Grund;
   Hinweis_.clear();
   Vermerk_.clear();
+  Beschreiben();
   Veraendert();
 }
 
 void TZeichnung::ZeigeHinweis(const QString& Text) {
   Hinweis_ = Text;
+  Beschreiben();
   Veraendert();
 }
 
 void TZeichnung::Vermerke(const QString& Zeile) {
   Vermerk_ = Zeile;
+  Beschreiben();
   Veraendert();
 }
 
@@ -239,7 +244,13 @@ void TZeichnung::Wie(const TZeichnung& Vorbild) {
   Bild_ = Vorbild.Bild_;
   Grund_ = Vorbild.Grund_;
   Feste_ = Vorbild.Feste_;
+  Beschreiben();
   Veraendert();
+}
+
+void TZeichnung::Beschreiben() {
+  // A screen reader reads what the lines below the graph say of its marks.
+  setAccessibleDescription(Hinweise().join(u'\n'));
 }
 
 qsizetype TZeichnung::FetteZeilen() const {
@@ -330,6 +341,11 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
       Maler.setPen(Stift);
       Maler.setBrush(Qt::NoBrush);
       Maler.drawPath(L.Kanten[e].Pfad);
+      // An edge singled out (a bridge) is a hollow double line, whatever
+      // else it carries: told by its form, not by its colour.
+      if (K.Ausgezeichnet)
+        DoppellinieMalen(Maler, L.Kanten[e].Pfad, std::max(Breite, 1.8 * Strich) + 2 * Strich,
+                         K.Betrachtet ? MF.Fokus : F.Mark, F.Grund);
     }
   // Each step's direction: an arrowhead at the node it reaches.
   for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
@@ -349,11 +365,14 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
   Dick.setBold(true);
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     const TBildKnoten& K = Bild_.Knoten[i];
-    const bool Hervor = K.Start || K.Ungerade;
+    // A class fills the disc from its palette, its number written in it;
+    // the start keeps its ring.
+    const bool Hervor = (K.Start || K.Ungerade) && K.Farbe == 0;
     const QColor Rand = K.Stueck > 0 ? Toenung(K.Stueck) : Hervor ? F.Mark : F.Linie;
     Maler.setPen(QPen(Rand, K.Stueck > 0 ? 1.8 * Strich : Strich));
-    Maler.setBrush(Hervor ? F.Mark : K.Besucht ? MF.Blass : F.Fuellung);
+    Maler.setBrush(K.Farbe > 0 ? Klassenfarbe(K.Farbe) : Hervor ? F.Mark : K.Besucht ? MF.Blass : F.Fuellung);
     Maler.drawEllipse(L.Knoten[i], L.Radius, L.Radius);
+    if (K.Ausgezeichnet) RauteMalen(Maler, L.Knoten[i], L.Radius, 1.2 * Strich, QPen(F.Mark, 1.5 * Strich));
     if (K.Start) {
       Maler.setPen(QPen(F.Mark, Strich));
       Maler.setBrush(Qt::NoBrush);
@@ -370,10 +389,9 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
       Maler.setBrush(Qt::NoBrush);
       Maler.drawEllipse(L.Knoten[i], L.Radius + 1.5 * Strich, L.Radius + 1.5 * Strich);
     }
-    Maler.setFont(Dick);
-    Maler.setPen(Hervor ? F.MarkText : F.Linie);
-    Maler.drawText(QRectF(L.Knoten[i] - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)),
-                   Qt::AlignCenter, K.Name);
+    Maler.setPen(K.Farbe > 0 ? Klassenschrift(K.Farbe) : Hervor ? F.MarkText : F.Linie);
+    ScheibeBeschriften(Maler, QRectF(L.Knoten[i] - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)),
+                       K.Name, K.Farbe, Dick);
     Maler.setFont(font());
   }
 
@@ -447,7 +465,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
 
   if (!Bild_.Legende.isEmpty())
     LegendeMalen(Maler, QRectF(Flaeche.bottomLeft(), QSizeF(Flaeche.width(), Rahmen.bottom() - Flaeche.bottom())),
-                 Bild_.Legende, Masse, MF);
+                 Bild_.Legende, Bild_.Namen, Masse, MF);
 
   if (Bild_.Knoten.isEmpty()) {
     Maler.setPen(F.Grau);

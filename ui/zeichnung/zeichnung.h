@@ -152,6 +152,8 @@ class TZeichnung : public QWidget {
   /// the lists cannot be read, why the last command failed, why an edit was
   /// refused.
   [[nodiscard]] qsizetype FetteZeilen() const;
+  /// The lines below the graph as the widget's accessible description.
+  void Beschreiben();
 
   /// The graph last read from the lists or run on by a command.
   TGraph Graph_;

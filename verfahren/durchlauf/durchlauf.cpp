@@ -20,12 +20,7 @@ Ergebnis DurchlaufErgebnis(const TGraph& G, const TDurchlauf& D) {
   DurchlaufListe(G, D, Liste);
   E.Text = SchrittListenText(Liste, ", ");
   E.Neuanfaenge.assign(D.Neuanfaenge.begin(), D.Neuanfaenge.begin() + D.AnzahlNeuanfaenge);
-  if (!E.Neuanfaenge.empty()) {
-    TKnotenfolge Neu;
-    for (const TNeuanfang& A : E.Neuanfaenge) Neu.Hinzu(A.Knoten);
-    E.Hinweise.insert(E.Hinweise.begin(),
-                      "Neu begonnen bei " + Knotennamen(G, Neu, ", ") + ": von den Knoten davor aus nicht erreichbar");
-  }
+  if (!E.Neuanfaenge.empty()) E.Hinweise.insert(E.Hinweise.begin(), NeuanfangHinweis(G, E.Neuanfaenge));
   return E;
 }
 

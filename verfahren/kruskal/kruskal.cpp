@@ -112,14 +112,11 @@ class Lauf final : public TStandQuelle<TSpannwaldZustand> {
 
 /// The nodes of the piece that node v lies in, "{A, B, C}".
 [[nodiscard]] std::string Stueck(const TGraph& G, const TSpannwaldZustand& Z, int v) {
-  std::string Text = "{";
+  std::vector<int> Knoten;
   const std::size_t Eigenes = static_cast<std::size_t>(v) - 1;
   for (std::size_t i = 0; i < Z.Stuecke.size(); ++i)
-    if (Eigenes < Z.Stuecke.size() && Z.Stuecke[i] == Z.Stuecke[Eigenes]) {
-      if (Text.size() > 1) Text += ", ";
-      Text += Name(G, static_cast<int>(i) + 1);
-    }
-  return Text + "}";
+    if (Eigenes < Z.Stuecke.size() && Z.Stuecke[i] == Z.Stuecke[Eigenes]) Knoten.push_back(static_cast<int>(i) + 1);
+  return Knotenmenge(G, Knoten);
 }
 
 constexpr std::array<std::string_view, 7> Code{

@@ -35,10 +35,10 @@ Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W) {
   if (W.Baeume > 1) {
     std::vector<std::string> Baeume;
     for (int t = 1; t <= W.Baeume; ++t) {
-      std::string Baum;
+      std::vector<int> Baum;
       for (int i = 1; i <= G.AnzahlKnoten; ++i)
-        if (W.Baum[i] == t) Baum += (Baum.empty() ? "" : ", ") + Name(G, i);
-      Baeume.push_back("{" + Baum + "}");
+        if (W.Baum[i] == t) Baum.push_back(i);
+      Baeume.push_back(Knotenmenge(G, Baum));
     }
     Zeilen.push_back("Wald aus " + std::to_string(W.Baeume) + " Bäumen: " + Aufzaehlung(Baeume));
   }
