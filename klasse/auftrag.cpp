@@ -4,6 +4,7 @@
 #include <array>
 
 #include "graph/fehler.h"
+#include "verfahren/bruecken/bruecken.h"
 #include "verfahren/existenz/existenz.h"
 
 namespace graphen {
@@ -21,17 +22,23 @@ constexpr std::array Typen{
 /// How many start values in a row may pass before a set gives up.
 constexpr int Versuche = 1000;
 
-/// True when some node of G has an odd number of edge ends.
-bool HatUngerade(const TGraph& G) {
-  const TEulerBefund Befund = EulerBefund(G);
-  for (int i = 1; i <= G.AnzahlKnoten; ++i)
-    if (Befund.Enden[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0) return true;
-  return false;
-}
-
 }  // namespace
 
 std::span<const TFragetyp> Fragetypen() { return Typen; }
+
+std::vector<int> ZuMarkieren(const TBefehl& B, const TGraph& G) {
+  std::vector<int> Knoten;
+  if (B.Wort == "bruecken") {
+    const TBrueckenSuche S = BrueckenSuche(G);
+    for (int i = 1; i <= S.Knoten; ++i)
+      if (S.Schnitt[i]) Knoten.push_back(i);
+  } else if (B.Wort == "existenz") {
+    const TEulerBefund Befund = EulerBefund(G);
+    for (int i = 1; i <= G.AnzahlKnoten; ++i)
+      if (Befund.Enden[static_cast<unsigned char>(G.Knoten[i])] % 2 != 0) Knoten.push_back(i);
+  }
+  return Knoten;
+}
 
 const TFragetyp* FragetypZumWort(std::string_view Wort) {
   for (const TFragetyp& T : Typen)
@@ -48,7 +55,9 @@ std::vector<Fragetyp> PassendeTypen(const TBefehl& B) {
     return {Fragetyp::Kurzantwort, Fragetyp::Reihenfolge};
   if (W == "prim" || W == "kruskal") return {Fragetyp::Kurzantwort, Fragetyp::Zahl};
   if (W == "eulerkreis" || W == "eulerweg" || W == "hamilton") return {Fragetyp::Kurzantwort};
-  if (W == "tsp" || W == "dijkstra" || W == "fluss") return {Fragetyp::Zahl};
+  if (W == "tsp" || W == "dijkstra" || W == "fluss" || W == "faerbung") return {Fragetyp::Zahl};
+  if (W == "bruecken") return {Fragetyp::Kurzantwort, Fragetyp::Markieren};
+  if (W == "zweiteilig") return {Fragetyp::Auswahl};
   return {};
 }
 
@@ -113,9 +122,15 @@ std::optional<std::string> SatzUnmoeglich(const TSatzWahl& Satz, bool Fragen) {
         return "Fragen des Typs " + std::string(Beschreibung(*Satz.Typ).Wort) + " passen nicht zu " + Wort +
                "; möglich ist " + Moeglich + ".";
       }
-      if (TypFuer(Satz, *B) == Fragetyp::Markieren && WahlFuer(Satz, *B).Art == Graphart::Eulerkreis)
-        return std::string(
-            "In einem Graphen mit Eulerkreis hat kein Knoten ungeraden Grad: es gäbe nichts zu markieren.");
+      if (TypFuer(Satz, *B) == Fragetyp::Markieren) {
+        const Graphart Art = WahlFuer(Satz, *B).Art;
+        if (B->Wort == "existenz" && Art == Graphart::Eulerkreis)
+          return std::string(
+              "In einem Graphen mit Eulerkreis hat kein Knoten ungeraden Grad: es gäbe nichts zu markieren.");
+        if (B->Wort == "bruecken" && Art == Graphart::Hamiltonkreis)
+          return std::string(
+              "In einem Graphen mit Hamiltonkreis ist kein Knoten ein Schnittknoten: es gäbe nichts zu markieren.");
+      }
     }
     if (std::optional<std::string> Warum = Unmoeglich(WahlFuer(Satz, *B))) return Warum;
   }
@@ -123,7 +138,7 @@ std::optional<std::string> SatzUnmoeglich(const TSatzWahl& Satz, bool Fragen) {
 }
 
 std::vector<TAufgabengraph> Aufgabengraphen(const TSatzWahl& Satz, const TBefehl& B, bool Fragen) {
-  const bool Ungerade = Fragen && TypFuer(Satz, B) == Fragetyp::Markieren;
+  const bool Markieren = Fragen && TypFuer(Satz, B) == Fragetyp::Markieren;
   const TZufallsWahl Wahl = WahlFuer(Satz, B);
   const int Anzahl = Satz.Anzahl;
   std::vector<TAufgabengraph> Graphen;
@@ -133,12 +148,12 @@ std::vector<TAufgabengraph> Aufgabengraphen(const TSatzWahl& Satz, const TBefehl
     for (int Versuch = 0;; ++Versuch) {
       if (Versuch == Versuche)
         throw Fehler(Fehlerart::Inhalt, "Unter " + std::to_string(Versuche) +
-                                            " Startwerten in Folge gibt keiner einen Graphen mit Knoten "
-                                            "ungeraden Grades.");
+                                            " Startwerten in Folge gibt keiner einen Graphen mit " +
+                                            (B.Wort == "bruecken" ? "Schnittknoten." : "Knoten ungeraden Grades."));
       const std::int64_t Benutzt = Wert;
       TGraph G = Zufallsgraph(Wahl, Benutzt);
       Wert = StartwertVon(Wert, 2);
-      if (!Ungerade || HatUngerade(G)) {
+      if (!Markieren || !ZuMarkieren(B, G).empty()) {
         Graphen.push_back({std::move(G), Benutzt});
         break;
       }

@@ -45,6 +45,11 @@ struct TFragetyp {
 /// that has no questions.
 [[nodiscard]] std::vector<Fragetyp> PassendeTypen(const TBefehl& B);
 
+/// The nodes a question of B's that marks nodes asks for, by node number
+/// in list order: for "existenz" the nodes of odd degree, for "bruecken"
+/// the cut nodes; none for the other commands.
+[[nodiscard]] std::vector<int> ZuMarkieren(const TBefehl& B, const TGraph& G);
+
 /// The commands that have questions, in catalogue order.
 [[nodiscard]] std::vector<const TBefehl*> BefehleMitFragen();
 /// The commands that have a worksheet, in catalogue order.
@@ -101,7 +106,7 @@ struct TSatzWahl {
 
 /// The graphs of B's sheets (Fragen false) or questions in the set: graph i
 /// is Zufallsgraph(WahlFuer(Satz, B), StartwertVon(Satz.Startwert, i)).
-/// Questions that mark the nodes of odd degree need such nodes: there a
+/// Questions that mark nodes need nodes to mark (ZuMarkieren): there a
 /// start value whose graph has none is passed over for the next one (at
 /// most 1000 in a row). Throws a Fehler of kind Inhalt with Zufallsgraph's
 /// reason, or when no start value gives a graph that fits.

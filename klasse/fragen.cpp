@@ -8,7 +8,9 @@
 #include "graph/zeichensatz.h"
 #include "verfahren/dijkstra/dijkstra.h"
 #include "verfahren/existenz/existenz.h"
+#include "verfahren/faerbung/faerbung.h"
 #include "verfahren/fluss/fluss.h"
+#include "verfahren/zweiteilig/zweiteilig.h"
 
 namespace graphen {
 
@@ -42,6 +44,10 @@ std::string Schreibweise(const TBefehl& B) {
     return "Schreibe die Rundreise als Folge ihrer Kanten in Laufrichtung, " + std::string(Strich) +
            ". Gesucht wird ab dem ersten Knoten, die Nachbarn in der Reihenfolge der Knotenliste; es zählt die "
            "letzte Rundreise, die diese Suche findet. Gibt es keine, antworte „Es gibt keinen Hamiltonkreis“.";
+  if (W == "bruecken")
+    return "Schreibe jede Brücke als die Zeichen ihrer beiden Knoten, den in der Knotenliste früheren zuerst, die "
+           "Brücken geordnet nach ihrem ersten, dann ihrem zweiten Knoten in der Knotenliste, als Aufzählung (etwa "
+           "„AB, CD und EF“); gibt es keine, antworte „keine“.";
   if (W == "prim")
     return "Schreibe die Kanten in der Reihenfolge, in der sie in den Baum kommen, den Knoten im Baum zuerst, " +
            std::string(Komma) +
@@ -127,6 +133,65 @@ std::vector<TAntwort> Urteile(const TGraph& G) {
   return A;
 }
 
+/// "{A, C, E}": the nodes of one side in list order.
+std::string Seitentext(const TGraph& G, const std::vector<int>& Knoten) {
+  std::string Text = "{";
+  for (std::size_t i = 0; i < Knoten.size(); ++i) Text += (i > 0 ? ", " : "") + Name(G, Knoten[i]);
+  return Text + "}";
+}
+
+std::string Seitenurteil(const TGraph& G, const std::vector<int>& Eins, const std::vector<int>& Zwei) {
+  return "Ja: " + Seitentext(G, Eins) + " und " + Seitentext(G, Zwei);
+}
+
+constexpr std::string_view KeinUngeraderKreis = "Ja: der Graph hat keinen Kreis ungerader Länge";
+constexpr std::string_view EinUngeraderKreis = "Nein: der Graph hat einen Kreis ungerader Länge";
+
+/// The verdict on two sides: the command's answer first, then answers that
+/// are false for the graph, each with what the learner is told.
+std::vector<TAntwort> Seitenurteile(const TGraph& G, const Ergebnis& Loesung) {
+  const TZweiteilung Z = Zweiteilung(G);
+  std::vector<TAntwort> A;
+  std::vector<int> Eins, Zwei;
+  for (int i = 1; i <= G.AnzahlKnoten; ++i) (Z.Seite[i] == 1 ? Eins : Zwei).push_back(i);
+  if (Z.Zweiteilig) {
+    A.push_back({Kurzantwort(Loesung.Text), 100, "Richtig: jede Kante verbindet die beiden Seiten."});
+    A.push_back({std::string(EinUngeraderKreis), 0,
+                 "Jede Kante verbindet die beiden Seiten " + Seitentext(G, Eins) + " und " + Seitentext(G, Zwei) +
+                     ", also wechselt ein Kreis bei jeder Kante die Seite und hat gerade Länge."});
+    // A side with one node moved across an edge: that edge then stays on one side.
+    for (int k = 1; k <= G.AnzahlKanten; ++k) {
+      int a = 0, b = 0;
+      for (int i = 1; i <= G.AnzahlKnoten; ++i) {
+        if (G.Knoten[i] == G.Kanten[k].Von && a == 0) a = i;
+        if (G.Knoten[i] == G.Kanten[k].Nach && b == 0) b = i;
+      }
+      if (a == 0 || b == 0 || a == b || Z.Seite[a] == Z.Seite[b]) continue;
+      const int Wandert = Z.Seite[b] == 2 ? b : a;
+      std::vector<int> NeuEins = Eins, NeuZwei;
+      NeuEins.push_back(Wandert);
+      std::sort(NeuEins.begin(), NeuEins.end());
+      for (const int i : Zwei)
+        if (i != Wandert) NeuZwei.push_back(i);
+      A.push_back({Seitenurteil(G, NeuEins, NeuZwei), 0,
+                   "Die Kante " + Name(G, std::min(a, b)) + Name(G, std::max(a, b)) +
+                       " verbindet zwei Knoten derselben Seite."});
+      break;
+    }
+  } else {
+    A.push_back({Kurzantwort(Loesung.Text), 100,
+                 "Richtig: ein Kreis ungerader Länge kann nicht bei jeder Kante die Seite wechseln und zu seinem "
+                 "Anfang zurückkehren."});
+    // The sides the search gave until it met the odd cycle: one of its edges stays on one side.
+    A.push_back({Seitenurteil(G, Eins, Zwei), 0,
+                 "Die Kante " + Name(G, std::min(Z.U, Z.V)) + Name(G, std::max(Z.U, Z.V)) +
+                     " verbindet zwei Knoten derselben Seite; ein Kreis ungerader Länge lässt keine zwei Seiten zu."});
+    A.push_back({std::string(KeinUngeraderKreis), 0, "Der Graph hat einen Kreis ungerader Länge: " +
+                                                         Kurzantwort(Loesung.Text).substr(6)});
+  }
+  return A;
+}
+
 /// The order in which a traversal's result visits the nodes: node 1, and
 /// each node as a step discovers it or the walk starts afresh there.
 std::vector<int> Besuchsfolge(const TGraph& G, const Ergebnis& E) {
@@ -166,14 +231,47 @@ int Zielknoten(const TGraph& G) {
   return Ziel;
 }
 
+/// How B differs from the command a learner takes it for.
+std::string Unterschied(const TBefehl& B, const TGraph& G) {
+  const std::string Erster = G.AnzahlKnoten >= 1 ? Name(G, 1) : "dem ersten Knoten";
+  const std::string_view W = B.Wort;
+  if (W == "tiefensuche" || W == "tiefensuche-stack")
+    return "Die Breitensuche entdeckt erst alle Nachbarn eines Knotens, bevor sie weitergeht; die Tiefensuche geht "
+           "vom zuletzt entdeckten Knoten aus weiter in die Tiefe.";
+  if (W == "breitensuche")
+    return "Die Tiefensuche geht vom zuletzt entdeckten Knoten aus weiter in die Tiefe; die Breitensuche entdeckt "
+           "erst alle Nachbarn eines Knotens, bevor sie zum nächsten Knoten der Schlange geht.";
+  if (W == "kruskal")
+    return "Prim lässt einen Baum von " + Erster +
+           " aus wachsen; Kruskal nimmt die Kanten nach aufsteigendem Gewicht, wo immer sie liegen, und verwirft nur "
+           "die, die einen Kreis schließen würden.";
+  if (W == "prim")
+    return "Kruskal nimmt die Kanten nach aufsteigendem Gewicht, wo immer sie liegen; Prim lässt einen Baum von " +
+           Erster + " aus wachsen und nimmt jeweils die leichteste Kante, die aus ihm herausführt.";
+  return {};
+}
+
+/// The bridges as the command's first line names them: "AB, CD und EF" or
+/// "keine".
+std::string Brueckenantwort(const std::string& Text) {
+  constexpr std::string_view Kopf = "Brücken: ";
+  const std::string Zeile = Kurzantwort(Text);
+  return Zeile.starts_with(Kopf) ? Zeile.substr(Kopf.size()) : Zeile;
+}
+
 void Kurzfrage(TFrage& F, const TBefehl& B, const TGraph& G) {
-  F.Aufgabe = AufgabeText(B, G);
+  const bool Bruecken = B.Wort == "bruecken";
+  F.Aufgabe = Bruecken ? "Welche Kanten sind Brücken, welche Kanten also lassen ein Stück des Graphen zerfallen, "
+                         "wenn man sie wegnimmt?"
+                       : AufgabeText(B, G);
   F.Eingabe = Schreibweise(B);
-  const std::string Richtig = Kurzantwort(F.Loesung.Text);
+  const std::string Richtig = Bruecken ? Brueckenantwort(F.Loesung.Text) : Kurzantwort(F.Loesung.Text);
   F.Antworten.push_back({Richtig, 100, "Richtig."});
   if (const TBefehl* V = Verwechslung(B)) {
     const std::string Falsch = Kurzantwort(V->Ausfuehren(G).Text);
-    if (Falsch != Richtig) F.Antworten.push_back({Falsch, 0, FalscheAntwortGrund(B, G, Falsch, *V)});
+    if (Falsch != Richtig)
+      F.Antworten.push_back(
+          {Falsch, 0, "Das ist das Ergebnis von „" + std::string(V->Titel) + "“. " + Unterschied(B, G)});
   }
 }
 
@@ -185,18 +283,30 @@ void Zahlfrage(TFrage& F, const TBefehl& B, const TGraph& G) {
     F.Eingabe = "Gib die Länge als ganze Zahl an; gibt es keine Rundreise, gib 0 ein.";
     const std::int64_t Laenge = F.Loesung.Laenge.value_or(0);
     F.Antworten.push_back({Zahltext(Laenge), 100, "Richtig."});
-    const std::optional<std::int64_t> Gierig = GierigeRundreise(G);
-    if (Gierig && *Gierig != Laenge)
+    if (const std::optional<TGierigeRundreise> Gierig = GierigeRundreise(G); Gierig && Gierig->Laenge != Laenge) {
       F.Antworten.push_back(
-          {Zahltext(*Gierig), 0,
+          {Zahltext(Gierig->Laenge), 0,
            "So lang ist die Rundreise, die von " + Erster +
                " aus immer zum nächsten noch nicht besuchten Knoten geht. Diese gierige Wahl findet nicht immer die "
                "kürzeste Rundreise: hier gibt es eine kürzere."});
+    }
   } else if (W == "dijkstra") {
     const int Ziel = Zielknoten(G);
     F.Aufgabe = "Wie lang ist ein kürzester Weg von " + Erster + " nach " + Name(G, Ziel) + "?";
     F.Eingabe = "Gib die Länge als ganze Zahl an.";
     F.Antworten.push_back({Zahltext(Dijkstra(G).Laenge[Ziel]), 100, "Richtig."});
+  } else if (W == "faerbung") {
+    const TFaerbung Farben = Faerbung(G);
+    F.Aufgabe = "Wie viele Farben braucht man mindestens, um die Knoten so zu färben, dass benachbarte Knoten stets "
+                "verschiedene Farben haben (die chromatische Zahl)?";
+    F.Eingabe = "Gib die Zahl der Farben als ganze Zahl an.";
+    F.Antworten.push_back({Zahltext(Farben.Chromatisch), 100, "Richtig."});
+    if (Farben.GierigeFarben != Farben.Chromatisch)
+      F.Antworten.push_back(
+          {Zahltext(Farben.GierigeFarben), 0,
+           "So viele Farben braucht die gierige Färbung in der Reihenfolge der Knotenliste, bei der jeder Knoten die "
+           "kleinste Farbe nimmt, die kein schon gefärbter Nachbar hat. Sie kommt nicht immer mit den wenigsten "
+           "Farben aus: hier geht es mit weniger."});
   } else if (W == "fluss") {
     const std::string Letzter = G.AnzahlKnoten >= 1 ? Name(G, G.AnzahlKnoten) : "dem letzten Knoten";
     F.Aufgabe = "Wie groß ist ein maximaler Fluss von " + Erster + " nach " + Letzter +
@@ -230,28 +340,7 @@ std::string Kurzantwort(const std::string& Text) {
   return Zeile;
 }
 
-std::string FalscheAntwortGrund(const TBefehl& B, const TGraph& G, const std::string& /*Antwort*/,
-                                const TBefehl& Verwechselt) {
-  const std::string Erster = G.AnzahlKnoten >= 1 ? Name(G, 1) : "dem ersten Knoten";
-  const std::string_view W = B.Wort;
-  const std::string Das = "Das ist das Ergebnis von „" + std::string(Verwechselt.Titel) + "“. ";
-  if (W == "tiefensuche" || W == "tiefensuche-stack")
-    return Das + "Die Breitensuche entdeckt erst alle Nachbarn eines Knotens, bevor sie weitergeht; die Tiefensuche "
-                 "geht vom zuletzt entdeckten Knoten aus weiter in die Tiefe.";
-  if (W == "breitensuche")
-    return Das + "Die Tiefensuche geht vom zuletzt entdeckten Knoten aus weiter in die Tiefe; die Breitensuche "
-                 "entdeckt erst alle Nachbarn eines Knotens, bevor sie zum nächsten Knoten der Schlange geht.";
-  if (W == "kruskal")
-    return Das + "Prim lässt einen Baum von " + Erster +
-           " aus wachsen; Kruskal nimmt die Kanten nach aufsteigendem Gewicht, wo immer sie liegen, und verwirft "
-           "nur die, die einen Kreis schließen würden.";
-  if (W == "prim")
-    return Das + "Kruskal nimmt die Kanten nach aufsteigendem Gewicht, wo immer sie liegen; Prim lässt einen Baum "
-                 "von " + Erster + " aus wachsen und nimmt jeweils die leichteste Kante, die aus ihm herausführt.";
-  return Das;
-}
-
-std::optional<std::int64_t> GierigeRundreise(const TGraph& G) {
+std::optional<TGierigeRundreise> GierigeRundreise(const TGraph& G) {
   const int n = G.AnzahlKnoten;
   if (n < 2) return std::nullopt;
   TAdjazenzmatrix M;
@@ -259,18 +348,20 @@ std::optional<std::int64_t> GierigeRundreise(const TGraph& G) {
   Feld<bool, MaxKnoten> Besucht{};
   Besucht[1] = true;
   int Hier = 1;
-  std::int64_t Laenge = 0;
+  TGierigeRundreise Reise;
   for (int Schritt = 1; Schritt < n; ++Schritt) {
     int Naechster = 0;
     for (int j = 1; j <= n; ++j)
       if (!Besucht[j] && IstNutzbar(M[Hier][j]) && (Naechster == 0 || M[Hier][j] < M[Hier][Naechster])) Naechster = j;
     if (Naechster == 0) return std::nullopt;
-    Laenge += M[Hier][Naechster];
+    Reise.Laenge += M[Hier][Naechster];
+    Reise.Folge.push_back(Naechster);
     Besucht[Naechster] = true;
     Hier = Naechster;
   }
   if (!IstNutzbar(M[Hier][1])) return std::nullopt;
-  return Laenge + M[Hier][1];
+  Reise.Laenge += M[Hier][1];
+  return Reise;
 }
 
 std::string EulerUrteil(const TGraph& G) {
@@ -301,16 +392,31 @@ TFrage Frage(const TBefehl& B, Fragetyp Typ, const TGraph& G, std::int64_t Start
       Zahlfrage(F, B, G);
       break;
     case Fragetyp::Auswahl:
-      F.Aufgabe = "Hat der Graph einen Eulerkreis?";
       F.Eingabe = "Wähle die Antwort mit der richtigen Begründung.";
-      F.Antworten = Urteile(G);
+      if (B.Wort == "zweiteilig") {
+        F.Aufgabe = "Lassen sich die Knoten so auf zwei Seiten verteilen, dass jede Kante die beiden Seiten "
+                    "verbindet?";
+        F.Antworten = Seitenurteile(G, F.Loesung);
+      } else {
+        F.Aufgabe = "Hat der Graph einen Eulerkreis?";
+        F.Antworten = Urteile(G);
+      }
       break;
     case Fragetyp::Markieren:
-      F.Aufgabe = "Welche Knoten haben ungeraden Grad, an welchen enden also ungerade viele Kanten?";
-      F.Eingabe = "Ziehe auf jeden solchen Knoten eine Marke „ungerade“.";
-      F.Markieren = UngeradeKnoten(G, EulerBefund(G));
-      F.Marke = "ungerade";
-      F.LoesungText = "Ungeraden Grad haben " + Namen(G, F.Markieren) + ".\n" + F.LoesungText;
+      F.Markieren = ZuMarkieren(B, G);
+      if (B.Wort == "bruecken") {
+        F.Aufgabe = "Welche Knoten sind Schnittknoten, welche Knoten also lassen ein Stück des Graphen zerfallen, "
+                    "wenn man sie mit ihren Kanten wegnimmt?";
+        F.Marke = "Schnittknoten";
+        F.Eingabe = "Ziehe auf jeden Schnittknoten eine Marke „Schnittknoten“.";
+        F.LoesungText = (F.Markieren.size() == 1 ? "Schnittknoten ist " : "Schnittknoten sind ") +
+                        Namen(G, F.Markieren) + ".\n" + F.LoesungText;
+      } else {
+        F.Aufgabe = "Welche Knoten haben ungeraden Grad, an welchen enden also ungerade viele Kanten?";
+        F.Marke = "ungerade";
+        F.Eingabe = "Ziehe auf jeden solchen Knoten eine Marke „ungerade“.";
+        F.LoesungText = "Ungeraden Grad haben " + Namen(G, F.Markieren) + ".\n" + F.LoesungText;
+      }
       break;
     case Fragetyp::Reihenfolge: {
       F.Aufgabe = "Bringe die Knoten in die Reihenfolge, in der „" + std::string(B.Titel) + "“ ab " + Erster +

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,15 +65,17 @@ struct TFrage {
 /// without the separator after the last step ("AB, AC, DF").
 [[nodiscard]] std::string Kurzantwort(const std::string& Text);
 
-/// Why Antwort, which a learner gives when asked for B on G, is wrong: it
-/// is what Verwechselt gives. A German sentence (UTF-8).
-[[nodiscard]] std::string FalscheAntwortGrund(const TBefehl& B, const TGraph& G, const std::string& Antwort,
-                                              const TBefehl& Verwechselt);
-
 /// The round trip from node 1 that always goes on to the nearest node not
 /// visited yet (ties to the lower node number) and at last back to node 1,
-/// on the matrix as TSP sees it: its length, or nothing when it gets stuck.
-[[nodiscard]] std::optional<std::int64_t> GierigeRundreise(const TGraph& G);
+/// on the matrix as TSP sees it: the nodes after node 1 in its order, and
+/// its length.
+struct TGierigeRundreise {
+  std::vector<int> Folge;
+  std::int64_t Laenge = 0;
+};
+/// The greedy round trip; nothing when it gets stuck or there are fewer
+/// than two nodes.
+[[nodiscard]] std::optional<TGierigeRundreise> GierigeRundreise(const TGraph& G);
 
 /// The multichoice verdict on an Euler circuit: "Ja", "Nein, A und D haben
 /// ungeraden Grad" (when nodes of odd degree rule it out, also when the

@@ -192,6 +192,139 @@ std::int64_t Flusswert(const TGraph& G) {
   }
 }
 
+/// The two sides, each node 1 or 2 by node number, found here by a search
+/// of our own; nothing when an edge stays on one side however they fall.
+std::optional<std::vector<int>> ZweiSeiten(const TGraph& G) {
+  const auto M = Matrix(G);
+  const int n = G.AnzahlKnoten;
+  std::vector<int> Seite(n + 1, 0);
+  for (int s = 1; s <= n; ++s) {
+    if (Seite[s] != 0) continue;
+    Seite[s] = 1;
+    std::vector<int> Offen{s};
+    while (!Offen.empty()) {
+      const int a = Offen.back();
+      Offen.pop_back();
+      for (int b = 1; b <= n; ++b) {
+        if (M[a][b] >= Weit) continue;
+        if (Seite[b] == Seite[a]) return std::nullopt;
+        if (Seite[b] == 0) {
+          Seite[b] = 3 - Seite[a];
+          Offen.push_back(b);
+        }
+      }
+    }
+  }
+  return Seite;
+}
+
+int Nummer(const TGraph& G, char c) {
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (G.Knoten[i] == c) return i;
+  return 0;
+}
+
+/// Whether a verdict on two sides is true for the graph.
+bool SeitenWahr(const TGraph& G, const std::string& Urteil) {
+  const auto M = Matrix(G);
+  const bool Zweiteilig = ZweiSeiten(G).has_value();
+  if (Urteil == "Ja: der Graph hat keinen Kreis ungerader Länge") return Zweiteilig;
+  if (Urteil == "Nein: der Graph hat einen Kreis ungerader Länge") return !Zweiteilig;
+  if (Urteil.starts_with("Ja: {")) {
+    // Every node on exactly one side, every edge across.
+    std::vector<int> Seite(G.AnzahlKnoten + 1, 0);
+    int Jetzt = 0;
+    for (const char c : Urteil.substr(4)) {
+      if (c == '{') ++Jetzt;
+      const int k = Nummer(G, c);
+      if (k != 0 && c != ' ') {
+        if (Seite[k] != 0) return false;
+        Seite[k] = Jetzt;
+      }
+    }
+    for (int a = 1; a <= G.AnzahlKnoten; ++a) {
+      if (Seite[a] == 0) return false;
+      for (int b = 1; b <= G.AnzahlKnoten; ++b)
+        if (M[a][b] < Weit && Seite[a] == Seite[b]) return false;
+    }
+    return true;
+  }
+  // "Nein: der Kreis A-B-C-A hat ungerade Länge.": a cycle along edges
+  // through distinct nodes, of odd length.
+  const std::string Kopf = "Nein: der Kreis ";
+  EXPECT_TRUE(Urteil.starts_with(Kopf) && Urteil.ends_with(" hat ungerade Länge.")) << Urteil;
+  const std::string Kreis = Urteil.substr(Kopf.size(), Urteil.find(' ', Kopf.size()) - Kopf.size());
+  std::vector<int> Knoten;
+  for (std::size_t i = 0; i < Kreis.size(); i += 2) Knoten.push_back(Nummer(G, Kreis[i]));
+  if (Knoten.size() < 4 || Knoten.front() != Knoten.back() || Knoten.size() % 2 != 0) return false;
+  std::vector<int> Sortiert(Knoten.begin(), Knoten.end() - 1);
+  std::sort(Sortiert.begin(), Sortiert.end());
+  if (std::adjacent_find(Sortiert.begin(), Sortiert.end()) != Sortiert.end()) return false;
+  for (std::size_t i = 0; i + 1 < Knoten.size(); ++i)
+    if (Knoten[i] == 0 || M[Knoten[i]][Knoten[i + 1]] >= Weit) return false;
+  return true;
+}
+
+/// The fewest colours for the nodes with no edge between two of one colour,
+/// by trying every colouring with 1, 2, ... colours.
+int ChromatischeZahl(const TGraph& G) {
+  const auto M = Matrix(G);
+  const int n = G.AnzahlKnoten;
+  for (int k = 1;; ++k) {
+    std::vector<int> Farbe(n + 1, 0);
+    for (;;) {
+      bool Passt = true;
+      for (int a = 1; a <= n && Passt; ++a)
+        for (int b = a + 1; b <= n && Passt; ++b) Passt = M[a][b] >= Weit || Farbe[a] != Farbe[b];
+      if (Passt) return k;
+      int i = 1;
+      while (i <= n && ++Farbe[i] == k) Farbe[i++] = 0;
+      if (i > n) break;
+    }
+  }
+}
+
+/// The pieces of the graph without the node Ohne (0: all nodes).
+int Stuecke(const TGraph& G, int Ohne, int OhneA = 0, int OhneB = 0) {
+  const auto M = Matrix(G);
+  const int n = G.AnzahlKnoten;
+  std::vector<bool> Gesehen(n + 1, false);
+  int Zahl = 0;
+  for (int s = 1; s <= n; ++s) {
+    if (s == Ohne || Gesehen[s]) continue;
+    ++Zahl;
+    Gesehen[s] = true;
+    std::vector<int> Offen{s};
+    while (!Offen.empty()) {
+      const int a = Offen.back();
+      Offen.pop_back();
+      for (int b = 1; b <= n; ++b) {
+        const bool Weg = (a == OhneA && b == OhneB) || (a == OhneB && b == OhneA);
+        if (b != Ohne && !Gesehen[b] && M[a][b] < Weit && !Weg) {
+          Gesehen[b] = true;
+          Offen.push_back(b);
+        }
+      }
+    }
+  }
+  return Zahl;
+}
+
+/// The bridges, "AB, CD und EF" or "keine": each edge whose loss leaves
+/// more pieces, found by taking each away.
+std::string Bruecken(const TGraph& G) {
+  const auto M = Matrix(G);
+  std::vector<std::string> Teile;
+  const int Vorher = Stuecke(G, 0);
+  for (int a = 1; a <= G.AnzahlKnoten; ++a)
+    for (int b = a + 1; b <= G.AnzahlKnoten; ++b)
+      if (M[a][b] < Weit && Stuecke(G, 0, a, b) > Vorher) Teile.push_back({G.Knoten[a], G.Knoten[b]});
+  if (Teile.empty()) return "keine";
+  std::string Text = Teile[0];
+  for (std::size_t i = 1; i < Teile.size(); ++i) Text += (i + 1 == Teile.size() ? " und " : ", ") + Teile[i];
+  return Text;
+}
+
 struct TFall {
   const char* Wort;
   Fragetyp Typ;
@@ -216,9 +349,12 @@ TEST_P(FrageTest, AntwortenStimmen) {
     const auto Richtige = std::count_if(F.Antworten.begin(), F.Antworten.end(),
                                         [](const TAntwort& A) { return A.Anteil == 100; });
     switch (Fall.Typ) {
-      case Fragetyp::Kurzantwort:
+      case Fragetyp::Kurzantwort: {
         ASSERT_EQ(Richtige, 1);
-        EXPECT_EQ(F.Antworten[0].Text, Kurzantwort(B.Ausfuehren(G).Text));
+        if (B.Wort == "bruecken")
+          EXPECT_EQ(F.Antworten[0].Text, Bruecken(G));
+        else
+          EXPECT_EQ(F.Antworten[0].Text, Kurzantwort(B.Ausfuehren(G).Text));
         for (std::size_t i = 1; i < F.Antworten.size(); ++i) {
           EXPECT_EQ(F.Antworten[i].Anteil, 0);
           EXPECT_NE(F.Antworten[i].Text, F.Antworten[0].Text);
@@ -226,6 +362,7 @@ TEST_P(FrageTest, AntwortenStimmen) {
         }
         EXPECT_FALSE(F.Eingabe.empty());
         break;
+      }
       case Fragetyp::Zahl: {
         ASSERT_EQ(Richtige, 1);
         const std::int64_t Antwort = std::stoll(F.Antworten[0].Text);
@@ -246,6 +383,9 @@ TEST_P(FrageTest, AntwortenStimmen) {
           EXPECT_EQ(Antwort, Abstand(G, Nummer));
           // The farthest node is asked for.
           for (int i = 1; i <= G.AnzahlKnoten; ++i) EXPECT_LE(Abstand(G, i), Antwort);
+        } else if (B.Wort == "faerbung") {
+          EXPECT_EQ(Antwort, ChromatischeZahl(G));
+          for (std::size_t i = 1; i < F.Antworten.size(); ++i) EXPECT_GT(std::stoll(F.Antworten[i].Text), Antwort);
         } else if (B.Wort == "fluss") {
           EXPECT_EQ(Antwort, Flusswert(G));
           EXPECT_NE(F.Aufgabe.find(" nach " + std::string(1, G.Knoten[G.AnzahlKnoten]) + ","), std::string::npos);
@@ -257,7 +397,9 @@ TEST_P(FrageTest, AntwortenStimmen) {
       case Fragetyp::Auswahl: {
         ASSERT_EQ(Richtige, 1);
         EXPECT_GE(F.Antworten.size(), 2U);
-        for (const TAntwort& A : F.Antworten) EXPECT_EQ(Wahr(G, A.Text), A.Anteil == 100) << A.Text;
+        for (const TAntwort& A : F.Antworten)
+          EXPECT_EQ(B.Wort == "zweiteilig" ? SeitenWahr(G, A.Text) : Wahr(G, A.Text), A.Anteil == 100) << A.Text;
+        if (B.Wort == "zweiteilig") break;
         // Where odd nodes rule it out, they are the reason, all of them.
         const TGrade T = Zaehlen(G);
         int Ungerade = 0;
@@ -273,12 +415,12 @@ TEST_P(FrageTest, AntwortenStimmen) {
       }
       case Fragetyp::Markieren: {
         const TGrade T = Zaehlen(G);
-        std::vector<int> Ungerade;
+        std::vector<int> Soll;
         for (int i = 1; i <= G.AnzahlKnoten; ++i)
-          if (T.Grad[i] % 2 != 0) Ungerade.push_back(i);
-        EXPECT_FALSE(Ungerade.empty());
-        EXPECT_EQ(F.Markieren, Ungerade);
-        EXPECT_EQ(F.Marke, "ungerade");
+          if (B.Wort == "bruecken" ? Stuecke(G, i) > Stuecke(G, 0) : T.Grad[i] % 2 != 0) Soll.push_back(i);
+        EXPECT_FALSE(Soll.empty());
+        EXPECT_EQ(F.Markieren, Soll);
+        EXPECT_EQ(F.Marke, B.Wort == "bruecken" ? "Schnittknoten" : "ungerade");
         break;
       }
       case Fragetyp::Reihenfolge: {
@@ -313,7 +455,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TFall{"tsp", Fragetyp::Zahl}, TFall{"dijkstra", Fragetyp::Zahl},
                       TFall{"prim", Fragetyp::Kurzantwort}, TFall{"prim", Fragetyp::Zahl},
                       TFall{"kruskal", Fragetyp::Kurzantwort}, TFall{"kruskal", Fragetyp::Zahl},
-                      TFall{"fluss", Fragetyp::Zahl}),
+                      TFall{"fluss", Fragetyp::Zahl}, TFall{"bruecken", Fragetyp::Kurzantwort},
+                      TFall{"bruecken", Fragetyp::Markieren}, TFall{"zweiteilig", Fragetyp::Auswahl},
+                      TFall{"faerbung", Fragetyp::Zahl}),
     [](const ::testing::TestParamInfo<TFall>& Info) {
       std::string Name = std::string(Info.param.Wort) + "_" + std::string(Beschreibung(Info.param.Typ).Wort);
       std::replace(Name.begin(), Name.end(), '-', '_');
@@ -404,10 +548,13 @@ TEST(GierigeRundreise, NimmtDenNaechstenNachbarn) {
   // From A the nearest is B (1), then C (1), then D (1), back to A (10):
   // 13, while A-B-D-C-A is 1 + 2 + 1 + 2 = 6.
   const TGraph G = Graph({"A", "B", "C", "D"}, {"AB,1", "BC,1", "CD,1", "DA,10", "BD,2", "AC,2"});
-  EXPECT_EQ(GierigeRundreise(G), 13);
+  const std::optional<TGierigeRundreise> Gierig = GierigeRundreise(G);
+  ASSERT_TRUE(Gierig.has_value());
+  EXPECT_EQ(Gierig->Laenge, 13);
+  EXPECT_EQ(Gierig->Folge, (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(KuerzesteRundreise(G), 6);
   // Stuck: C has no way back to A.
-  EXPECT_EQ(GierigeRundreise(Graph({"A", "B", "C"}, {"AB,1", "BC,1"})), std::nullopt);
+  EXPECT_FALSE(GierigeRundreise(Graph({"A", "B", "C"}, {"AB,1", "BC,1"})).has_value());
 }
 
 TEST(Aufgabengraphen, StartwerteInFolgeUeberDasEnde) {
@@ -486,6 +633,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Fragen des Typs ordering passen nicht zu tsp; möglich ist numerical."},
         TAbweisung{"MarkierenOhneUngerade", {"existenz"}, {.Art = Graphart::Eulerkreis}, true, Fragetyp::Markieren, 3,
                    true, "In einem Graphen mit Eulerkreis hat kein Knoten ungeraden Grad: es gäbe nichts zu markieren."},
+        TAbweisung{"SchnittknotenOhneSchnitt", {"bruecken"}, {.Art = Graphart::Hamiltonkreis}, true,
+                   Fragetyp::Markieren, 3, true,
+                   "In einem Graphen mit Hamiltonkreis ist kein Knoten ein Schnittknoten: es gäbe nichts zu "
+                   "markieren."},
         TAbweisung{"HamiltonZweiKnoten", {"hamilton"}, {.Knoten = 2}, false, {}, 3, true,
                    "Nach einem Hamiltonkreis fragt es sich erst ab 3 Knoten: eine Rundreise durch 2 Knoten wäre keine."},
         TAbweisung{"ZuVieleKnoten", {"prim"}, {.Knoten = 11}, false, {}, 3, false,

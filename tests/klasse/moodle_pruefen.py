@@ -6,10 +6,12 @@ text and general feedback in HTML inside CDATA, each picture a base64 file
 beside its reference), every picture a PNG that decodes and shows the graph,
 and every answer right for the graph in the question: the two lists are read
 back from the question's <pre> block and the answer is worked out again by
-graphen-cli and, for the verdict on an Euler circuit and the flow, by networkx.
+graphen-cli and, for the verdicts, the flow, the bridges and the cut nodes, by
+networkx (the chromatic number by trying every colouring).
 
 Usage: moodle_pruefen.py GRAPHEN-CLI"""
 import base64
+import itertools
 import math
 import os
 import re
@@ -39,6 +41,9 @@ TITEL = {
     "prim": "Minimaler Spannbaum (Prim)",
     "kruskal": "Minimaler Spannbaum (Kruskal)",
     "fluss": "Maximaler Fluss (Edmonds-Karp)",
+    "bruecken": "Brücken und Schnittknoten",
+    "zweiteilig": "Zweiteilig?",
+    "faerbung": "Knotenfärbung",
 }
 VERWECHSELT = {"tiefensuche": "breitensuche", "tiefensuche-stack": "breitensuche",
                "breitensuche": "tiefensuche", "prim": "kruskal", "kruskal": "prim"}
@@ -182,6 +187,45 @@ def wahr(satz, g):
     return all(g.degree(v) % 2 for v in namen)
 
 
+def einfach(knoten, kanten):
+    """The graph as the structural commands see it: one entry per pair of
+    nodes, no loops."""
+    g = nx.Graph()
+    g.add_nodes_from(knoten)
+    g.add_edges_from(matrix(kanten))
+    return g
+
+
+def aufzaehlung_oder_keine(teile):
+    return aufzaehlung(teile) if teile else "keine"
+
+
+def seiten_wahr(satz, g):
+    """Whether a verdict on two sides is true for the graph."""
+    if satz == "Ja: der Graph hat keinen Kreis ungerader Länge":
+        return nx.is_bipartite(g)
+    if satz == "Nein: der Graph hat einen Kreis ungerader Länge":
+        return not nx.is_bipartite(g)
+    seiten = re.fullmatch(r"Ja: \{(.*)\} und \{(.*)\}", satz)
+    if seiten:
+        eins = [v for v in seiten.group(1).split(", ") if v]
+        zwei = [v for v in seiten.group(2).split(", ") if v]
+        return sorted(eins + zwei) == sorted(g) and all((a in eins) != (b in eins) for a, b in g.edges)
+    kreis = re.fullmatch(r"Nein: der Kreis ((?:.-)+.) hat ungerade Länge\.", satz).group(1).split("-")
+    return (kreis[0] == kreis[-1] and len(kreis) % 2 == 0 and len(set(kreis[:-1])) == len(kreis) - 1
+            and all(g.has_edge(a, b) for a, b in zip(kreis, kreis[1:])))
+
+
+def chromatisch(g):
+    knoten = list(g)
+    for k in range(1, len(knoten) + 1):
+        for farben in itertools.product(range(k), repeat=len(knoten)):
+            farbe = dict(zip(knoten, farben))
+            if all(farbe[a] != farbe[b] for a, b in g.edges):
+                return k
+    return 0
+
+
 def erste_zeile(text):
     return text.split("\n")[0].rstrip(", -")
 
@@ -274,13 +318,28 @@ def frage_pruefen(frage, wort, typ, nummer, anzahl, gesehen):
         bilddaten = entpacken(wo, hintergrund[0].text, 560, 400, ansehen)
         if bilddaten is None:
             return
-        markieren_pruefen(wo, frage, knoten, kanten, bilddaten)
+        if wort == "bruecken":
+            soll = sorted(knoten.index(v) for v in nx.articulation_points(einfach(knoten, kanten)))
+        else:
+            g = nx.MultiGraph()
+            g.add_nodes_from(knoten)
+            g.add_edges_from((k[0], k[1]) for k in kanten)
+            soll = [i for i, v in enumerate(knoten) if g.degree(v) % 2]
+        markieren_pruefen(wo, frage, len(knoten), soll, bilddaten)
         return
     if bild(wo, html, dateien, ansehen) is None:
         return
     if typ == "shortanswer":
-        if richtig != [erste_zeile(text)]:
-            fehler(wo, f"richtig ist {erste_zeile(text)!r}, die Frage sagt {richtig}")
+        soll = erste_zeile(text)
+        if wort == "bruecken":
+            soll = soll.removeprefix("Brücken: ")
+            g = einfach(knoten, kanten)
+            nx_bruecken = sorted("".join(sorted(b, key=knoten.index)) for b in nx.bridges(g))
+            nx_bruecken.sort(key=lambda b: (knoten.index(b[0]), knoten.index(b[1])))
+            if aufzaehlung_oder_keine(nx_bruecken) != soll:
+                fehler(wo, f"networkx findet die Brücken {nx_bruecken}, graphen-cli {soll!r}")
+        if richtig != [soll]:
+            fehler(wo, f"richtig ist {soll!r}, die Frage sagt {richtig}")
         falsch = [(t, r) for f, t, r in antworten if f == 0]
         if wort in VERWECHSELT:
             _, anders, _ = cli(VERWECHSELT[wort], "-", eingabe=datei)
@@ -303,6 +362,14 @@ def frage_pruefen(frage, wort, typ, nummer, anzahl, gesehen):
             ziel = re.search(r"nach (.)\?", html).group(1)
             zeile = [z for z in text.split("\n") if z.startswith(ziel + ": ")][0]
             soll = int(zeile.split()[1])
+        elif wort == "faerbung":
+            soll = int(re.search(r"^Chromatische Zahl: (\d+)$", text, re.M).group(1))
+            if chromatisch(einfach(knoten, kanten)) != soll:
+                fehler(wo, f"durchprobiert braucht der Graph nicht {soll} Farben")
+            gierig_farben = int(re.search(r"^Gierig: (\d+) Farben?$", text, re.M).group(1))
+            falsch = [t for f, t, _ in antworten if f == 0]
+            if falsch != ([] if gierig_farben == soll else [str(gierig_farben)]):
+                fehler(wo, f"die gierige Färbung braucht {gierig_farben} Farben, die Frage sagt {falsch}")
         elif wort == "fluss":
             soll = int(re.search(r"^Maximaler Fluss von . nach .: (\d+)$", text, re.M).group(1))
             netz = nx.DiGraph()
@@ -318,6 +385,17 @@ def frage_pruefen(frage, wort, typ, nummer, anzahl, gesehen):
         for a in frage.findall("answer"):
             if a.findtext("tolerance") != "0":
                 fehler(wo, "Toleranz nicht 0")
+    elif typ == "multichoice" and wort == "zweiteilig":
+        g = einfach(knoten, kanten)
+        if richtig != [erste_zeile(text)]:
+            fehler(wo, f"richtig ist {erste_zeile(text)!r}, die Frage sagt {richtig}")
+        if nx.is_bipartite(g) != text.startswith("Ja"):
+            fehler(wo, f"networkx und graphen-cli zweiteilig sind sich uneins: {text!r}")
+        for f, t, _ in antworten:
+            if seiten_wahr(t, g) != (f == 100):
+                fehler(wo, f"die Antwort {t!r} mit {f} Prozent ist für den Graphen {'falsch' if f else 'wahr'}")
+        if frage.findtext("single") != "true" or frage.findtext("shuffleanswers") != "true":
+            fehler(wo, "nicht eine Antwort, gemischt")
     elif typ == "multichoice":
         soll, g = urteil(knoten, kanten)
         if richtig != [soll]:
@@ -339,15 +417,11 @@ def frage_pruefen(frage, wort, typ, nummer, anzahl, gesehen):
             fehler(wo, f"die Reihenfolge ist {soll}, die Frage sagt {folge}")
 
 
-def markieren_pruefen(wo, frage, knoten, kanten, bilddaten):
-    """One drop zone per node of odd degree, at that node's disc in the
-    picture (the nodes stand on a circle from the top, clockwise), inside
-    the picture and apart from each other."""
+def markieren_pruefen(wo, frage, n, ungerade, bilddaten):
+    """One drop zone per node to mark (by place in the node list), at that
+    node's disc in the picture (the nodes stand on a circle from the top,
+    clockwise), inside the picture and apart from each other."""
     breite, hoehe, pixel = bilddaten
-    g = nx.MultiGraph()
-    g.add_nodes_from(knoten)
-    g.add_edges_from((k[0], k[1]) for k in kanten)
-    ungerade = [i for i, v in enumerate(knoten) if g.degree(v) % 2]
     zonen = []
     for drop in frage.findall("drop"):
         x, y, r = map(int, re.match(r"(\d+),(\d+);(\d+)$", drop.findtext("coords")).groups())
@@ -355,8 +429,7 @@ def markieren_pruefen(wo, frage, knoten, kanten, bilddaten):
             fehler(wo, "eine Zone ist kein Kreis für die Marke 1")
         zonen.append((x, y, r))
     if frage.findtext("drag/noofdrags") != str(len(ungerade)) or len(zonen) != len(ungerade):
-        fehler(wo, f"{len(ungerade)} ungerade Knoten, {len(zonen)} Zonen")
-    n = len(knoten)
+        fehler(wo, f"{len(ungerade)} Knoten zu markieren, {len(zonen)} Zonen")
     getroffen = []
     for x, y, r in zonen:
         if not (r <= x <= breite - r and r <= y <= hoehe - r):
@@ -372,7 +445,7 @@ def markieren_pruefen(wo, frage, knoten, kanten, bilddaten):
         platz = (math.degrees(math.atan2(y - hoehe / 2, x - breite / 2)) + 90) % 360
         getroffen.append(round(platz / (360 / n)) % n)
     if sorted(getroffen) != ungerade:
-        fehler(wo, f"die Zonen liegen bei den Knoten {getroffen}, ungerade sind {ungerade}")
+        fehler(wo, f"die Zonen liegen bei den Knoten {getroffen}, zu markieren sind {ungerade}")
     for i, (x1, y1, r1) in enumerate(zonen):
         for x2, y2, r2 in zonen[i + 1:]:
             if math.hypot(x1 - x2, y1 - y2) < r1 + r2:
@@ -421,7 +494,9 @@ def main():
         (["tsp"], "numerical", None), (["dijkstra"], "numerical", None),
         (["prim"], "shortanswer", None), (["prim"], "numerical", "numerical"),
         (["kruskal"], "shortanswer", None), (["kruskal"], "numerical", "numerical"),
-        (["fluss"], "numerical", None),
+        (["fluss"], "numerical", None), (["bruecken"], "shortanswer", None),
+        (["bruecken"], "ddmarker", "ddmarker"), (["zweiteilig"], "multichoice", None),
+        (["faerbung"], "numerical", None),
     ]
     gesamt = 0
     for nummer, (woerter, typ, wahl) in enumerate(faelle):
