@@ -10,6 +10,7 @@
 #include "cli/austausch.h"
 #include "cli/klasse.h"
 #include "cli/rahmen.h"
+#include "cli/ueben.h"
 #include "cli/zufall.h"
 #include "graph/ausgabe.h"
 #include "graph/fehler.h"
@@ -45,6 +46,7 @@ std::string Hilfe() {
   std::string Text =
       "Aufruf: graphen-cli BEFEHL [DATEI]\n"
       "        graphen-cli schritte BEFEHL [DATEI]\n"
+      "        graphen-cli ueben BEFEHL DATEI [--frei]\n"
       "\n"
       "Liest den Graphen aus DATEI (ohne DATEI oder mit \"-\" von der\n"
       "Standardeingabe) und gibt aus, was das Fenster zeigen würde.\n"
@@ -69,6 +71,7 @@ std::string Hilfe() {
     Rest.erase(0, Bruch + 1);
   }
   Zeile("", Rest);
+  Text += graphen::cli::UebenHilfe();
   Text += graphen::cli::AustauschHilfe();
   Text += graphen::cli::ZufallHilfe();
   Text += graphen::cli::KlassenHilfe();
@@ -113,13 +116,14 @@ int Schritte(const TBefehl& B, std::string_view Datei) {
 }
 
 /// The commands one a line, for scripts: the word, then after a tab each
-/// of "datei" (it reads a graph file) and "schritte" (it shows its steps)
-/// that applies.
+/// of "datei" (it reads a graph file), "schritte" (it shows its steps) and
+/// "ueben" (its moves can be practised) that applies.
 int Befehlsliste() {
   for (const TBefehl& B : graphen::Befehle()) {
     std::cout << B.Wort;
     if (B.LiestGraph) std::cout << "\tdatei";
     if (B.Schritte != nullptr) std::cout << "\tschritte";
+    if (B.Richter != nullptr) std::cout << "\tueben";
     std::cout << '\n';
   }
   std::cout << std::flush;
@@ -157,6 +161,7 @@ int main(int argc, char** argv) {
   if (graphen::cli::IstAustausch(Name)) return graphen::cli::Austausch({argv + 1, argv + argc});
   if (graphen::cli::IstKlasse(Name)) return graphen::cli::Klasse({argv + 1, argv + argc});
   if (Name == "zufall") return graphen::cli::Zufall({argv + 2, argv + argc});
+  if (Name == "ueben") return graphen::cli::Ueben({argv + 2, argv + argc});
   if (Name == "schritte") {
     if (argc < 3) return Falsch("schritte: Befehl fehlt");
     if (argc > 4) return Falsch("zu viele Argumente");

@@ -32,6 +32,38 @@ std::optional<char> AusUnicode(char32_t Zeichen) {
   return std::nullopt;
 }
 
+std::optional<char32_t> Utf8Zeichen(std::string_view Text, std::size_t& Stelle) {
+  const auto b = static_cast<unsigned char>(Text[Stelle]);
+  if (b < 0x80) {
+    ++Stelle;
+    return static_cast<char32_t>(b);
+  }
+  std::size_t Folge = 0;
+  char32_t z = 0;
+  if (b >= 0xC2 && b <= 0xDF) {
+    Folge = 1;
+    z = b & 0x1FU;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    Folge = 2;
+    z = b & 0x0FU;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    Folge = 3;
+    z = b & 0x07U;
+  } else {
+    return std::nullopt;
+  }
+  if (Stelle + Folge >= Text.size()) return std::nullopt;
+  for (std::size_t f = 1; f <= Folge; ++f) {
+    const auto c = static_cast<unsigned char>(Text[Stelle + f]);
+    if ((c & 0xC0U) != 0x80U) return std::nullopt;
+    z = (z << 6U) | (c & 0x3FU);
+  }
+  if ((Folge == 2 && z < 0x800) || (Folge == 3 && z < 0x10000) || (z >= 0xD800 && z <= 0xDFFF) || z > 0x10FFFF)
+    return std::nullopt;
+  Stelle += Folge + 1;
+  return z;
+}
+
 std::string AlsUtf8(std::string_view Bytes) {
   std::string Text;
   Text.reserve(Bytes.size());
@@ -46,6 +78,22 @@ std::string AlsUtf8(std::string_view Bytes) {
       Text.push_back(static_cast<char>(0xE0 | (z >> 12)));
       Text.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
       Text.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+    }
+  }
+  return Text;
+}
+
+std::string SteuerzeichenAlsSymbole(std::string_view Utf8) {
+  std::string Text;
+  for (const char c : Utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20) {
+      Text += "\xE2\x90";
+      Text += static_cast<char>(0x80 + b);
+    } else if (b == 0x7F) {
+      Text += "\u2421";
+    } else {
+      Text += c;
     }
   }
   return Text;

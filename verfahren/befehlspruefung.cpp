@@ -1,9 +1,12 @@
 // What every command's result must hold, whichever command gave it, and
 // its row's own check.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "graph/fehler.h"
 #include "graph/protokoll.h"
 #include "graph/zeichensatz.h"
 #include "verfahren/katalog.h"
@@ -117,6 +120,73 @@ void PruefeBefehl(const TBefehl& B, const TGraph& G, TPruefung& P) {
   PruefeErgebnis(G, B, E, P);
   PruefeSchritte(G, B, E, P);
   if (B.Pruefen != nullptr) B.Pruefen(G, E, P);
+  if (B.Richter != nullptr) PruefeUebung(B, G, E, P);
+}
+
+std::vector<std::string> ZuegeAusErgebnis(const TGraph& G, const Ergebnis& E, TZugart Art) {
+  std::vector<std::string> Zuege;
+  std::array<bool, 256> Genommen{};
+  const auto Nimm = [&](char c) { Genommen[static_cast<unsigned char>(c)] = true; };
+  // The first node is taken from the start; the round trips start at slot 1 also without nodes.
+  Nimm(G.Knoten[1]);
+  std::size_t Neu = 0;
+  // The new starts that come before step s (1-based).
+  const auto Anfaenge = [&](std::size_t s) {
+    for (; Neu < E.Neuanfaenge.size() && static_cast<std::size_t>(E.Neuanfaenge[Neu].Schritt) <= s; ++Neu) {
+      const char c = G.Knoten[E.Neuanfaenge[Neu].Knoten];
+      Nimm(c);
+      Zuege.emplace_back(1, c);
+    }
+  };
+  for (std::size_t s = 0; s < E.Schritte.size(); ++s) {
+    const TSchritt& S = E.Schritte[s];
+    Anfaenge(s + 1);
+    if (Art == TZugart::Knoten) {
+      if (!Genommen[static_cast<unsigned char>(S.Nach)]) Zuege.emplace_back(1, S.Nach);
+    } else {
+      Zuege.push_back({S.Von, S.Nach});
+    }
+    Nimm(S.Nach);
+  }
+  Anfaenge(static_cast<std::size_t>(MaxKnoten) + 1);
+  return Zuege;
+}
+
+void PruefeUebung(const TBefehl& B, const TGraph& G, const Ergebnis& E, TPruefung& P) {
+  std::unique_ptr<IRichter> Richter;
+  try {
+    Richter = B.Richter(G, TReihenfolge::WieDasVerfahren);
+  } catch (const Fehler& F) {
+    // Only where two nodes share a character or a node or an edge end is
+    // a blank.
+    std::string Zeichen;
+    bool Blank = false;
+    for (int i = 1; i <= G.AnzahlKnoten; ++i) {
+      Blank = Blank || IstBlank(G.Knoten[i]);
+      Zeichen += G.Knoten[i];
+    }
+    for (int k = 1; k <= G.AnzahlKanten; ++k)
+      Blank = Blank || IstBlank(G.Kanten[k].Von) || IstBlank(G.Kanten[k].Nach);
+    std::sort(Zeichen.begin(), Zeichen.end());
+    GRAPHEN_PRUEFE(P, Blank || std::adjacent_find(Zeichen.begin(), Zeichen.end()) != Zeichen.end());
+    GRAPHEN_PRUEFE(P, IstUtf8(F.what()));
+    return;
+  }
+  if (!Richter->KeinLauf().empty()) {
+    GRAPHEN_PRUEFE(P, Richter->KeinLauf() == E.Text && Richter->Schritte() == 0 && Richter->Fertig());
+    GRAPHEN_PRUEFE(P, !E.Gueltig || E.Schritte.empty());
+    return;
+  }
+  TUebung Uebung(std::move(Richter));
+  const std::vector<std::string> Zuege = ZuegeAusErgebnis(G, E, Uebung.Richter().Zugart());
+  if (!GRAPHEN_PRUEFE(P, static_cast<int>(Zuege.size()) == Uebung.Schritte())) return;
+  for (const std::string& Zug : Zuege) {
+    const TUrteil U = Uebung.Versuch(AlsUtf8(Zug));
+    if (!GRAPHEN_PRUEFE(P, U.Richtig)) return;
+    GRAPHEN_PRUEFE(P, !U.Text.empty() && IstUtf8(U.Text));
+  }
+  GRAPHEN_PRUEFE(P, Uebung.Fertig() && Uebung.BeimErstenRichtig() == Uebung.Schritte());
+  GRAPHEN_PRUEFE(P, Uebung.Zusammenfassung().front() == Bilanz(Uebung.Schritte(), Uebung.Schritte()));
 }
 
 }  // namespace graphen

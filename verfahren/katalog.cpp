@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "graph/richter.h"
 #include "graph/schritte.h"
 #include "graph/zeichensatz.h"
 #include "verfahren/adjazenzliste/adjazenzliste.h"
@@ -54,7 +55,8 @@ constexpr std::array Katalog{
             .Inhalt = Pfad,
             .Schritte = &SchrittfolgeVon<TEulerkreisSchritte>,
             .Aufgabe = "Bestimme einen Eulerkreis: einen geschlossenen Weg, der jede Kante genau einmal benutzt.",
-            .Pruefen = PruefeEulerkreis},
+            .Pruefen = PruefeEulerkreis,
+            .Richter = &Richten<TEulerkreisRichter>},
     TBefehl{.Wort = "adjazenzmatrix",
             .Menue = "Darstellung als...",
             .Eintrag = "MI_Adjazenzmatrix",
@@ -83,7 +85,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TTiefensucheSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Tiefe (Nachbarn in der Reihenfolge der Knotenliste) und "
                        "notiere die Kanten, über die jeder Knoten zuerst erreicht wird.",
-            .Pruefen = PruefeDurchlauf},
+            .Pruefen = PruefeDurchlauf,
+            .Richter = &Richten<TTiefensucheRichter>},
     TBefehl{.Wort = "tiefensuche-stack",
             .Menue = "Traversierung",
             .Eintrag = "MI_Tiefensuche_mit_Stack",
@@ -94,7 +97,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TStapelSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Tiefe mit einem Stapel und notiere nach jedem Schritt den "
                        "Inhalt des Stapels und die Kante, über die ein Knoten entdeckt wird.",
-            .Pruefen = PruefeTiefensucheMitStack},
+            .Pruefen = PruefeTiefensucheMitStack,
+            .Richter = &Richten<TStapelRichter>},
     TBefehl{.Wort = "breitensuche",
             .Menue = "Traversierung",
             .Eintrag = "MI_Breitensuche_mit_Queue",
@@ -105,7 +109,8 @@ constexpr std::array Katalog{
             .Schritte = &SchrittfolgeVon<TSchlangeSchritte>,
             .Aufgabe = "Durchlaufe den Graphen ab %1 in der Breite mit einer Schlange und notiere nach jedem Schritt "
                        "den Inhalt der Schlange und die Kante, über die ein Knoten entdeckt wird.",
-            .Pruefen = PruefeDurchlauf},
+            .Pruefen = PruefeDurchlauf,
+            .Richter = &Richten<TSchlangeRichter>},
     TBefehl{.Wort = "hamilton",
             .Menue = "Rundreiseproblem",
             .Eintrag = "MI_Hamilton",
@@ -115,7 +120,8 @@ constexpr std::array Katalog{
             .Inhalt = Rundreise,
             .Schritte = &SchrittfolgeVon<THamiltonSchritte>,
             .Aufgabe = "Bestimme einen Hamiltonkreis ab %1: eine Rundreise, die jeden Knoten genau einmal besucht.",
-            .Pruefen = PruefeHamilton},
+            .Pruefen = PruefeHamilton,
+            .Richter = &Richten<THamiltonRichter>},
     TBefehl{.Wort = "tsp",
             .Menue = "Rundreiseproblem",
             .Eintrag = "MI_TSP",
@@ -125,7 +131,8 @@ constexpr std::array Katalog{
             .Inhalt = Rundreise,
             .Schritte = &SchrittfolgeVon<TTspSchritte>,
             .Aufgabe = "Bestimme eine Rundreise minimaler Länge ab %1.",
-            .Pruefen = PruefeTsp},
+            .Pruefen = PruefeTsp,
+            .Richter = &Richten<TTspRichter>},
     TBefehl{.Wort = "eulerweg",
             .Menue = Weitere,
             .Eintrag = "MI_FindeEulerweg",
@@ -135,7 +142,8 @@ constexpr std::array Katalog{
             .Inhalt = Pfad | TraegtBefund,
             .Schritte = &SchrittfolgeVon<TEulerwegSchritte>,
             .Aufgabe = "Bestimme einen Eulerweg: einen Weg, der jede Kante genau einmal benutzt.",
-            .Pruefen = PruefeEulerweg},
+            .Pruefen = PruefeEulerweg,
+            .Richter = &Richten<TEulerwegRichter>},
     TBefehl{.Wort = "dijkstra",
             .Menue = Weitere,
             .Eintrag = "MI_Dijkstra",
@@ -145,7 +153,8 @@ constexpr std::array Katalog{
             .Inhalt = Pfad | TraegtWerte,
             .Schritte = &SchrittfolgeVon<TDijkstraSchritte>,
             .Aufgabe = "Bestimme die kürzesten Wege von %1 zu allen Knoten und ihre Längen.",
-            .Pruefen = PruefeDijkstra},
+            .Pruefen = PruefeDijkstra,
+            .Richter = &Richten<TDijkstraRichter>},
     TBefehl{.Wort = "prim",
             .Menue = Weitere,
             .Eintrag = "MI_Prim",
@@ -155,7 +164,8 @@ constexpr std::array Katalog{
             .Inhalt = Durchlauf,
             .Schritte = &SchrittfolgeVon<TPrimSchritte>,
             .Aufgabe = "Bestimme mit dem Verfahren von Prim ab %1 einen minimalen Spannbaum und sein Gesamtgewicht.",
-            .Pruefen = PruefePrim},
+            .Pruefen = PruefePrim,
+            .Richter = &Richten<TPrimRichter>},
     TBefehl{.Wort = "kruskal",
             .Menue = Weitere,
             .Eintrag = "MI_Kruskal",
@@ -165,7 +175,8 @@ constexpr std::array Katalog{
             .Inhalt = Pfad,
             .Schritte = &SchrittfolgeVon<TKruskalSchritte>,
             .Aufgabe = "Bestimme mit dem Verfahren von Kruskal einen minimalen Spannbaum und sein Gesamtgewicht.",
-            .Pruefen = PruefeKruskal},
+            .Pruefen = PruefeKruskal,
+            .Richter = &Richten<TKruskalRichter>},
     TBefehl{.Wort = "bruecken",
             .Menue = Weitere,
             .Eintrag = "MI_Bruecken",

@@ -14,11 +14,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/protokoll.h"
 #include "graph/pruefung.h"
+#include "graph/ueben.h"
 
 namespace graphen {
 
@@ -74,6 +76,9 @@ struct TBefehl {
   /// What must hold of its result on any graph, beyond what every result
   /// holds (PruefeBefehl); nullptr for a command without more.
   void (*Pruefen)(const TGraph& G, const Ergebnis& E, TPruefung& P) = nullptr;
+  /// The judge of a learner's moves (graph/ueben.h), for graphen-cli
+  /// ueben and the window's exercise; nullptr for a command without one.
+  TRichterBau Richter = nullptr;
   // The next parts of a lesson (judging a learner's steps, exercises for
   // a class) join here as fields of their own.
 };
@@ -110,5 +115,19 @@ template <auto Lauf, auto Deutung>
 /// of steps) that each step has a sentence and a line and the last one
 /// shows the result.
 void PruefeBefehl(const TBefehl& B, const TGraph& G, TPruefung& P);
+
+/// The moves of a command's own result in its order, as a learner writes
+/// them: a node per step for the traversals, Dijkstra and the round trips
+/// (a new start where it begins, the way back to the first node none), an
+/// edge per step for the Euler walks and Kruskal, and for Prim an edge per
+/// step with a node where a new tree begins. Kind says which of them.
+[[nodiscard]] std::vector<std::string> ZuegeAusErgebnis(const TGraph& G, const Ergebnis& E, TZugart Art);
+
+/// The judge of B under the algorithm's order accepts the moves of B's own
+/// result on G, each with a sentence, and ends after them with every step
+/// right at its first try; or B finds nothing to practise on, and its judge
+/// says so with the command's text. A graph whose nodes a move cannot name
+/// is refused.
+void PruefeUebung(const TBefehl& B, const TGraph& G, const Ergebnis& E, TPruefung& P);
 
 }  // namespace graphen

@@ -247,15 +247,16 @@ TEST(CliSchritte, JederBefehlEndetMitSeinemErgebnis) {
 }
 
 TEST(CliBefehle, ListeFuerSkripteAusDemKatalog) {
-  // One line per command: its word, and whether it reads a file and shows
-  // its steps; --help says nothing of it.
+  // One line per command: its word, and whether it reads a file, shows its
+  // steps and can be practised; --help says nothing of it.
   std::string Soll;
   for (const graphen::TBefehl& B : graphen::Befehle())
-    Soll += std::string(B.Wort) + (B.LiestGraph ? "\tdatei" : "") + (B.Schritte != nullptr ? "\tschritte" : "") + "\n";
+    Soll += std::string(B.Wort) + (B.LiestGraph ? "\tdatei" : "") + (B.Schritte != nullptr ? "\tschritte" : "") +
+            (B.Richter != nullptr ? "\tueben" : "") + "\n";
   const Lauf L = Starte({"--befehle"});
   EXPECT_EQ(L.Code, 0);
   EXPECT_EQ(L.Aus, Soll);
-  EXPECT_NE(L.Aus.find("tiefensuche-stack\tdatei\tschritte\n"), std::string::npos);
+  EXPECT_NE(L.Aus.find("tiefensuche-stack\tdatei\tschritte\tueben\n"), std::string::npos);
   EXPECT_NE(L.Aus.find("beispiel\n"), std::string::npos);
   EXPECT_EQ(Starte({"--help"}).Aus.find("--befehle"), std::string::npos);
   EXPECT_EQ(Starte({"--befehle", "x"}).Code, 2);

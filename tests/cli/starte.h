@@ -21,6 +21,8 @@ struct Lauf {
   std::string Fehler;
   /// The processor time the program used, user and system, in seconds.
   double Rechenzeit = 0;
+  /// The most memory it held at once (its peak resident set), in KB.
+  long Speicher = 0;
 };
 
 /// Where the program's standard output goes.
@@ -33,12 +35,15 @@ enum class Ausgabe {
 
 /// Runs Programm with the arguments (no shell is involved), the given
 /// standard input and standard output.
+/// With standard input from the file Eingabedatei, when it is given.
 inline Lauf StarteProgramm(const char* Programm, const std::vector<std::string>& Argumente,
-                           const std::string& Eingabe = "", Ausgabe Wohin = Ausgabe::Datei) {
+                           const std::string& Eingabe = "", Ausgabe Wohin = Ausgabe::Datei,
+                           const fs::path& Eingabedatei = {}) {
   const fs::path Ordner = fs::temp_directory_path() / ("graphen-cli-" + std::to_string(::getpid()));
   fs::create_directories(Ordner);
-  const fs::path Ein = Ordner / "ein", Aus = Ordner / "aus", Err = Ordner / "err";
-  std::ofstream(Ein, std::ios::binary) << Eingabe;
+  const fs::path Aus = Ordner / "aus", Err = Ordner / "err";
+  const fs::path Ein = Eingabedatei.empty() ? Ordner / "ein" : Eingabedatei;
+  if (Eingabedatei.empty()) std::ofstream(Ein, std::ios::binary) << Eingabe;
   std::ofstream(Aus, std::ios::binary) << "";
 
   const pid_t Kind = ::fork();
@@ -62,7 +67,7 @@ inline Lauf StarteProgramm(const char* Programm, const std::vector<std::string>&
   ::wait4(Kind, &Status, 0, &Verbrauch);
   const auto Sekunden = [](const timeval& T) { return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_usec) / 1e6; };
   Lauf L{WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status), Lesen(Aus), Lesen(Err),
-         Sekunden(Verbrauch.ru_utime) + Sekunden(Verbrauch.ru_stime)};
+         Sekunden(Verbrauch.ru_utime) + Sekunden(Verbrauch.ru_stime), Verbrauch.ru_maxrss};
   fs::remove_all(Ordner);
   return L;
 }

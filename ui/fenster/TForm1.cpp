@@ -25,6 +25,7 @@
 #include "ui/fenster/einpassung.h"
 #include "ui/fokusrahmen.h"
 #include "ui/spieler/spielerleiste.h"
+#include "ui/ueben/uebungsleiste.h"
 #include "ui/tasten.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung/zeichnung.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
   DruckMenue();
   DokumentVerbinden();
   SchritteMenue();
+  UebenMenue();
   BearbeitenMenue();
   move(Ort);
   Bearbeiter_ = new TBearbeiter(*ui->PB_Zeichnung, Dokument_);
@@ -98,6 +100,7 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
 // back the document's text before the document goes.
 TForm1::~TForm1() {
   delete Leiste_;
+  delete Uebungsleiste_;
   Dokument_.disconnect(this);
   ui->M_Knoten->setDocument(nullptr);
   ui->M_Kanten->setDocument(nullptr);
@@ -213,7 +216,7 @@ void TForm1::ListenMenue(QPlainTextEdit& Liste, const QPoint& Ort) {
     if (!Zurueck && A->objectName() != QLatin1String("edit-redo")) continue;
     A->disconnect();
     A->setEnabled(Zurueck ? Dokument_.KannZurueck() : Dokument_.KannVor());
-    connect(A, &QAction::triggered, &Dokument_, Zurueck ? &TDokument::Rueckgaengig : &TDokument::Wiederholen);
+    connect(A, &QAction::triggered, this, Zurueck ? &TForm1::Rueckgaengig : &TForm1::Wiederholen);
   }
   Menue->popup(Liste.mapToGlobal(Ort));
 }
@@ -230,8 +233,8 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     E.accept();
     return true;
   }
-  if (Zurueck) Dokument_.Rueckgaengig();
-  if (Vor) Dokument_.Wiederholen();
+  if (Zurueck) Rueckgaengig();
+  if (Vor) Wiederholen();
   return true;
 }
 

@@ -6,8 +6,9 @@
 // The handlers live in a file per menu: menue_datei.cpp ("Datei"),
 // menue_befehle.cpp (every command of the catalogue and the grid),
 // menue_austausch.cpp ("Austausch"), menue_drucken.cpp ("Drucken"),
-// menue_schritte.cpp ("Schritte", the player) and menue_bearbeiten.cpp
-// ("Bearbeiten"); TForm1.cpp builds the window and holds what they share.
+// menue_schritte.cpp ("Schritte", the player), menue_ueben.cpp ("Üben",
+// the exercise) and menue_bearbeiten.cpp ("Bearbeiten"); TForm1.cpp builds
+// the window and holds what they share.
 #pragma once
 
 #include <QFileDialog>
@@ -43,6 +44,8 @@ namespace graphen {
 
 class TSpieler;
 class TSpielerleiste;
+class TUebungsfeld;
+class TUebungsleiste;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -77,6 +80,12 @@ class TForm1 : public QMainWindow {
   /// Shows or hides the player's panel; the window grows by the panel's
   /// height while it is docked, and shrinks back when it goes.
   void SpielerZeigen(bool An);
+  /// The exercise below the drawing, made when it is first needed.
+  [[nodiscard]] TUebungsfeld& Uebung();
+  /// Undo and redo of the window, in one place: while an exercise runs the
+  /// learner's last move, else the last change of the lists.
+  void Rueckgaengig();
+  void Wiederholen();
   /// The system calls through which every file the window writes goes (the
   /// graph file, the pictures, the PDFs, the exports); tests make them fail.
   /// Aufrufe must outlive the window.
@@ -191,6 +200,14 @@ class TForm1 : public QMainWindow {
   /// in the menu.
   void SchritteAnbieten(const TBefehl& Befehl, const TGraph& Graph);
 
+  // "Üben" (menue_ueben.cpp)
+  /// The menu "Üben" after the others but "Bearbeiten".
+  void UebenMenue();
+  /// An exercise of B on the lists as they stand, in the order chosen.
+  void UebungBeginnen(const TBefehl& B);
+  /// The menu's entries of the exercise follow whether one runs.
+  void UebungseintraegeFolgen();
+
   // "Bearbeiten" (menue_bearbeiten.cpp)
   /// The menu "Bearbeiten" after all others.
   void BearbeitenMenue();
@@ -227,6 +244,10 @@ class TForm1 : public QMainWindow {
   /// The last command run that has steps, and the graph it ran on.
   const TBefehl* Angebot_ = nullptr;
   TGraph AngebotGraph_;
+  TUebungsleiste* Uebungsleiste_ = nullptr;
+  QAction* JedeReihenfolge_ = nullptr;
+  QAction* NochEinmal_ = nullptr;
+  QList<QAction*> Uebungseintraege_;
   /// What the dialog "Zufallsgraph" proposes: the options last chosen.
   TZufallsAuftrag Zufallsauftrag_;
   /// What the dialogs "Arbeitsblatt" and "Als Moodle-Fragen exportieren"

@@ -1,55 +1,13 @@
 #include "ui/spieler/spielerleiste.h"
 
-#include <QLayout>
-#include <QMainWindow>
-#include <QScreen>
-#include <QStyle>
-#include <algorithm>
-
 #include "ui/spieler/spieler.h"
 
 namespace graphen {
 
 TSpielerleiste::TSpielerleiste(TZeichnung& Zeichnung, QMainWindow& Fenster)
-    : QDockWidget(QStringLiteral("Schritt für Schritt"), &Fenster),
-      Fenster_(Fenster),
-      Spieler_(new TSpieler(Zeichnung, this)),
-      Grundmass_(Fenster.minimumSize()) {
-  setObjectName(QStringLiteral("Spielerleiste"));
-  setAllowedAreas(Qt::BottomDockWidgetArea);
-  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+    : TLeiste(QStringLiteral("Schritt für Schritt"), QStringLiteral("Spielerleiste"), Fenster),
+      Spieler_(new TSpieler(Zeichnung, this)) {
   setWidget(Spieler_);
-  Fenster.addDockWidget(Qt::BottomDockWidgetArea, this);
-  hide();
-  connect(this, &QDockWidget::visibilityChanged, this, [this] {
-    Platz();
-    emit Sichtbar(!isHidden());
-  });
-  connect(this, &QDockWidget::topLevelChanged, this, &TSpielerleiste::Platz);
-}
-
-void TSpielerleiste::Platz() {
-  const bool Angedockt = !isHidden() && !isFloating();
-  if (Angedockt) {
-    ensurePolished();
-    if (layout() != nullptr) layout()->activate();
-  }
-  const int Trenner = Fenster_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &Fenster_);
-  const int Zuwachs = Angedockt ? sizeHint().height() + Trenner : 0;
-  if (Zuwachs == Zuwachs_) return;
-  const int Vorher = Fenster_.height();
-  Fenster_.setMinimumSize(Grundmass_ + QSize(0, Angedockt ? minimumSizeHint().height() : 0));
-  int Hoehe = std::max(Vorher - Zuwachs_ + Zuwachs, Fenster_.minimumHeight());
-  Zuwachs_ = Zuwachs;
-  if (const QScreen* Bildschirm = Fenster_.screen(); Bildschirm != nullptr && Angedockt && Fenster_.isVisible()) {
-    const QRect Frei = Bildschirm->availableGeometry();
-    const int Rahmen = Fenster_.frameGeometry().height() - Fenster_.height();
-    Hoehe = std::min(Hoehe, Frei.height() - Rahmen);
-    const int Ueber = Fenster_.frameGeometry().top() + Rahmen + Hoehe - (Frei.bottom() + 1);
-    if (Ueber > 0) Fenster_.move(Fenster_.x(), std::max(Frei.top(), Fenster_.frameGeometry().top() - Ueber));
-  }
-  Fenster_.resize(Fenster_.width(), Hoehe);
-  if (Angedockt) Fenster_.resizeDocks({this}, {sizeHint().height()}, Qt::Vertical);
 }
 
 }  // namespace graphen

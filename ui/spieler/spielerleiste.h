@@ -1,10 +1,8 @@
-// The player's panel as a dock below the window's other contents: while it
-// is docked and shown, the window is taller by its height, so that the
-// lists, the grid and the drawing keep their room.
+// The player's panel as a dock below the window's other contents
+// (ui/leiste.h).
 #pragma once
 
-#include <QDockWidget>
-#include <QSize>
+#include "ui/leiste.h"
 
 class QMainWindow;
 
@@ -13,7 +11,7 @@ namespace graphen {
 class TSpieler;
 class TZeichnung;
 
-class TSpielerleiste : public QDockWidget {
+class TSpielerleiste : public TLeiste {
   Q_OBJECT
 
  public:
@@ -23,21 +21,8 @@ class TSpielerleiste : public QDockWidget {
 
   [[nodiscard]] TSpieler& Spieler() const { return *Spieler_; }
 
- signals:
-  /// The dock was shown or hidden.
-  void Sichtbar(bool An);
-
  private:
-  /// Grows or shrinks the window by the docked panel's height, within the
-  /// screen: a window that would reach below it moves up first.
-  void Platz();
-
-  QMainWindow& Fenster_;
   TSpieler* Spieler_;
-  /// The window's least size without the panel.
-  QSize Grundmass_;
-  /// How much taller the window was made for the panel.
-  int Zuwachs_ = 0;
 };
 
 }  // namespace graphen

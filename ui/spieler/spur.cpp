@@ -56,34 +56,50 @@ void KantenSetzen(TBild& Bild, const std::vector<TSchritt>& Schritte, Setzen Set
   return Liste;
 }
 
-}  // namespace
-
-TSpur SpurAus(const IProtokoll& P, const Ergebnis& E) {
+/// A run's facts without its views: the edges the matrix does not count.
+[[nodiscard]] TSpur SpurOhneAnsichten(const TGraph& G, const Ergebnis& E) {
   TSpur S;
   if (E.AufMatrix) {
     S.Verdeckt = E.Verdeckt;
-    for (const std::string& Zeile : MatrixErgebnis(P.Graph()).Hinweise) S.Hinweise << Utf8AlsText(Zeile);
+    for (const std::string& Zeile : MatrixErgebnis(G).Hinweise) S.Hinweise << Utf8AlsText(Zeile);
   }
+  return S;
+}
+
+/// The rows and marks of one view join the run's.
+void Nimm(TSpur& S, const TAnsicht& A) {
+  for (std::size_t i = 0; i < A.Zeilen.size(); ++i)
+    if (A.Zeilen[i].Da && !S.Zeilen.contains(static_cast<int>(i))) S.Zeilen << static_cast<int>(i);
+  S.Marken = Vereinigt(S.Marken, MarkenIn(A));
+  const TMarkennamen Namen = AuszeichnungsNamen(A.Auszeichnung);
+  if (S.Namen.Farbe.isEmpty()) S.Namen.Farbe = Namen.Farbe;
+  if (S.Namen.Kante.isEmpty()) S.Namen.Kante = Namen.Kante;
+  if (S.Namen.Knoten.isEmpty()) S.Namen.Knoten = Namen.Knoten;
+}
+
+}  // namespace
+
+TSpur SpurAus(const IProtokoll& P, const Ergebnis& E) {
+  TSpur S = SpurOhneAnsichten(P.Graph(), E);
   const std::size_t n = P.Anzahl();
   const std::size_t Schrittweite = n <= 4 * Stichproben ? 1 : n / Stichproben;
-  const auto Nimm = [&](std::size_t k) {
-    const TAnsicht A = P.Stelle(k).Ansicht;
-    for (std::size_t i = 0; i < A.Zeilen.size(); ++i)
-      if (A.Zeilen[i].Da && !S.Zeilen.contains(static_cast<int>(i))) S.Zeilen << static_cast<int>(i);
-    S.Marken = Vereinigt(S.Marken, MarkenIn(A));
-    const TMarkennamen Namen = AuszeichnungsNamen(A.Auszeichnung);
-    if (S.Namen.Farbe.isEmpty()) S.Namen.Farbe = Namen.Farbe;
-    if (S.Namen.Kante.isEmpty()) S.Namen.Kante = Namen.Kante;
-    if (S.Namen.Knoten.isEmpty()) S.Namen.Knoten = Namen.Knoten;
-  };
-  for (std::size_t k = 0; k <= n; k += Schrittweite) Nimm(k);
-  if (n % Schrittweite != 0) Nimm(n);
+  for (std::size_t k = 0; k <= n; k += Schrittweite) Nimm(S, P.Stelle(k).Ansicht);
+  if (n % Schrittweite != 0) Nimm(S, P.Stelle(n).Ansicht);
   std::sort(S.Zeilen.begin(), S.Zeilen.end());
   return S;
 }
 
-TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) {
-  TBild Bild = BildAus(P.Graph());
+TSpur SpurAus(const TGraph& G, const Ergebnis& E, const std::vector<TAnsicht>& Ansichten) {
+  TSpur S = SpurOhneAnsichten(G, E);
+  for (const TAnsicht& A : Ansichten) Nimm(S, A);
+  std::sort(S.Zeilen.begin(), S.Zeilen.end());
+  return S;
+}
+
+TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) { return SchrittBild(P.Graph(), S, A); }
+
+TBild SchrittBild(const TGraph& G, const TSpur& S, const TAnsicht& A) {
+  TBild Bild = BildAus(G);
   SchritteMarkieren(A.Schritte, Bild);
   for (qsizetype i = 0; i < Bild.Knoten.size(); ++i) {
     TBildKnoten& K = Bild.Knoten[i];

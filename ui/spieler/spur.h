@@ -38,12 +38,17 @@ struct TSpur {
 /// and from the run, whose views it samples for the rows and marks it has
 /// (every step of a short run, a few thousand of a long one).
 [[nodiscard]] TSpur SpurAus(const IProtokoll& P, const Ergebnis& E);
+/// The same from the views of a run on G that someone else took (an
+/// exercise's own run).
+[[nodiscard]] TSpur SpurAus(const TGraph& G, const Ergebnis& E, const std::vector<TAnsicht>& Ansichten);
 
 /// The drawing of a step of P whose view is A: the steps so far with their
 /// numbers and directions, the marked nodes filled, the current node
 /// ringed, the edge the step looks at, the round trip kept, the values,
 /// classes and candidates, the new starts, and the legend of what is shown.
 [[nodiscard]] TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A);
+/// The same for a state on G that is no step of a kept run (an exercise's).
+[[nodiscard]] TBild SchrittBild(const TGraph& G, const TSpur& S, const TAnsicht& A);
 
 /// One row of the state as the player shows it: a title, node discs in a
 /// column or a row, and a text beside them (or alone); or a table.

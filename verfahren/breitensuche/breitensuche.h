@@ -27,4 +27,9 @@ struct TSchlangeSchritte {
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
 };
 
+/// The judge of "Breitensuche mit Queue": the next node discovered from the
+/// front of the queue (under the algorithm's order its first unmarked
+/// neighbour), or a new start once the queue is done.
+using TSchlangeRichter = TBehaelterRichter<TSchlangeSchritte, false>;
+
 }  // namespace graphen

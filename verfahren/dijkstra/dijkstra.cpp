@@ -14,8 +14,32 @@ namespace graphen {
 
 namespace {
 
-/// One run: the matrix, the finished marks and the result being filled.
 using Art = TDijkstraSchritt::Art;
+
+/// The step from j's predecessor to j.
+[[nodiscard]] TSchritt Baumschritt(const TGraph& G, const TKuerzesteWege& W, int j) {
+  const int v = W.Vorgaenger[j];
+  return {G.Knoten[v], G.Knoten[j], W.Kante[j], v, j};
+}
+
+/// The lengths known so far, the finished nodes, the tree of the finished
+/// ones in the order finished, and the tentative edges of the others.
+[[nodiscard]] TDijkstraZustand DijkstraStand(const TGraph& G, const TKuerzesteWege& W, const Feld<bool, MaxKnoten>& Fertig,
+                                             int Aktuell) {
+  TDijkstraZustand Z;
+  Z.Aktuell = Aktuell;
+  Z.Laengen.resize(static_cast<std::size_t>(W.Knoten));
+  for (int j = 1; j <= W.Knoten; ++j) {
+    if (W.Erreicht[j]) Z.Laengen[static_cast<std::size_t>(j - 1)] = W.Laenge[j];
+    Z.Fertig[static_cast<std::size_t>(j)] = Fertig[j];
+    if (!Fertig[j] && W.Vorgaenger[j] != 0) Z.Kandidaten.push_back(Baumschritt(G, W, j));
+  }
+  for (int f = 1; f <= W.AnzahlFertig; ++f)
+    if (W.Vorgaenger[W.Fertig[f]] != 0) Z.Baum.push_back(Baumschritt(G, W, W.Fertig[f]));
+  return Z;
+}
+
+/// One run: the matrix, the finished marks and the result being filled.
 
 template <class Melden>
 class Lauf final : public TStandQuelle<TDijkstraZustand> {
@@ -42,21 +66,7 @@ class Lauf final : public TStandQuelle<TDijkstraZustand> {
     return W_;
   }
 
-  /// The lengths known so far, the finished nodes, the tree of the finished
-  /// ones in the order finished, and the tentative edges of the others.
-  [[nodiscard]] TDijkstraZustand Stand() const override {
-    TDijkstraZustand Z;
-    Z.Aktuell = Aktuell_;
-    Z.Laengen.resize(static_cast<std::size_t>(W_.Knoten));
-    for (int j = 1; j <= W_.Knoten; ++j) {
-      if (W_.Erreicht[j]) Z.Laengen[static_cast<std::size_t>(j - 1)] = W_.Laenge[j];
-      Z.Fertig[static_cast<std::size_t>(j)] = Fertig_[j];
-      if (!Fertig_[j] && W_.Vorgaenger[j] != 0) Z.Kandidaten.push_back(Schritt(j));
-    }
-    for (int f = 1; f <= W_.AnzahlFertig; ++f)
-      if (W_.Vorgaenger[W_.Fertig[f]] != 0) Z.Baum.push_back(Schritt(W_.Fertig[f]));
-    return Z;
-  }
+  [[nodiscard]] TDijkstraZustand Stand() const override { return DijkstraStand(G_, W_, Fertig_, Aktuell_); }
 
  private:
   /// The unfinished node of least length, the lower number on a tie; 0 when
@@ -82,12 +92,6 @@ class Lauf final : public TStandQuelle<TDijkstraZustand> {
     W_.Vorgaenger[j] = a;
     W_.Kante[j] = M_.Kante[a][j];
     Melden_({Art::Verkuerzt, Nr(a), Nr(j), Nr(M_.Kante[a][j]), Hatte, 0, Laenge});
-  }
-
-  /// The step from j's predecessor to j.
-  [[nodiscard]] TSchritt Schritt(int j) const {
-    const int v = W_.Vorgaenger[j];
-    return {G_.Knoten[v], G_.Knoten[j], W_.Kante[j], v, j};
   }
 
   void Melden_(const TDijkstraSchritt& S) { Melde_(S, *this); }
@@ -214,13 +218,18 @@ std::string TDijkstraSchritte::Satz(const TGraph& G, const Schritt& S, const Zus
       std::string Text = A + " hat unter den unfertigen Knoten die kleinste Länge, " + Laenge + ": " + A +
                          " ist fertig, sein kürzester Weg ist " + Weg(G, Z.Baum, S.A) + ".";
       std::vector<std::string> Gleich;
+      bool Kleinere = true;
       for (std::size_t i = 0; i < Z.Laengen.size(); ++i)
-        if (!Z.Fertig[i + 1] && Z.Laengen[i] == S.Laenge) Gleich.push_back(Name(G, static_cast<int>(i) + 1));
+        if (!Z.Fertig[i + 1] && Z.Laengen[i] == S.Laenge) {
+          Gleich.push_back(Name(G, static_cast<int>(i) + 1));
+          Kleinere = Kleinere && static_cast<int>(i) + 1 > S.A;
+        }
       if (!Gleich.empty()) {
         Text += ' ';
         Text += Aufzaehlung(Gleich);
         Text += Gleich.size() == 1 ? " hat" : " haben";
-        Text += " dieselbe Länge, doch " + A + " hat die kleinere Nummer.";
+        // A learner may finish another of the nodes equally near than the method would.
+        Text += Kleinere ? " dieselbe Länge, doch " + A + " hat die kleinere Nummer." : " dieselbe Länge.";
       }
       return Text;
     }
@@ -258,6 +267,94 @@ TAnsicht TDijkstraSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, con
 
 void TDijkstraSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
   (void)Lauf(G, MitMelder<Schritt, Zustand>{E}).Laufe();
+}
+
+TDijkstraRichter::TDijkstraRichter(const TGraph& G, TReihenfolge R)
+    : G_(G), R_(R), M_(Kantenmatrix(G)), Schritte_(std::max(Dijkstra(G).AnzahlFertig - 1, 0)) {}
+
+TDijkstraRichter::Zustand TDijkstraRichter::Anfang() const {
+  Zustand Z;
+  Z.Wege.Knoten = std::max(0, G_.AnzahlKnoten);
+  if (Z.Wege.Knoten == 0) return Z;
+  Z.Wege.Erreicht[1] = true;
+  Fest(Z, 1);
+  return Z;
+}
+
+void TDijkstraRichter::Fest(Zustand& Z, int a) const {
+  TKuerzesteWege& W = Z.Wege;
+  Z.Fertig[a] = true;
+  W.Fertig[++W.AnzahlFertig] = a;
+  Z.Aktuell = a;
+  for (int j = 1; j <= W.Knoten; ++j) {
+    if (Z.Fertig[j] || !M_.Nutzbar(a, j)) continue;
+    const std::int64_t Laenge = W.Laenge[a] + M_.Gewicht[a][j];
+    if (W.Erreicht[j] && Laenge >= W.Laenge[j]) continue;
+    W.Erreicht[j] = true;
+    W.Laenge[j] = Laenge;
+    W.Vorgaenger[j] = a;
+    W.Kante[j] = M_.Kante[a][j];
+  }
+}
+
+std::optional<std::int64_t> TDijkstraRichter::Kleinste(const Zustand& Z) const {
+  std::optional<std::int64_t> Wert;
+  for (int j = 1; j <= Z.Wege.Knoten; ++j)
+    if (!Z.Fertig[j] && Z.Wege.Erreicht[j] && (!Wert || Z.Wege.Laenge[j] < *Wert)) Wert = Z.Wege.Laenge[j];
+  return Wert;
+}
+
+std::vector<std::string> TDijkstraRichter::Richtige(const Zustand& Z) const {
+  std::vector<std::string> Zuege;
+  const std::optional<std::int64_t> k = Kleinste(Z);
+  for (int j = 1; k && j <= Z.Wege.Knoten; ++j) {
+    if (Z.Fertig[j] || !Z.Wege.Erreicht[j] || Z.Wege.Laenge[j] != *k) continue;
+    Zuege.push_back(Zugzeichen(G_, j));
+    if (R_ == TReihenfolge::WieDasVerfahren) break;
+  }
+  return Zuege;
+}
+
+TUrteil TDijkstraRichter::Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const {
+  const TKnotenzug K = KnotenLesen(G_, Zug, false, Zugform());
+  if (!K.Grund.empty()) return {false, K.Grund};
+  const int j = K.Von;
+  const TKuerzesteWege& W = Z.Wege;
+  const std::string J = Name(G_, j);
+  if (Z.Fertig[j]) return {false, J + " ist schon fertig."};
+  if (!W.Erreicht[j]) return {false, J + " hat noch keinen vorläufigen Abstand: kein fertiger Knoten ist sein Nachbar."};
+  const std::int64_t k = Kleinste(Z).value_or(W.Laenge[j]);
+  int Erster = 1;
+  while (Z.Fertig[Erster] || !W.Erreicht[Erster] || W.Laenge[Erster] != k) ++Erster;
+  const std::string E = Name(G_, Erster);
+  if (W.Laenge[j] > k)
+    return {false, J + " hat den vorläufigen Abstand " + std::to_string(W.Laenge[j]) + ", " + E + " aber " +
+                       std::to_string(k) + ": fest wird der kleinste."};
+  if (R_ == TReihenfolge::WieDasVerfahren && j != Erster)
+    return {false, J + " hat auch den kleinsten vorläufigen Abstand " + std::to_string(k) +
+                       ", das Verfahren nimmt bei Gleichstand aber den Knoten mit der kleineren Nummer: " + E + "."};
+  // The sentence of the step that finishes j, before its neighbours take paths through it.
+  Zustand Fest_ = Z;
+  Fest_.Fertig[j] = true;
+  Fest_.Wege.Fertig[++Fest_.Wege.AnzahlFertig] = j;
+  const TDijkstraSchritt S{Art::Fertig, static_cast<std::uint8_t>(j), 0, static_cast<std::uint8_t>(W.Kante[j]),
+                           false, 0, W.Laenge[j]};
+  TUrteil U{true, TDijkstraSchritte::Satz(G_, S, DijkstraStand(G_, Fest_.Wege, Fest_.Fertig, j))};
+  if (Nachher != nullptr) Fest(*Nachher, j);
+  return U;
+}
+
+std::string TDijkstraRichter::Tipp(const Zustand& /*Z*/) const {
+  return R_ == TReihenfolge::WieDasVerfahren ? "Fest wird der unfertige Knoten mit dem kleinsten vorläufigen Abstand, "
+                                               "bei Gleichstand der mit der kleineren Nummer."
+                                             : "Fest wird ein unfertiger Knoten mit dem kleinsten vorläufigen Abstand.";
+}
+
+TAnsicht TDijkstraRichter::Ansicht(const Zustand& Z) const {
+  const int a = Z.Aktuell;
+  const TDijkstraSchritt S{Art::Fertig, static_cast<std::uint8_t>(a), 0,
+                           static_cast<std::uint8_t>(a >= 1 ? Z.Wege.Kante[a] : 0)};
+  return TDijkstraSchritte::Ansicht(G_, &S, DijkstraStand(G_, Z.Wege, Z.Fertig, a));
 }
 
 namespace {

@@ -11,7 +11,9 @@
 #include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/kantenmatrix.h"
 #include "graph/pruefung.h"
+#include "graph/richter.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -114,6 +116,43 @@ struct TDijkstraSchritte {
   [[nodiscard]] static std::string Satz(const TGraph& G, const Schritt& S, const Zustand& Nachher);
   [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
+};
+
+/// The judge of "Kürzeste Wege (Dijkstra)" (graph/richter.h): a move is the
+/// next node whose length becomes final, an unfinished node of least
+/// tentative length (under the algorithm's order the lowest-numbered of
+/// them). Node 1 is final already; a node that no path reaches is no move.
+class TDijkstraRichter {
+ public:
+  struct Zustand {
+    TKuerzesteWege Wege;
+    Feld<bool, MaxKnoten> Fertig{};
+    /// The node finished last.
+    int Aktuell = 0;
+  };
+  TDijkstraRichter(const TGraph& G, TReihenfolge R);
+  [[nodiscard]] std::string KeinLauf() const { return {}; }
+  [[nodiscard]] TZugart Zugart() const { return TZugart::Knoten; }
+  [[nodiscard]] std::string_view Zugform() const { return ZugformKnoten; }
+  [[nodiscard]] int Schritte() const { return Schritte_; }
+  [[nodiscard]] Zustand Anfang() const;
+  [[nodiscard]] std::vector<std::string> Richtige(const Zustand& Z) const;
+  [[nodiscard]] TUrteil Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const;
+  [[nodiscard]] std::string Tipp(const Zustand& Z) const;
+  [[nodiscard]] TAnsicht Ansicht(const Zustand& Z) const;
+
+ private:
+  /// Node a becomes final; each unfinished neighbour takes the path
+  /// through it when it had none or this one is strictly shorter.
+  void Fest(Zustand& Z, int a) const;
+  /// The least tentative length of an unfinished node; nothing when no
+  /// unfinished node has one.
+  [[nodiscard]] std::optional<std::int64_t> Kleinste(const Zustand& Z) const;
+
+  TGraph G_;
+  TReihenfolge R_;
+  TKantenmatrix M_;
+  int Schritte_ = 0;
 };
 
 }  // namespace graphen

@@ -3,6 +3,7 @@
 // common, and the kinds of step of the two that keep a container.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,11 @@
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/knotenelement.h"
+#include "graph/kantenmatrix.h"
 #include "graph/pruefung.h"
+#include "graph/richter.h"
 #include "graph/schritte.h"
+#include "graph/ueben.h"
 
 namespace graphen {
 
@@ -216,5 +220,90 @@ struct TBehaelterWorte {
 /// ("Stapel (oben zuerst)" as a column, "Schlange (vorne zuerst)" as a row).
 [[nodiscard]] TAnsicht BehaelterAnsicht(const TGraph& G, const TBehaelterSchritt* Letzter, const TBehaelterZustand& Z,
                                         std::string_view Titel, bool Spalte);
+
+/// The judge of the three traversals (graph/richter.h): a move is the
+/// next node discovered, or where the walk begins afresh in a piece it did
+/// not reach; the first node is taken already. Each home gives the
+/// sentence and the view of its own steps.
+class TDurchlaufRichter {
+ public:
+  /// How the traversal keeps the nodes whose neighbours it looks at.
+  enum class Art : std::uint8_t {
+    Rekursion,  // the calls of Besuche, the innermost works
+    Stapel,     // the top works
+    Schlange,   // the front works
+  };
+  struct Zustand {
+    TDurchlaufStand Stand;
+    /// The calls outermost first, the stack bottom first, or the queue
+    /// front first. A node with no unmarked neighbour left stays until
+    /// the next move takes it out, as the algorithm's next steps do.
+    TKnotenfolge Behaelter;
+    /// The edge of the last move, 0 for none; true when it began a new piece.
+    int Kante = 0;
+    bool Neu = false;
+  };
+  /// The sentence of the step that takes Knoten: discovered from Von along
+  /// Kante, or (Von 0) a new start.
+  using Satzbau = std::string (*)(const TGraph& G, int Knoten, int Von, int Kante);
+  using Ansichtsbau = TAnsicht (*)(const TGraph& G, const Zustand& Z);
+
+  [[nodiscard]] std::string KeinLauf() const { return {}; }
+  [[nodiscard]] TZugart Zugart() const { return TZugart::Knoten; }
+  [[nodiscard]] std::string_view Zugform() const { return ZugformKnoten; }
+  [[nodiscard]] int Schritte() const { return std::max(G_.AnzahlKnoten - 1, 0); }
+  [[nodiscard]] Zustand Anfang() const;
+  [[nodiscard]] std::vector<std::string> Richtige(const Zustand& Z) const;
+  [[nodiscard]] TUrteil Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const;
+  [[nodiscard]] std::string Tipp(const Zustand& Z) const;
+  [[nodiscard]] TAnsicht Ansicht(const Zustand& Z) const { return Ansicht_(G_, Z); }
+
+ protected:
+  TDurchlaufRichter(const TGraph& G, TReihenfolge R, Art A, Satzbau Satz, Ansichtsbau Ansicht);
+
+ private:
+  /// The node that works, after the nodes without unmarked neighbours left
+  /// the container; 0 when it is empty.
+  int Abarbeiten(Zustand& Z) const;
+  /// The lowest-numbered unmarked usable neighbour of a, 0 if none.
+  [[nodiscard]] int ErsterFreier(const Zustand& Z, int a) const;
+  [[nodiscard]] bool Frei(const Zustand& Z, int a, int j) const;
+  /// The first unmarked node, 0 if none.
+  [[nodiscard]] int ErsterUnmarkierter(const Zustand& Z) const;
+  /// Node j taken: discovered from a, or a new start (a 0).
+  void Nimm(Zustand& Z, int a, int j) const;
+
+  TGraph G_;
+  TReihenfolge R_;
+  Art Art_;
+  Satzbau Satz_;
+  Ansichtsbau Ansicht_;
+  TKantenmatrix M_;
+};
+
+/// The state of a container traversal's judge as its steps' state and its
+/// last move as its step, for the view of Stapel or Schlange.
+[[nodiscard]] TBehaelterZustand BehaelterStand(const TDurchlaufRichter::Zustand& Z, bool ObenZuerst);
+[[nodiscard]] TBehaelterSchritt BehaelterZug(const TDurchlaufRichter::Zustand& Z);
+/// The step of a container traversal that takes Knoten (TDurchlaufRichter::Satzbau).
+[[nodiscard]] TBehaelterSchritt BehaelterNimmt(int Knoten, int Von, int Kante);
+
+/// The judge of a traversal with a container, in the sentences and the
+/// view of its steps V; the stack is shown top first, the queue front first.
+template <class V, bool Stapel>
+class TBehaelterRichter : public TDurchlaufRichter {
+ public:
+  TBehaelterRichter(const TGraph& G, TReihenfolge R)
+      : TDurchlaufRichter(G, R, Stapel ? Art::Stapel : Art::Schlange, &Satz, &Sicht) {}
+
+ private:
+  static std::string Satz(const TGraph& G, int Knoten, int Von, int Kante) {
+    return V::Satz(G, BehaelterNimmt(Knoten, Von, Kante), {});
+  }
+  static TAnsicht Sicht(const TGraph& G, const Zustand& Z) {
+    const TBehaelterSchritt S = BehaelterZug(Z);
+    return V::Ansicht(G, &S, BehaelterStand(Z, Stapel));
+  }
+};
 
 }  // namespace graphen

@@ -12,6 +12,7 @@
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/pruefung.h"
+#include "graph/richter.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -112,5 +113,93 @@ struct TEulerkreisSchritte {
 /// step takes, and the rows "Weg bisher" and "Unbenutzte Kanten".
 [[nodiscard]] TAnsicht KantenwegAnsicht(const TGraph& G, int Aktuell, char Standort, const std::vector<TSchritt>& Weg,
                                         const std::vector<bool>& Unbenutzt, int Kante);
+
+/// What the judge of an Euler walk needs of its command.
+struct TEulerGezeigt {
+  /// The command's text when it finds no walk; empty otherwise.
+  std::string KeinLauf;
+  /// The walk the command shows, each step along its own edge.
+  std::vector<TSchritt> Weg;
+  /// By edge number, the sentence of the step in the command's run that walks it.
+  std::vector<std::string> Saetze;
+  /// The characters where a walk may begin: the two odd ones, or (empty)
+  /// every end of an edge.
+  std::string Anfaenge;
+  /// Under the algorithm's order, where its walk begins, in a sentence.
+  std::string Startregel;
+  /// "Eulerkreis" or "Eulerweg".
+  std::string_view Was;
+};
+
+/// The judge of both Euler walks (graph/richter.h): a move is the next edge
+/// in walking direction, written as its two characters; the first move
+/// fixes the start. Under the algorithm's order the walk is the one the
+/// command shows, from its first step; under any order every walk that can
+/// still be completed, as a check of the unused edges decides (the rule of
+/// Fleury: no edge after which an unused edge can no longer be reached).
+class TKantenwegRichter {
+ public:
+  struct Zustand {
+    std::array<bool, MaxKanten + 1> Benutzt{};
+    /// Where the walk stands, once the first move fixed its start.
+    bool Begonnen = false;
+    char Standort = ' ';
+    std::vector<TSchritt> Weg;
+  };
+  /// A move names the characters of edge ends, nodes or not.
+  static constexpr bool ZuegeAnKantenenden = true;
+  [[nodiscard]] std::string KeinLauf() const { return Gezeigt_.KeinLauf; }
+  [[nodiscard]] TZugart Zugart() const { return TZugart::Kante; }
+  [[nodiscard]] std::string_view Zugform() const;
+  [[nodiscard]] int Schritte() const { return std::max(G_.AnzahlKanten, 0); }
+  [[nodiscard]] Zustand Anfang() const { return {}; }
+  [[nodiscard]] std::vector<std::string> Richtige(const Zustand& Z) const;
+  [[nodiscard]] TUrteil Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const;
+  [[nodiscard]] std::string Tipp(const Zustand& Z) const;
+  [[nodiscard]] TAnsicht Ansicht(const Zustand& Z) const;
+
+ protected:
+  TKantenwegRichter(const TGraph& G, TReihenfolge R, TEulerGezeigt Gezeigt);
+
+ private:
+  /// The unused edge from x to y with the highest number, 0 if none.
+  [[nodiscard]] int Freie(const Zustand& Z, char x, char y) const;
+  /// The unused edge at x with the highest number, 0 if none.
+  [[nodiscard]] int HoechsteAn(const Zustand& Z, char x) const;
+  /// The unused edges that the walk can no longer reach from w.
+  [[nodiscard]] std::vector<int> Unerreichbar(const Zustand& Z, char w) const;
+  /// True when the move from x along edge k keeps the walk completable.
+  [[nodiscard]] bool Vollendbar(const Zustand& Z, char x, int k) const;
+
+  TGraph G_;
+  TReihenfolge R_;
+  TEulerGezeigt Gezeigt_;
+  /// True when the walk must begin at one of two odd characters.
+  bool Ungerade_;
+};
+
+/// The sentence of each edge's step in the run of V (by edge number): the
+/// step that walks it.
+template <class V>
+[[nodiscard]] std::vector<std::string> KantenSaetze(const TGraph& G) {
+  class Sammler final : public TEmpfaenger<typename V::Schritt, typename V::Zustand> {
+   public:
+    explicit Sammler(const TGraph& G_) : G(G_), Saetze(static_cast<std::size_t>(std::max(G_.AnzahlKanten, 0)) + 1) {}
+    void Melde(const typename V::Schritt& S, const TStandQuelle<typename V::Zustand>& Quelle) override {
+      if (S.Was == V::Schritt::Art::Kante) Saetze[S.Kante] = V::Satz(G, S, Quelle.Stand());
+    }
+    const TGraph& G;
+    std::vector<std::string> Saetze;
+  };
+  Sammler S(G);
+  V::Laufe(G, S);
+  return std::move(S.Saetze);
+}
+
+/// The judge of "Finde Eulerkreis" (TKantenwegRichter).
+class TEulerkreisRichter : public TKantenwegRichter {
+ public:
+  TEulerkreisRichter(const TGraph& G, TReihenfolge R);
+};
 
 }  // namespace graphen

@@ -356,4 +356,29 @@ void PruefeEulerweg(const TGraph& G, const Ergebnis& E, TPruefung& P) {
   }
 }
 
+namespace {
+
+[[nodiscard]] TEulerGezeigt EulerwegGezeigt(const TGraph& G) {
+  TEulerGezeigt Gezeigt;
+  Gezeigt.Was = "Eulerweg";
+  const TEulerweg W = Eulerweg(G);
+  if (!W.Existiert) {
+    Gezeigt.KeinLauf = EulerwegText(W);
+    return Gezeigt;
+  }
+  Gezeigt.Weg = SchritteNachZeichen(G, W.Liste, W.Kanten);
+  Gezeigt.Saetze = KantenSaetze<TEulerwegSchritte>(G);
+  if (W.Ungerade.size() == 2) Gezeigt.Anfaenge = W.Ungerade;
+  Gezeigt.Startregel =
+      W.Geschlossen ? "Ohne ungerades Zeichen beginnt das Verfahren wie „Finde Eulerkreis“ beim ersten Knoten der "
+                      "Liste, an dem eine Kante liegt."
+                    : "Das Verfahren beginnt beim ersten Zeichen mit ungerader Anzahl von Kantenenden, zuerst in der "
+                      "Knotenliste gesucht.";
+  return Gezeigt;
+}
+
+}  // namespace
+
+TEulerwegRichter::TEulerwegRichter(const TGraph& G, TReihenfolge R) : TKantenwegRichter(G, R, EulerwegGezeigt(G)) {}
+
 }  // namespace graphen

@@ -12,6 +12,7 @@
 #include "graph/graph.h"
 #include "graph/pruefung.h"
 #include "graph/schritte.h"
+#include "verfahren/eulerkreis/eulerkreis.h"
 
 namespace graphen {
 
@@ -126,6 +127,13 @@ struct TEulerwegSchritte {
   [[nodiscard]] static std::string Satz(const TGraph& G, const Schritt& S, const Zustand& Nachher);
   [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
+};
+
+/// The judge of "Finde Eulerweg" (TKantenwegRichter): with two odd
+/// characters the walk begins at either of them.
+class TEulerwegRichter : public TKantenwegRichter {
+ public:
+  TEulerwegRichter(const TGraph& G, TReihenfolge R);
 };
 
 }  // namespace graphen

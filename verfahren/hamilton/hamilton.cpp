@@ -106,4 +106,7 @@ void THamiltonSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E)
 
 void THamiltonSchritte::Anwenden(const TGraph& /*G*/, const Schritt& S, Zustand& Z) { RundreiseAnwenden(S, Z, false); }
 
+THamiltonRichter::THamiltonRichter(const TGraph& G, TReihenfolge R)
+    : TRundreiseRichter(G, R, false, Hamiltonkreis(G), "Es gibt keinen Hamiltonkreis") {}
+
 }  // namespace graphen

@@ -37,4 +37,10 @@ struct THamiltonSchritte {
   [[nodiscard]] static constexpr int Sprung(const Schritt& S) { return S.Was == Schritt::Art::Gefunden ? 0 : -1; }
 };
 
+/// The judge of "Hamilton": TRundreiseRichter on the round trip the command shows.
+class THamiltonRichter : public TRundreiseRichter {
+ public:
+  THamiltonRichter(const TGraph& G, TReihenfolge R);
+};
+
 }  // namespace graphen

@@ -33,6 +33,9 @@ namespace {
 class Stuecke {
  public:
   Stuecke() { std::iota(Eltern_.Werte.begin(), Eltern_.Werte.end(), 1); }
+  /// The pieces a judge's state keeps.
+  explicit Stuecke(const Feld<int, MaxKnoten>& Eltern) : Eltern_(Eltern) {}
+  [[nodiscard]] const Feld<int, MaxKnoten>& Eltern() const { return Eltern_; }
   [[nodiscard]] int Wurzel(int v) const {
     while (Eltern_[v] != v) v = Eltern_[v];
     return v;
@@ -191,6 +194,96 @@ std::string TKruskalSchritte::Satz(const TGraph& G, const Schritt& S, const Zust
 
 TAnsicht TKruskalSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z) {
   return SpannwaldAnsicht(G, Z, Letzter != nullptr ? Letzter->Kante : 0, {});
+}
+
+namespace {
+
+constexpr std::string_view KruskalRegel = "die Kante mit der kleineren Nummer ihres ersten Knotens, dann ihres zweiten";
+
+}  // namespace
+
+TKruskalRichter::TKruskalRichter(const TGraph& G, TReihenfolge R)
+    : G_(G),
+      R_(R),
+      M_(Kantenmatrix(G)),
+      Eintraege_(SortierteEintraege(G, M_, std::max(0, G.AnzahlKnoten))),
+      Schritte_(Kruskal(G).Anzahl) {}
+
+TKruskalRichter::Zustand TKruskalRichter::Anfang() const {
+  Zustand Z;
+  Z.Eltern = Stuecke().Eltern();
+  return Z;
+}
+
+std::vector<TBaumkante> TKruskalRichter::Verbindende(const Zustand& Z) const {
+  const Stuecke S(Z.Eltern);
+  std::vector<TBaumkante> Kanten;
+  for (const TBaumkante& E : Eintraege_)
+    if (S.Wurzel(E.Von) != S.Wurzel(E.Nach)) Kanten.push_back(E);
+  return Kanten;
+}
+
+std::vector<std::string> TKruskalRichter::Richtige(const Zustand& Z) const {
+  std::vector<std::string> Zuege;
+  const std::vector<TBaumkante> V = Verbindende(Z);
+  // Either way round: the lower node first, as the algorithm writes it, then the other.
+  for (const TBaumkante& E : V)
+    if (E.Gewicht == V.front().Gewicht && (R_ == TReihenfolge::Jede || Zuege.empty())) {
+      Zuege.push_back(Zugzeichen(G_, E.Von, E.Nach));
+      Zuege.push_back(Zugzeichen(G_, E.Nach, E.Von));
+    }
+  return Zuege;
+}
+
+TUrteil TKruskalRichter::Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const {
+  const TKnotenzug K = KnotenLesen(G_, Zug, true, Zugform());
+  if (!K.Grund.empty()) return {false, K.Grund};
+  if (K.Nach == 0) return {false, KeinZug(Zug, Zugform())};
+  const int x = K.Von, y = K.Nach;
+  if (!M_.BaumKandidat(x, y, G_)) return {false, KeineBaumkante(G_, M_, x, y)};
+  const int a = std::min(x, y), b = std::max(x, y);
+  const std::vector<TBaumkante> Wald = Waldkanten(Z.Wald);
+  for (const TBaumkante& E : Wald)
+    if (E.Von == a && E.Nach == b) return {false, Name(G_, x) + Name(G_, y) + " ist schon im Wald."};
+  Stuecke S(Z.Eltern);
+  if (S.Wurzel(a) == S.Wurzel(b)) return {false, SchliesstKreis(G_, Wald, x, y)};
+  const TBaumkante Beste = Verbindende(Z).front();
+  if (M_.Gewicht[a][b] > Beste.Gewicht) return {false, Leichter(G_, M_, Beste.Von, Beste.Nach, x, y)};
+  if (R_ == TReihenfolge::WieDasVerfahren && (a != Beste.Von || b != Beste.Nach))
+    return {false, Gleichstand(G_, M_, Beste.Von, Beste.Nach, x, y, KruskalRegel)};
+  Zustand Neu = Z;
+  S.Verbinde(a, b);
+  Neu.Eltern = S.Eltern();
+  Neu.Wald.Kanten[++Neu.Wald.Anzahl] = TBaumkante{a, b, M_.Kante[a][b], M_.Gewicht[a][b]};
+  Neu.Wald.Gesamtgewicht += M_.Gewicht[a][b];
+  Neu.Kante = M_.Kante[a][b];
+  const TKruskalSchritt Schritt{Art::Angenommen, static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                                static_cast<std::uint8_t>(Neu.Kante), 0, M_.Gewicht[a][b]};
+  TUrteil U{true, TKruskalSchritte::Satz(G_, Schritt, Stand(Neu))};
+  if (Nachher != nullptr) *Nachher = std::move(Neu);
+  return U;
+}
+
+std::string TKruskalRichter::Tipp(const Zustand& /*Z*/) const {
+  return R_ == TReihenfolge::WieDasVerfahren
+             ? "Nimm die leichteste Kante, die zwei verschiedene Stücke verbindet; bei Gleichstand " +
+                   std::string(KruskalRegel) + "."
+             : std::string("Nimm eine der leichtesten Kanten, die zwei verschiedene Stücke verbinden.");
+}
+
+TSpannwaldZustand TKruskalRichter::Stand(const Zustand& Z) const {
+  TSpannwaldZustand T;
+  int Anzahl = 0;
+  const Feld<int, MaxKnoten> Nummer = Stuecke(Z.Eltern).Nummern(std::max(0, G_.AnzahlKnoten), Anzahl);
+  T.Stuecke.assign(Nummer.Werte.begin(), Nummer.Werte.begin() + std::max(0, G_.AnzahlKnoten));
+  for (const TBaumkante& E : Waldkanten(Z.Wald)) T.Kanten.push_back(AlsSchritt(G_, E));
+  for (const TBaumkante& E : Verbindende(Z)) T.Kandidaten.push_back(AlsSchritt(G_, E));
+  return T;
+}
+
+TAnsicht TKruskalRichter::Ansicht(const Zustand& Z) const {
+  const TKruskalSchritt S{Art::Angenommen, 0, 0, static_cast<std::uint8_t>(Z.Kante)};
+  return TKruskalSchritte::Ansicht(G_, &S, Stand(Z));
 }
 
 void PruefeKruskal(const TGraph& G, const Ergebnis& E, TPruefung& P) {

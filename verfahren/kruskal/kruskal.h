@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "graph/graph.h"
+#include "graph/kantenmatrix.h"
+#include "graph/richter.h"
 #include "graph/schritte.h"
 #include "verfahren/spannwald/spannwald.h"
 
@@ -57,6 +59,45 @@ struct TKruskalSchritte {
   [[nodiscard]] static std::string Satz(const TGraph& G, const Schritt& S, const Zustand& Nachher);
   [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
+};
+
+/// The judge of "Minimaler Spannbaum (Kruskal)" (graph/richter.h): a move is
+/// the next edge taken into the forest, its two characters in either order:
+/// one of the lightest entries that join two different pieces (under the
+/// algorithm's order the first in its sorted order). Entries that close a
+/// circle are skipped without a move. Each right edge is right either way
+/// round.
+class TKruskalRichter {
+ public:
+  struct Zustand {
+    TSpannwald Wald;
+    /// Per node, the node its piece hangs from (itself for the piece's root).
+    Feld<int, MaxKnoten> Eltern{};
+    /// The edge taken last, 0 for none.
+    int Kante = 0;
+  };
+  TKruskalRichter(const TGraph& G, TReihenfolge R);
+  [[nodiscard]] std::string KeinLauf() const { return {}; }
+  [[nodiscard]] TZugart Zugart() const { return TZugart::Kante; }
+  [[nodiscard]] std::string_view Zugform() const { return ZugformKante; }
+  [[nodiscard]] int Schritte() const { return Schritte_; }
+  [[nodiscard]] Zustand Anfang() const;
+  [[nodiscard]] std::vector<std::string> Richtige(const Zustand& Z) const;
+  [[nodiscard]] TUrteil Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const;
+  [[nodiscard]] std::string Tipp(const Zustand& Z) const;
+  [[nodiscard]] TAnsicht Ansicht(const Zustand& Z) const;
+
+ private:
+  /// The entries that still join two different pieces, in the order the
+  /// algorithm takes them.
+  [[nodiscard]] std::vector<TBaumkante> Verbindende(const Zustand& Z) const;
+  [[nodiscard]] TSpannwaldZustand Stand(const Zustand& Z) const;
+
+  TGraph G_;
+  TReihenfolge R_;
+  TKantenmatrix M_;
+  std::vector<TBaumkante> Eintraege_;
+  int Schritte_ = 0;
 };
 
 }  // namespace graphen

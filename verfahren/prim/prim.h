@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "graph/graph.h"
+#include "graph/kantenmatrix.h"
+#include "graph/richter.h"
 #include "graph/schritte.h"
 #include "verfahren/spannwald/spannwald.h"
 
@@ -59,6 +61,42 @@ struct TPrimSchritte {
   [[nodiscard]] static std::string Satz(const TGraph& G, const Schritt& S, const Zustand& Nachher);
   [[nodiscard]] static TAnsicht Ansicht(const TGraph& G, const Schritt* Letzter, const Zustand& Z);
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
+};
+
+/// The judge of "Minimaler Spannbaum (Prim)" (graph/richter.h): a move is
+/// the next edge taken into the tree, written tree side first, one of the
+/// lightest that leave it (under the algorithm's order the one its tie rule
+/// prefers); where none leaves it, one character: the node where a new tree
+/// begins (under the algorithm's order the lowest-numbered outside every
+/// tree). The first tree begins at node 1 already.
+class TPrimRichter {
+ public:
+  struct Zustand {
+    TSpannwald Wald;
+    /// The node taken last, and the edge it came along (0 for a new tree).
+    int Aktuell = 0;
+    int Kante = 0;
+  };
+  TPrimRichter(const TGraph& G, TReihenfolge R);
+  [[nodiscard]] std::string KeinLauf() const { return {}; }
+  [[nodiscard]] TZugart Zugart() const { return TZugart::KanteOderKnoten; }
+  [[nodiscard]] std::string_view Zugform() const;
+  [[nodiscard]] int Schritte() const { return std::max(G_.AnzahlKnoten - 1, 0); }
+  [[nodiscard]] Zustand Anfang() const;
+  [[nodiscard]] std::vector<std::string> Richtige(const Zustand& Z) const;
+  [[nodiscard]] TUrteil Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const;
+  [[nodiscard]] std::string Tipp(const Zustand& Z) const;
+  [[nodiscard]] TAnsicht Ansicht(const Zustand& Z) const;
+
+ private:
+  [[nodiscard]] TUrteil NeuerBaum(const Zustand& Z, int r, Zustand* Nachher) const;
+  [[nodiscard]] TUrteil Kante(const Zustand& Z, int a, int j, Zustand* Nachher) const;
+  /// The lowest-numbered node outside every tree, 0 if none.
+  [[nodiscard]] int ErsteWurzel(const Zustand& Z) const;
+
+  TGraph G_;
+  TReihenfolge R_;
+  TKantenmatrix M_;
 };
 
 }  // namespace graphen

@@ -16,7 +16,9 @@
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
 #include "graph/protokoll.h"
+#include "graph/kantenmatrix.h"
 #include "graph/pruefung.h"
+#include "graph/richter.h"
 #include "graph/schritte.h"
 
 namespace graphen {
@@ -269,5 +271,62 @@ void RundreiseAnwenden(const TRundreiseSchritt& S, TRundreiseZustand& Z, bool Ku
 /// kept as a band, and the rows "Markiert", "Weg" and the round trip.
 [[nodiscard]] TAnsicht RundreiseAnsicht(const TGraph& G, const TRundreiseSchritt* Letzter, const TRundreiseZustand& Z,
                                         bool Kuerzeste);
+
+/// The judge of either search (graph/richter.h): a move is the next node of
+/// the round trip from node 1, one not yet on it through which the trip
+/// can still be closed, as a search over the rest of the nodes decides;
+/// the way back to node 1 is no move, the trip closes by itself. Under the
+/// algorithm's order the trip is the one the command shows: Hamilton's
+/// last one found, which at every step goes on to the node furthest down
+/// the list that still closes a trip, and TSP's first shortest, which goes
+/// on to the first node through which a shortest trip leads.
+class TRundreiseRichter {
+ public:
+  struct Zustand {
+    /// Node 1 and the nodes the trip has reached, and its length so far.
+    TKnotenfolge Pfad;
+    std::int64_t Laenge = 0;
+    /// The edge of the last move, 0 for none.
+    int Kante = 0;
+  };
+  [[nodiscard]] std::string KeinLauf() const { return KeinLauf_; }
+  [[nodiscard]] TZugart Zugart() const { return TZugart::Knoten; }
+  [[nodiscard]] std::string_view Zugform() const { return ZugformKnoten; }
+  [[nodiscard]] int Schritte() const { return Ziel_ - 1; }
+  [[nodiscard]] Zustand Anfang() const;
+  [[nodiscard]] std::vector<std::string> Richtige(const Zustand& Z) const;
+  [[nodiscard]] TUrteil Beurteile(const Zustand& Z, std::string_view Zug, Zustand* Nachher) const;
+  [[nodiscard]] std::string Tipp(const Zustand& Z) const;
+  [[nodiscard]] TAnsicht Ansicht(const Zustand& Z) const;
+  /// For TSP at the end: the trip's length with its way back, and the shortest.
+  [[nodiscard]] std::optional<TRundreiselaengen> Laengen(const Zustand& Z) const;
+
+ protected:
+  /// Gezeigt: the round trip the command shows; Keine: its text when there is none.
+  TRundreiseRichter(const TGraph& G, TReihenfolge R, bool Kuerzeste, const TRundreise& Gezeigt, std::string Keine);
+
+ private:
+  /// The least length of a way from v through every node outside Besucht
+  /// (a set of node bits that holds v) and back to node 1; -1 for none.
+  [[nodiscard]] std::int64_t Rest(unsigned Besucht, int v) const;
+  [[nodiscard]] static unsigned Besucht(const Zustand& Z);
+  [[nodiscard]] bool Nutzbar(int a, int j) const { return IstNutzbar(M_.Gewicht[a][j]); }
+  /// The trip's length through j from where Z stands, at the least; -1
+  /// when it cannot be closed through j.
+  [[nodiscard]] std::int64_t Ueber(const Zustand& Z, int j) const;
+  /// Why the trip cannot be closed through j.
+  [[nodiscard]] std::string Sackgasse(const Zustand& Z, int j) const;
+
+  TGraph G_;
+  TReihenfolge R_;
+  bool Kuerzeste_;
+  TKantenmatrix M_;
+  /// The number of nodes the trip passes: with no nodes, node 1 alone.
+  int Ziel_;
+  TRundreise Gezeigt_;
+  std::string KeinLauf_;
+  /// Rest() for every set of nodes and every node in it.
+  std::vector<std::int64_t> Reste_;
+};
 
 }  // namespace graphen

@@ -115,6 +115,37 @@ std::int64_t PruefeSpannwald(const TGraph& G, const Ergebnis& E, bool Prim, TPru
   return Gewicht;
 }
 
+std::string SchliesstKreis(const TGraph& G, const std::vector<TBaumkante>& Wald, int a, int b) {
+  // The way back from b to a through the forest, found breadth-first.
+  std::array<int, MaxKnoten + 1> Vor{};
+  Vor[static_cast<std::size_t>(a)] = a;
+  std::vector<int> Offen{a};
+  for (std::size_t i = 0; i < Offen.size(); ++i)
+    for (const TBaumkante& K : Wald)
+      for (const auto& [v, w] : {std::pair{K.Von, K.Nach}, std::pair{K.Nach, K.Von}})
+        if (v == Offen[i] && Vor[static_cast<std::size_t>(w)] == 0) {
+          Vor[static_cast<std::size_t>(w)] = v;
+          Offen.push_back(w);
+        }
+  std::string Kreis = Name(G, b);
+  for (int v = b; v != a && Vor[static_cast<std::size_t>(v)] != 0;) {
+    v = Vor[static_cast<std::size_t>(v)];
+    Kreis = Name(G, v) + "\u2013" + Kreis;
+  }
+  return Name(G, a) + Name(G, b) + " schließt den Kreis " + Kreis + ".";
+}
+
+std::string Leichter(const TGraph& G, const TKantenmatrix& M, int a, int b, int c, int d) {
+  return KanteMitGewicht(G, a, b, M.Kante[a][b]) + " ist leichter als " + KanteMitGewicht(G, c, d, M.Kante[c][d]) + ".";
+}
+
+std::string Gleichstand(const TGraph& G, const TKantenmatrix& M, int a, int b, int c, int d, std::string_view Regel) {
+  return Name(G, c) + Name(G, d) + " wiegt auch nur " + IntToStr(M.Gewicht[c][d]) +
+         ", das Verfahren nimmt bei Gleichstand aber " + std::string(Regel) + ": " + Name(G, a) + Name(G, b) + ".";
+}
+
+std::vector<TBaumkante> Waldkanten(const TSpannwald& W) { return {W.Kanten.Werte.begin(), W.Kanten.Werte.begin() + W.Anzahl}; }
+
 TAnsicht SpannwaldAnsicht(const TGraph& G, const TSpannwaldZustand& Z, int Kante, std::vector<TZustandszeile> Vorne) {
   TAnsicht A;
   if (Z.Aktuell >= 1 && Z.Aktuell <= G.AnzahlKnoten) A.Aktuell = Z.Aktuell;

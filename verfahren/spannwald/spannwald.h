@@ -9,6 +9,7 @@
 #include "graph/ansicht.h"
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/kantenmatrix.h"
 #include "graph/pruefung.h"
 
 namespace graphen {
@@ -86,5 +87,24 @@ struct TSpannwaldZustand {
 /// bisher", "Stücke" and "Kandidaten", after Vorne.
 [[nodiscard]] TAnsicht SpannwaldAnsicht(const TGraph& G, const TSpannwaldZustand& Z, int Kante,
                                         std::vector<TZustandszeile> Vorne);
+
+// The reasons that the judges of both methods give alike.
+
+/// "CE schließt den Kreis C–B–E.": the edge from a to b, written so, would
+/// close a cycle with the path of the forest's edges from a to b.
+[[nodiscard]] std::string SchliesstKreis(const TGraph& G, const std::vector<TBaumkante>& Wald, int a, int b);
+
+/// "AB (Gewicht 1) ist leichter als CE (Gewicht 3).": the entry from a to b
+/// is lighter than the one from c to d.
+[[nodiscard]] std::string Leichter(const TGraph& G, const TKantenmatrix& M, int a, int b, int c, int d);
+
+/// "AD wiegt auch nur 3, das Verfahren nimmt bei Gleichstand aber ...: AC.":
+/// the entry from c to d weighs as little as the method's choice from a
+/// to b, which its tie rule Regel prefers.
+[[nodiscard]] std::string Gleichstand(const TGraph& G, const TKantenmatrix& M, int a, int b, int c, int d,
+                                      std::string_view Regel);
+
+/// The forest's edges in the order taken.
+[[nodiscard]] std::vector<TBaumkante> Waldkanten(const TSpannwald& W);
 
 }  // namespace graphen

@@ -112,6 +112,30 @@ TAnsicht TTiefensucheSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, 
   return DurchlaufAnsicht(G, Z, Letzter != nullptr ? Letzter->Kante : 0, {AufrufZeile(G, Z.Aufrufe)});
 }
 
+namespace {
+
+std::string RichterSatz(const TGraph& G, int Knoten, int Von, int Kante) {
+  const auto Nr = [](int i) { return static_cast<std::uint8_t>(i); };
+  using Art = TTiefensucheSchritt::Art;
+  return TTiefensucheSchritte::Satz(G,
+                                    Von == 0 ? TTiefensucheSchritt{Art::Start, Nr(Knoten), 0, 0, true}
+                                             : TTiefensucheSchritt{Art::Entdeckt, Nr(Von), Nr(Knoten), Nr(Kante)},
+                                    {});
+}
+
+TAnsicht RichterAnsicht(const TGraph& G, const TDurchlaufRichter::Zustand& Z) {
+  TTiefensucheZustand T;
+  static_cast<TDurchlaufStand&>(T) = Z.Stand;
+  T.Aufrufe = Z.Behaelter;
+  const TTiefensucheSchritt Letzter{TTiefensucheSchritt::Art::Entdeckt, 0, 0, static_cast<std::uint8_t>(Z.Kante)};
+  return TTiefensucheSchritte::Ansicht(G, &Letzter, T);
+}
+
+}  // namespace
+
+TTiefensucheRichter::TTiefensucheRichter(const TGraph& G, TReihenfolge R)
+    : TDurchlaufRichter(G, R, Art::Rekursion, &RichterSatz, &RichterAnsicht) {}
+
 void TTiefensucheSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
   Rekursion<MitMelder<Schritt, Zustand>>(G, {E}).Laufe();
 }

@@ -52,4 +52,12 @@ struct TTiefensucheSchritte {
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
 };
 
+/// The judge of "Tiefensuche": the next node discovered in the innermost
+/// call whose node has unmarked neighbours (under the algorithm's order its
+/// first), or a new start once every call has ended.
+class TTiefensucheRichter : public TDurchlaufRichter {
+ public:
+  TTiefensucheRichter(const TGraph& G, TReihenfolge R);
+};
+
 }  // namespace graphen

@@ -31,4 +31,9 @@ struct TStapelSchritte {
   static void Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E);
 };
 
+/// The judge of "Tiefensuche mit Stack": the next node discovered from the
+/// top of the stack (under the algorithm's order its first unmarked
+/// neighbour), or a new start once the stack is done.
+using TStapelRichter = TBehaelterRichter<TStapelSchritte, true>;
+
 }  // namespace graphen

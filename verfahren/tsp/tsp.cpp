@@ -130,4 +130,7 @@ void TTspSchritte::Laufe(const TGraph& G, TEmpfaenger<Schritt, Zustand>& E) {
 
 void TTspSchritte::Anwenden(const TGraph& /*G*/, const Schritt& S, Zustand& Z) { RundreiseAnwenden(S, Z, true); }
 
+TTspRichter::TTspRichter(const TGraph& G, TReihenfolge R)
+    : TRundreiseRichter(G, R, true, KuerzesteRundreise(G), "Es gibt keine Rundreise") {}
+
 }  // namespace graphen

@@ -41,4 +41,10 @@ struct TTspSchritte {
   }
 };
 
+/// The judge of "TSP": TRundreiseRichter on the round trip the command shows.
+class TTspRichter : public TRundreiseRichter {
+ public:
+  TTspRichter(const TGraph& G, TReihenfolge R);
+};
+
 }  // namespace graphen
