@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "graph/ansicht.h"
+#include "graph/fehler.h"
+#include "graph/ueben.h"
 #include "graph/textform.h"
 #include "graph/zeichensatz.h"
 #include "verfahren/dijkstra/dijkstra.h"
@@ -251,6 +253,16 @@ std::string Unterschied(const TBefehl& B, const TGraph& G) {
   return {};
 }
 
+/// The moves of a command's result E as a learner makes them for B.
+std::vector<std::string> Zuege(const TBefehl& B, const TGraph& G, const Ergebnis& E) {
+  if (B.Richter == nullptr) return {};
+  try {
+    return ZuegeAusErgebnis(G, E, B.Richter(G, TReihenfolge::WieDasVerfahren)->Zugart());
+  } catch (const Fehler&) {
+    return {};
+  }
+}
+
 /// The bridges as the command's first line names them: "AB, CD und EF" or
 /// "keine".
 std::string Brueckenantwort(const std::string& Text) {
@@ -268,10 +280,13 @@ void Kurzfrage(TFrage& F, const TBefehl& B, const TGraph& G) {
   const std::string Richtig = Bruecken ? Brueckenantwort(F.Loesung.Text) : Kurzantwort(F.Loesung.Text);
   F.Antworten.push_back({Richtig, 100, "Richtig."});
   if (const TBefehl* V = Verwechslung(B)) {
-    const std::string Falsch = Kurzantwort(V->Ausfuehren(G).Text);
+    const Ergebnis Anders = V->Ausfuehren(G);
+    const std::string Falsch = Kurzantwort(Anders.Text);
     if (Falsch != Richtig)
-      F.Antworten.push_back(
-          {Falsch, 0, "Das ist das Ergebnis von „" + std::string(V->Titel) + "“. " + Unterschied(B, G)});
+      F.Antworten.push_back({Falsch, 0,
+                             FalscheAntwortGrund(B, G, Zuege(B, G, Anders), TReihenfolge::WieDasVerfahren,
+                                                 "Das ist das Ergebnis von „" + std::string(V->Titel) + "“.",
+                                                 Unterschied(B, G))});
   }
 }
 
@@ -284,11 +299,15 @@ void Zahlfrage(TFrage& F, const TBefehl& B, const TGraph& G) {
     const std::int64_t Laenge = F.Loesung.Laenge.value_or(0);
     F.Antworten.push_back({Zahltext(Laenge), 100, "Richtig."});
     if (const std::optional<TGierigeRundreise> Gierig = GierigeRundreise(G); Gierig && Gierig->Laenge != Laenge) {
+      std::vector<std::string> Folge;
+      for (const int k : Gierig->Folge) Folge.emplace_back(1, G.Knoten[k]);
       F.Antworten.push_back(
           {Zahltext(Gierig->Laenge), 0,
-           "So lang ist die Rundreise, die von " + Erster +
-               " aus immer zum nächsten noch nicht besuchten Knoten geht. Diese gierige Wahl findet nicht immer die "
-               "kürzeste Rundreise: hier gibt es eine kürzere."});
+           FalscheAntwortGrund(B, G, Folge, TReihenfolge::Jede,
+                               "So lang ist die Rundreise, die von " + Erster +
+                                   " aus immer zum nächsten noch nicht besuchten Knoten geht.",
+                               "Diese gierige Wahl findet nicht immer die kürzeste Rundreise: hier gibt es eine "
+                               "kürzere.")});
     }
   } else if (W == "dijkstra") {
     const int Ziel = Zielknoten(G);
@@ -338,6 +357,29 @@ std::string Kurzantwort(const std::string& Text) {
   while (!Zeile.empty() && (Zeile.back() == ' ' || Zeile.back() == ',' || Zeile.back() == '-' || Zeile.back() == '\r'))
     Zeile.pop_back();
   return Zeile;
+}
+
+std::string FalscheAntwortGrund(const TBefehl& B, const TGraph& G, const std::vector<std::string>& Zuege,
+                                TReihenfolge Reihenfolge, const std::string& Woher, const std::string& Sonst) {
+  const std::string Allgemein = Sonst.empty() ? Woher : Woher + " " + Sonst;
+  if (B.Richter == nullptr || Zuege.empty()) return Allgemein;
+  std::unique_ptr<IRichter> Richter;
+  try {
+    Richter = B.Richter(G, Reihenfolge);
+  } catch (const Fehler&) {
+    return Allgemein;
+  }
+  std::vector<std::string> Getippt;
+  for (const std::string& Zug : Zuege) Getippt.push_back(AlsUtf8(Zug));
+  const std::optional<TErsterFehler> Falsch = ErsterFehler(*Richter, Getippt);
+  if (!Falsch) {
+    // Every move may be made; where the length counts, it tells.
+    if (const std::optional<TRundreiselaengen> L = Richter->Laengen(); L && L->Eigene != L->Kuerzeste)
+      return Woher + " " + Laengenvergleich(*L) + ".";
+    return Allgemein;
+  }
+  return Woher + " Der " + std::to_string(Falsch->Zug + 1) + ". Schritt, " + Getippt[Falsch->Zug] +
+         ", ist falsch: " + Falsch->Grund;
 }
 
 std::optional<TGierigeRundreise> GierigeRundreise(const TGraph& G) {

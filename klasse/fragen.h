@@ -11,6 +11,7 @@
 
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "graph/ueben.h"
 #include "klasse/auftrag.h"
 #include "verfahren/katalog.h"
 
@@ -64,6 +65,17 @@ struct TFrage {
 /// A command's answer as a learner types it: the first line of its text
 /// without the separator after the last step ("AB, AC, DF").
 [[nodiscard]] std::string Kurzantwort(const std::string& Text);
+
+/// Why the moves Zuege (graph characters, as ZuegeAusErgebnis writes them)
+/// are wrong when a learner gives them, asked for B on G: Woher (where
+/// such an answer comes from), then the reason B's judge, counting the
+/// moves of Reihenfolge as right, gives for the first wrong move, or where
+/// no move is wrong but a round trip's length counts, the lengths; Woher
+/// and Sonst where B has no judge, the judge cannot tell the nodes apart,
+/// or it finds nothing wrong. German sentences (UTF-8).
+[[nodiscard]] std::string FalscheAntwortGrund(const TBefehl& B, const TGraph& G, const std::vector<std::string>& Zuege,
+                                              TReihenfolge Reihenfolge, const std::string& Woher,
+                                              const std::string& Sonst);
 
 /// The round trip from node 1 that always goes on to the nearest node not
 /// visited yet (ties to the lower node number) and at last back to node 1,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graph/listen.h"
+#include "graph/zeichensatz.h"
 #include "klasse/auftrag.h"
 #include "klasse/fragen.h"
 #include "verfahren/katalog.h"
@@ -325,6 +326,11 @@ std::string Bruecken(const TGraph& G) {
   return Text;
 }
 
+/// Whether the moves a and b name the same node or the same edge.
+bool GleicherZug(const std::string& a, const std::string& b) {
+  return a == b || (a.size() == 2 && b.size() == 2 && a[0] == b[1] && a[1] == b[0]);
+}
+
 struct TFall {
   const char* Wort;
   Fragetyp Typ;
@@ -361,6 +367,34 @@ TEST_P(FrageTest, AntwortenStimmen) {
           EXPECT_NE(F.Antworten[i].Rueckmeldung.find("Das ist das Ergebnis von „"), std::string::npos);
         }
         EXPECT_FALSE(F.Eingabe.empty());
+        if (F.Antworten.size() < 2 || B.Richter == nullptr) break;
+        // The judge names the first move of the wrong answer that it does
+        // not take: no later one than where the two answers part (an edge
+        // written the other way round may be wrong before that).
+        const TBefehl& Anders = Befehl(B.Wort == "prim" ? "kruskal" : B.Wort == "kruskal" ? "prim"
+                                       : B.Wort == "breitensuche"                        ? "tiefensuche"
+                                                                                          : "breitensuche");
+        const TZugart Art = B.Richter(G, TReihenfolge::WieDasVerfahren)->Zugart();
+        const std::vector<std::string> Soll = ZuegeAusErgebnis(G, B.Ausfuehren(G), Art);
+        const std::vector<std::string> Ist = ZuegeAusErgebnis(G, Anders.Ausfuehren(G), Art);
+        std::size_t Abweichung = 0;
+        while (Abweichung < Soll.size() && Abweichung < Ist.size() && GleicherZug(Soll[Abweichung], Ist[Abweichung]))
+          ++Abweichung;
+        const std::string& Grund = F.Antworten[1].Rueckmeldung;
+        const std::size_t Stelle = Grund.find(". Schritt, ");
+        if (Soll == Ist) {
+          EXPECT_EQ(Stelle, std::string::npos) << Grund;
+          break;
+        }
+        // The same edges in the same order: only the judge knows whether
+        // the way round they are written counts.
+        if (Abweichung == Soll.size() && Abweichung == Ist.size() && Stelle == std::string::npos) break;
+        ASSERT_NE(Stelle, std::string::npos) << Grund;
+        const std::size_t Zahl = std::stoul(Grund.substr(Grund.rfind(' ', Stelle) + 1));
+        ASSERT_GE(Zahl, 1U);
+        EXPECT_LE(Zahl - 1, Abweichung) << Grund;
+        ASSERT_LE(Zahl, Ist.size());
+        EXPECT_NE(Grund.find(". Schritt, " + AlsUtf8(Ist[Zahl - 1]) + ", ist falsch: "), std::string::npos) << Grund;
         break;
       }
       case Fragetyp::Zahl: {
@@ -371,6 +405,12 @@ TEST_P(FrageTest, AntwortenStimmen) {
           for (std::size_t i = 1; i < F.Antworten.size(); ++i) {
             EXPECT_EQ(F.Antworten[i].Anteil, 0);
             EXPECT_GT(std::stoll(F.Antworten[i].Text), Antwort) << "die gierige Rundreise ist länger";
+            // The judge lets the greedy trip be made and compares its length.
+            EXPECT_NE(F.Antworten[i].Rueckmeldung.find("Länge " + F.Antworten[i].Text +
+                                                       ", die kürzeste Rundreise ist " + F.Antworten[0].Text +
+                                                       " lang."),
+                      std::string::npos)
+                << F.Antworten[i].Rueckmeldung;
           }
         } else if (B.Wort == "dijkstra") {
           const std::size_t Nach = F.Aufgabe.rfind(" nach ");
