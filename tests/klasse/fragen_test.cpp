@@ -28,18 +28,20 @@ TGraph Graph(const std::vector<std::string>& Knoten, const std::vector<std::stri
   return GraphAusZeilen(Knoten, Kanten);
 }
 
+/// The number of the first node of character c, 0 when there is none.
+int Nummer(const TGraph& G, char c) {
+  for (int i = 1; i <= G.AnzahlKnoten; ++i)
+    if (G.Knoten[i] == c) return i;
+  return 0;
+}
+
 /// The matrix as the commands see it: the last edge between two nodes
 /// counts; Weit where none.
 std::vector<std::vector<std::int64_t>> Matrix(const TGraph& G) {
   const int n = G.AnzahlKnoten;
   std::vector<std::vector<std::int64_t>> M(n + 1, std::vector<std::int64_t>(n + 1, Weit));
-  const auto Nummer = [&G](char c) {
-    for (int i = 1; i <= G.AnzahlKnoten; ++i)
-      if (G.Knoten[i] == c) return i;
-    return 0;
-  };
   for (int k = 1; k <= G.AnzahlKanten; ++k) {
-    const int a = Nummer(G.Kanten[k].Von), b = Nummer(G.Kanten[k].Nach);
+    const int a = Nummer(G, G.Kanten[k].Von), b = Nummer(G, G.Kanten[k].Nach);
     if (a == 0 || b == 0 || a == b) continue;
     M[a][b] = M[b][a] = G.Kanten[k].Gewicht;
   }
@@ -62,14 +64,9 @@ TGrade Zaehlen(const TGraph& G) {
     while (Wurzel[x] != x) x = Wurzel[x] = Wurzel[Wurzel[x]];
     return x;
   };
-  const auto Nummer = [&G](char c) {
-    for (int i = 1; i <= G.AnzahlKnoten; ++i)
-      if (G.Knoten[i] == c) return i;
-    return 0;
-  };
   std::vector<bool> MitKante(n + 1, false);
   for (int k = 1; k <= G.AnzahlKanten; ++k) {
-    const int a = Nummer(G.Kanten[k].Von), b = Nummer(G.Kanten[k].Nach);
+    const int a = Nummer(G, G.Kanten[k].Von), b = Nummer(G, G.Kanten[k].Nach);
     ++T.Grad[a];
     ++T.Grad[b];
     MitKante[a] = MitKante[b] = true;
@@ -217,12 +214,6 @@ std::optional<std::vector<int>> ZweiSeiten(const TGraph& G) {
     }
   }
   return Seite;
-}
-
-int Nummer(const TGraph& G, char c) {
-  for (int i = 1; i <= G.AnzahlKnoten; ++i)
-    if (G.Knoten[i] == c) return i;
-  return 0;
 }
 
 /// Whether a verdict on two sides is true for the graph.
