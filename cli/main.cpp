@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/austausch.h"
+#include "cli/klasse.h"
 #include "cli/rahmen.h"
 #include "cli/ueben.h"
 #include "cli/zufall.h"
@@ -73,6 +74,7 @@ std::string Hilfe() {
   Text += graphen::cli::UebenHilfe();
   Text += graphen::cli::AustauschHilfe();
   Text += graphen::cli::ZufallHilfe();
+  Text += graphen::cli::KlassenHilfe();
   Text += '\n';
   Zeile("--help", "diese Hilfe");
   Zeile("--version", "die Version");
@@ -157,6 +159,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (graphen::cli::IstAustausch(Name)) return graphen::cli::Austausch({argv + 1, argv + argc});
+  if (graphen::cli::IstKlasse(Name)) return graphen::cli::Klasse({argv + 1, argv + argc});
   if (Name == "zufall") return graphen::cli::Zufall({argv + 2, argv + argc});
   if (Name == "ueben") return graphen::cli::Ueben({argv + 2, argv + argc});
   if (Name == "schritte") {

@@ -1,14 +1,13 @@
 #include "cli/zufall.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "cli/angaben.h"
 #include "graph/fehler.h"
 #include "zufall/zufallsgraph.h"
 
@@ -16,46 +15,11 @@ namespace graphen::cli {
 
 namespace {
 
-/// A wrong call or options no graph fits: the reason, exit code 2.
-struct Abbruch {
-  std::string Grund;
-  bool MitAufruf = true;
-};
-
 constexpr std::string_view Aufruf =
     "Aufruf: graphen-cli zufall [--knoten N] [--kanten M] [--gewichte A..B]\n"
     "                           [--art ART] [--parallel] [--startwert S]\n";
 
-/// The ARTs' words, "beliebig, zusammenhaengend, ... oder wald".
-std::string ArtWoerter() {
-  std::string Woerter;
-  const std::span<const TGraphart> Arten = Graphenarten();
-  for (std::size_t i = 0; i < Arten.size(); ++i) {
-    if (i > 0) Woerter += i + 1 == Arten.size() ? " oder " : ", ";
-    Woerter += Arten[i].Wort;
-  }
-  return Woerter;
-}
-
-/// A whole number in decimal, as an option's value.
-std::int64_t GanzeZahl(std::string_view Option, std::string_view Text) {
-  std::int64_t Wert = 0;
-  const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
-  if (Fehler == std::errc::result_out_of_range)
-    throw Abbruch{std::string(Option) + ": " + std::string(Text) + " ist zu groß."};
-  if (Text.empty() || Fehler != std::errc() || Ende != Text.data() + Text.size())
-    throw Abbruch{std::string(Option) + ": '" + std::string(Text) + "' ist keine ganze Zahl."};
-  return Wert;
-}
-
-/// A number of 32 bits; what lies beyond is too large for every option
-/// but the start value, whose limits the generator names.
-std::int32_t Zahl32(std::string_view Option, std::string_view Text) {
-  const std::int64_t Wert = GanzeZahl(Option, Text);
-  if (Wert < std::numeric_limits<std::int32_t>::min() || Wert > std::numeric_limits<std::int32_t>::max())
-    throw Abbruch{std::string(Option) + ": " + std::string(Text) + " ist zu groß."};
-  return static_cast<std::int32_t>(Wert);
-}
+constexpr std::string_view Parallel[] = {"--parallel"};
 
 struct TAuftrag {
   TZufallsWahl Wahl;
@@ -64,51 +28,13 @@ struct TAuftrag {
 
 TAuftrag Lesen(std::span<char* const> Argumente) {
   TAuftrag Auftrag;
-  TZufallsWahl& W = Auftrag.Wahl;
-  std::vector<std::string_view> Gesehen;
-  for (std::size_t i = 0; i < Argumente.size(); ++i) {
-    std::string_view Option = Argumente[i];
-    std::optional<std::string_view> Wert;
-    if (const std::size_t Gleich = Option.find('='); Option.starts_with("--") && Gleich != std::string_view::npos) {
-      Wert = Option.substr(Gleich + 1);
-      Option = Option.substr(0, Gleich);
-    }
-    const bool Bekannt = Option == "--knoten" || Option == "--kanten" || Option == "--gewichte" ||
-                         Option == "--art" || Option == "--startwert" || Option == "--parallel";
-    if (!Bekannt) throw Abbruch{"unbekannte Angabe '" + std::string(Argumente[i]) + "'."};
-    if (std::find(Gesehen.begin(), Gesehen.end(), Option) != Gesehen.end())
-      throw Abbruch{std::string(Option) + " steht zweimal da."};
-    Gesehen.push_back(Option);
-    if (Option == "--parallel") {
-      if (Wert) throw Abbruch{"--parallel hat keinen Wert."};
-      W.Parallel = true;
-      continue;
-    }
-    if (!Wert) {
-      if (i + 1 == Argumente.size()) throw Abbruch{std::string(Option) + ": der Wert fehlt."};
-      Wert = Argumente[++i];
-    }
-    if (Option == "--knoten") {
-      W.Knoten = Zahl32(Option, *Wert);
-    } else if (Option == "--kanten") {
-      W.Kanten = Zahl32(Option, *Wert);
-    } else if (Option == "--gewichte") {
-      const std::size_t Punkte = Wert->find("..");
-      if (Punkte == std::string_view::npos)
-        throw Abbruch{"--gewichte erwartet den Bereich VON..BIS, etwa 1..20, nicht '" + std::string(*Wert) + "'."};
-      W.GewichtVon = Zahl32(Option, Wert->substr(0, Punkte));
-      W.GewichtBis = Zahl32(Option, Wert->substr(Punkte + 2));
-    } else if (Option == "--art") {
-      const TGraphart* A = GraphartZumWort(*Wert);
-      if (A == nullptr)
-        throw Abbruch{"unbekannte Art '" + std::string(*Wert) + "'; ART ist eine von " + ArtWoerter() + "."};
-      W.Art = A->Art;
-    } else {
-      Auftrag.Startwert = GanzeZahl(Option, *Wert);
-      if (const std::optional<std::string> Warum = StartwertFalsch(*Auftrag.Startwert)) throw Abbruch{*Warum};
-    }
-  }
-  if (const std::optional<std::string> Warum = Unmoeglich(W)) throw Abbruch{*Warum, false};
+  const std::vector<std::string_view> Woerter(Argumente.begin(), Argumente.end());
+  const std::vector<std::string_view> Rest =
+      OptionenLesen(Woerter, {ZufallsOptionen, Parallel}, [&Auftrag](std::string_view Option, std::string_view Wert) {
+        if (!ZufallsOption(Option, Wert, Auftrag.Wahl, Auftrag.Startwert)) Auftrag.Wahl.Parallel = true;
+      });
+  if (!Rest.empty()) throw Abbruch{"unbekannte Angabe '" + std::string(Rest.front()) + "'."};
+  if (const std::optional<std::string> Warum = Unmoeglich(Auftrag.Wahl)) throw Abbruch{*Warum, false};
   return Auftrag;
 }
 

@@ -51,6 +51,7 @@ grep -qE ", libcgraph6[ ,]" <<<"$abhaengig" || fehler "Paket hängt nicht von li
   echo usr/share/man/man1/graphen-cli.1.gz
   if [ "$mit_fenster" = 1 ]; then
     echo usr/bin/graphen
+    echo usr/libexec/graphen/graphen-klasse
     echo usr/share/applications/"$kennung".desktop
     echo usr/share/icons/hicolor/scalable/apps/graphen.svg
     echo usr/share/man/man1/graphen.1.gz

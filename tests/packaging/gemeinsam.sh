@@ -103,4 +103,14 @@ pruefe_baum() {
   # graphen-cli its private program, installed.
   "$cli" export dot "$arbeit/installiert.txt" | "$cli" import dot | cmp -s - "$arbeit/installiert.txt" \
     || fehler "$cli export dot | $cli import dot gibt den Beispielgraphen nicht zurück"
+  # With the window: a class's worksheets and Moodle questions, drawn by
+  # the installed private program without a display.
+  if [ "$mit_fenster" = 1 ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY "$cli" moodle tsp --anzahl 2 --startwert 1 "$arbeit/fragen.xml" \
+      && xmllint --noout "$arbeit/fragen.xml" \
+      || fehler "$cli moodle schreibt keine Moodle-Datei"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$cli" arbeitsblaetter tsp --anzahl 2 --startwert 1 "$arbeit/klasse.pdf" \
+      && pdfinfo "$arbeit/klasse.pdf" | grep -qE '^Pages: +4$' \
+      || fehler "$cli arbeitsblaetter schreibt keine vier Seiten"
+  fi
 }

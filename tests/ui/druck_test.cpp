@@ -99,14 +99,11 @@ class DruckTest : public QObject {
     QTemporaryDir Ordner;
     Fenster F;
     const QString Datei = Ordner.filePath(QStringLiteral("blatt.pdf"));
-    // The choice offers every command that has a task; TSP is the ninth.
-    F.Dialoge.Wahlen.push_back(std::nullopt);
+    // Cancelled: no file dialog.
+    F.Dialoge.Blattantworten.push_back(std::nullopt);
     F.Klick("MI_Arbeitsblatt");
     QCOMPARE(F.Dialoge.Geoeffnet.size(), 0);
-    QVERIFY(F.Dialoge.Fragen.front().endsWith(QStringLiteral("Hamilton, TSP")) ||
-            F.Dialoge.Fragen.front().contains(QStringLiteral("TSP, ")));
-    const int Tsp = static_cast<int>(F.Dialoge.Fragen.front().section(QStringLiteral(": "), 1).split(QStringLiteral(", ")).indexOf(QStringLiteral("TSP")));
-    F.Dialoge.Wahlen.push_back(Tsp);
+    F.Dialoge.Blattantworten.push_back(Satz({"tsp"}));
     F.Dialoge.Antworten.push_back(Waehle(Datei));
     F.Klick("MI_Arbeitsblatt");
     QCOMPARE(F.Dialoge.Fehler, QStringList());
@@ -115,10 +112,34 @@ class DruckTest : public QObject {
     QVERIFY(Aufgabe.contains(QStringLiteral("Bestimme eine Rundreise minimaler Länge ab A.")));
     QVERIFY(Aufgabe.contains(QStringLiteral("Liste der Kanten:")));
     QVERIFY(!Aufgabe.contains(QStringLiteral("AB-BC-CE-EF-FD-DA-")));
+    QVERIFY(!Aufgabe.contains(QStringLiteral("Blatt 1 von")));
     const QString Loesung = PdfText(Datei, 2);
     QVERIFY(Loesung.contains(QStringLiteral("Lösung: TSP")));
     QVERIFY(Loesung.contains(QStringLiteral("AB-BC-CE-EF-FD-DA-")));
     QVERIFY(Loesung.contains(QStringLiteral("Länge 37")));
+    // The next time the dialog proposes the command chosen.
+    F.Klick("MI_Arbeitsblatt");
+    QCOMPARE(F.Dialoge.Blattvorschlaege.back(), Satz({"tsp"}));
+  }
+
+  // The matrix's task gives the empty grid, the nodes as its headers, and
+  // says what the diagonal and "---" hold; the solution fills it.
+  void matrixblatt() {
+    QTemporaryDir Ordner;
+    Fenster F;
+    const QString Datei = Ordner.filePath(QStringLiteral("matrix.pdf"));
+    F.Dialoge.Blattantworten.push_back(Satz({"adjazenzmatrix"}));
+    F.Dialoge.Antworten.push_back(Waehle(Datei));
+    F.Klick("MI_Arbeitsblatt");
+    QCOMPARE(F.Dialoge.Fehler, QStringList());
+    const QString Aufgabe = PdfText(Datei, 1).simplified();
+    QVERIFY2(Aufgabe.contains(QStringLiteral("Auf der Diagonale steht 0, „---“ bedeutet: keine Kante.")),
+             qPrintable(Aufgabe));
+    // Headers A..F across and down, no cell filled.
+    QVERIFY2(Aufgabe.contains(QStringLiteral("A B C D E F")), qPrintable(Aufgabe));
+    QVERIFY(!Aufgabe.contains(QStringLiteral("--- ---")));
+    const QString Loesung = PdfText(Datei, 2).simplified();
+    QVERIFY2(Loesung.contains(QStringLiteral("--- ---")), qPrintable(Loesung));
   }
 
   // A table between the nodes: on the window's page its TABs align the
@@ -134,12 +155,7 @@ class DruckTest : public QObject {
     QVERIFY2(Enthaelt(Text, "F {3,}12 {3,}13 {3,}14 {3,}9 {3,}10 {3,}0 *\\n"), qPrintable(Text));
 
     const QString Blatt = Ordner.filePath(QStringLiteral("blatt.pdf"));
-    F.Dialoge.Wahlen.push_back(std::nullopt);
-    F.Klick("MI_Arbeitsblatt");
-    const QStringList Titel = F.Dialoge.Fragen.back().section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
-    const int Floyd = static_cast<int>(Titel.indexOf(QStringLiteral("Kürzeste Wege zwischen allen Paaren (Floyd-Warshall)")));
-    QVERIFY(Floyd >= 0);
-    F.Dialoge.Wahlen.push_back(Floyd);
+    F.Dialoge.Blattantworten.push_back(Satz({"floyd"}));
     F.Dialoge.Antworten.push_back(Waehle(Blatt));
     F.Klick("MI_Arbeitsblatt");
     QCOMPARE(F.Dialoge.Fehler, QStringList());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QMenuBar>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -53,6 +54,12 @@ class Aufzeichner final : public IDialoge {
   /// cancelled), and what it proposed each time.
   std::deque<std::optional<TZufallsAuftrag>> Zufallsantworten;
   QList<TZufallsAuftrag> Zufallsvorschlaege;
+  /// The same for the dialogs "Arbeitsblatt" and "Als Moodle-Fragen
+  /// exportieren".
+  std::deque<std::optional<TKlassenAuftrag>> Blattantworten;
+  QList<TKlassenAuftrag> Blattvorschlaege;
+  std::deque<std::optional<TKlassenAuftrag>> Moodleantworten;
+  QList<TKlassenAuftrag> Moodlevorschlaege;
 
   void ShowMessage(QWidget& /*Fenster*/, const QString& Text) override { Meldungen << Text; }
   bool Execute(QPrintDialog& Dialog) override { return Drucken ? Drucken(Dialog) : false; }
@@ -67,12 +74,13 @@ class Aufzeichner final : public IDialoge {
     return Wahl;
   }
   bool Zufallsgraph(QWidget& /*Fenster*/, TZufallsAuftrag& Auftrag) override {
-    Zufallsvorschlaege << Auftrag;
-    if (Zufallsantworten.empty()) return false;
-    const std::optional<TZufallsAuftrag> Antwort = Zufallsantworten.front();
-    Zufallsantworten.pop_front();
-    if (Antwort) Auftrag = *Antwort;
-    return Antwort.has_value();
+    return Antworten_(Zufallsantworten, Zufallsvorschlaege, Auftrag);
+  }
+  bool Arbeitsblatt(QWidget& /*Fenster*/, TKlassenAuftrag& Auftrag) override {
+    return Antworten_(Blattantworten, Blattvorschlaege, Auftrag);
+  }
+  bool MoodleFragen(QWidget& /*Fenster*/, TKlassenAuftrag& Auftrag) override {
+    return Antworten_(Moodleantworten, Moodlevorschlaege, Auftrag);
   }
   void ShowError(QWidget& Fenster, const QString& Text) override {
     Fehler << Text;
@@ -91,7 +99,34 @@ class Aufzeichner final : public IDialoge {
     Antworten.pop_front();
     return A(Dialog);
   }
+
+ private:
+  /// A dialog of options: records the proposal, answers with the next
+  /// planned answer (nothing: cancelled).
+  template <class T>
+  static bool Antworten_(std::deque<std::optional<T>>& Plan, QList<T>& Vorschlaege, T& Auftrag) {
+    Vorschlaege << Auftrag;
+    if (Plan.empty()) return false;
+    const std::optional<T> Antwort = Plan.front();
+    Plan.pop_front();
+    if (Antwort) Auftrag = *Antwort;
+    return Antwort.has_value();
+  }
 };
+
+/// A set of exercises on the commands with these words: a worksheet on the
+/// graph in the lists, or with Anzahl a class's sheets or questions from
+/// the start value Startwert.
+inline TKlassenAuftrag Satz(std::initializer_list<std::string_view> Woerter, int Anzahl = 0,
+                            std::int64_t Startwert = 0) {
+  TKlassenAuftrag A;
+  for (const std::string_view W : Woerter) A.Satz.Befehle.push_back(&Befehl(W));
+  A.Klasse = Anzahl > 0;
+  A.Satz.Anzahl = std::max(Anzahl, 1);
+  A.Zufaellig = false;
+  A.Satz.Startwert = Startwert;
+  return A;
+}
 
 /// The user picks Datei and confirms.
 inline Aufzeichner::Antwort Waehle(const QString& Datei) {
@@ -176,5 +211,16 @@ struct Fenster {
 /// The example graph's lists as the window opens with them.
 inline const QString BeispielKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
 inline const QString BeispielKanten = QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10\n");
+
+/// The design's five menus stand first, with their captions; the menus
+/// of the menu bar in order.
+inline QList<QAction*> EntwurfsmenuesZuerst(const Fenster& F) {
+  const QList<QAction*> Oben = F.Form.menuBar()->actions();
+  const QStringList Entwurf{"Datei", "Eulerkreis", "Darstellung als...", "Traversierung", "Rundreiseproblem"};
+  for (int i = 0; i < Entwurf.size(); ++i)
+    if (Oben.value(i) == nullptr || Oben[i]->menu()->title() != Entwurf[i])
+      QTest::qFail(qPrintable(QStringLiteral("Menü %1 ist nicht „%2“").arg(i).arg(Entwurf[i])), __FILE__, __LINE__);
+  return Oben;
+}
 
 }  // namespace graphen::test

@@ -68,6 +68,8 @@ struct Weg {
   const char* Datei;
   /// The beginning of the German box; nullptr: the library's text.
   const char* Was;
+  /// For a worksheet or Moodle questions: sheets or questions for a class.
+  int Anzahl = 0;
 };
 
 const Weg Wege[] = {
@@ -76,16 +78,19 @@ const Weg Wege[] = {
     {"MI_ZeichnungSpeichern", "bild.svg", "Die Zeichnung"},
     {"MI_Pdf", "seite.pdf", "Die PDF-Datei"},
     {"MI_Arbeitsblatt", "blatt.pdf", "Das Arbeitsblatt"},
+    {"MI_Arbeitsblatt", "klasse.pdf", "Die Arbeitsblätter", 3},
+    {"MI_Moodle", "fragen.xml", "Die Moodle-Datei", 2},
     {"MI_Export_graphml", "g.graphml", "Die GraphML-Datei"},
     {"MI_Export_dot", "g.dot", "Die DOT-Datei"},
     {"MI_Export_csv", "g.csv", "Die CSV-Datei"},
     {"MI_Export_tikz", "g.tikz", "Die TikZ-Datei"},
 };
 
-/// Chooses Datei in the file dialog of the way (and, for a worksheet, TSP)
-/// and writes.
+/// Chooses Datei in the file dialog of the way (and, for a worksheet or
+/// questions, TSP) and writes.
 void Schreiben(Fenster& F, const Weg& W, const QString& Datei) {
-  F.Dialoge.Wahlen.push_back(0);
+  F.Dialoge.Blattantworten.push_back(Satz({"tsp"}, W.Anzahl, 7));
+  F.Dialoge.Moodleantworten.push_back(Satz({"tsp"}, W.Anzahl, 7));
   F.Dialoge.Antworten.push_back(Waehle(Datei));
   F.Klick(W.Eintrag);
 }

@@ -61,9 +61,8 @@ class ZufallTest : public QObject {
   // stay first.
   void menue() {
     Fenster F;
-    const QList<QAction*> Oben = F.Form.menuBar()->actions();
-    const QStringList Entwurf{"Datei", "Eulerkreis", "Darstellung als...", "Traversierung", "Rundreiseproblem"};
-    for (int i = 0; i < Entwurf.size(); ++i) QCOMPARE(Oben[i]->menu()->title(), Entwurf[i]);
+    const QList<QAction*> Oben = EntwurfsmenuesZuerst(F);
+    if (QTest::currentTestFailed()) return;
     const QMenu& Bearbeiten = *Oben.back()->menu();
     QCOMPARE(Bearbeiten.title(), QStringLiteral("Bearbeiten"));
     QCOMPARE(Bearbeiten.actions().back()->text(), QStringLiteral("Zufallsgraph..."));

@@ -19,7 +19,8 @@ namespace {
 /// Room between the parts of a page.
 constexpr qreal Luft = 10;
 
-/// Colours for paper: white ground, black lines, a blue that prints well.
+}  // namespace
+
 QPalette Papier() {
   QPalette P;
   P.setColor(QPalette::Base, Qt::white);
@@ -30,6 +31,8 @@ QPalette Papier() {
   P.setColor(QPalette::HighlightedText, Qt::white);
   return P;
 }
+
+namespace {
 
 QStringList Zeilen(const std::vector<std::string>& Bytes) {
   QStringList Text;
@@ -91,6 +94,8 @@ void SeiteMalen(QPainter& Maler, const QRectF& Seite, const TSeite& Inhalt, cons
   Maler.setFont(Gross);
   y += Absatz(Maler, QRectF(Seite.left(), y, Seite.width(), Seite.height()), Inhalt.Titel) + Luft;
   Maler.setFont(Schrift);
+  if (!Inhalt.Kopf.isEmpty())
+    y += Absatz(Maler, QRectF(Seite.left(), y, Seite.width(), Seite.height()), Inhalt.Kopf) + Luft;
   if (!Inhalt.Aufgabe.isEmpty()) {
     QFont Aufgabe = Schrift;
     Aufgabe.setPointSizeF(Schrift.pointSizeF() * 1.2);
@@ -202,11 +207,39 @@ QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZe
   Loesung.Vorbild = Vorbild;
   Loesung.Marken = E;
   Loesung.Zellen = E.Zellen;
-  if (!E.Zellen) {
+  if (E.Zellen) {
+    // The grid to fill: the nodes as its headers, the cells empty.
+    TMatrixZellen Leer = *E.Zellen;
+    for (std::size_t c = 1; c < Leer.size(); ++c)
+      for (std::size_t r = 1; r < Leer[c].size(); ++r) Leer[c][r].clear();
+    Aufgabe.Zellen = Leer;
+    Aufgabe.Aufgabe += QStringLiteral(" Auf der Diagonale steht 0, „---“ bedeutet: keine Kante.");
+    Loesung.Aufgabe = Aufgabe.Aufgabe;
+  } else {
     Loesung.TextTitel = QStringLiteral("Ergebnis:");
     Loesung.Text = ErgebnisAlsText(E.Text);
   }
   return {Aufgabe, Loesung};
+}
+
+QList<TSeite> Klassensatz(const TSatzWahl& Satz) {
+  const TBefehl& Befehl = *Satz.Befehle.at(0);
+  const std::vector<TAufgabengraph> Graphen = Aufgabengraphen(Satz, Befehl, false);
+  const auto Anzahl = static_cast<int>(Graphen.size());
+  QList<TSeite> Blaetter;
+  QList<TSeite> Loesungen;
+  for (int i = 1; i <= Anzahl; ++i) {
+    const TAufgabengraph& A = Graphen[static_cast<std::size_t>(i - 1)];
+    QList<TSeite> Paar = Arbeitsblatt(Befehl, A.Graph, nullptr);
+    const QString Blatt = QStringLiteral("Blatt %1 von %2").arg(i).arg(Anzahl);
+    const QString Startwert = QStringLiteral("Startwert: %1").arg(A.Startwert);
+    Paar[0].Kopf = Blatt + QStringLiteral("    ") + Startwert + QStringLiteral("    Name: ____________________");
+    Paar[1].Kopf = Paar[1].Titel + QStringLiteral("    ") + Startwert;
+    Paar[1].Titel = QStringLiteral("Lösung zu ") + Blatt;
+    Blaetter << Paar[0];
+    (Satz.LoesungenAmEnde ? Loesungen : Blaetter) << Paar[1];
+  }
+  return Blaetter + Loesungen;
 }
 
 }  // namespace graphen

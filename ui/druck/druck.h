@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QList>
+#include <QPalette>
 #include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 
 #include "graph/ergebnis.h"
 #include "graph/graph.h"
+#include "klasse/auftrag.h"
 #include "verfahren/katalog.h"
 
 class QPainter;
@@ -24,6 +26,8 @@ class TZeichnung;
 /// What one page shows.
 struct TSeite {
   QString Titel;
+  /// The line below the title: a class's sheet number and start value.
+  QString Kopf;
   /// A worksheet's task, or nothing.
   QString Aufgabe;
   /// The heading of the text below, and the text (a command's result).
@@ -43,6 +47,10 @@ struct TSeite {
   bool Antwortzeilen = false;
 };
 
+/// Colours for paper, and for pictures that leave the window: white
+/// ground, black lines, a blue that prints well.
+[[nodiscard]] QPalette Papier();
+
 /// Paints one page into Seite (in the painter's coordinates, 96 per inch):
 /// the title, the task, the drawing in a light palette whatever the screen's
 /// colours, the two lists, the grid, the text. Schrift is the drawing's font.
@@ -57,7 +65,14 @@ void SeiteMalen(QPainter& Maler, const QRectF& Seite, const TSeite& Inhalt, cons
 [[nodiscard]] QByteArray PdfBytes(const QList<TSeite>& Seiten, const QFont& Schrift);
 
 /// The two pages of a worksheet on a command: the graph, its lists and the
-/// task; then the solution with the result and the marked drawing.
+/// task; then the solution with the result and the marked drawing. For the
+/// matrix the task has the empty grid with the nodes as its headers.
 [[nodiscard]] QList<TSeite> Arbeitsblatt(const TBefehl& Befehl, const TGraph& Graph, const TZeichnung* Vorbild);
+
+/// A class's worksheets on Satz's one command: a sheet for each of its
+/// graphs (Aufgabengraphen), headed "Blatt 3 von 30" with its start value,
+/// each followed by its solution ("Lösung zu Blatt 3 von 30"), or all
+/// solutions after the last sheet. Throws as Aufgabengraphen does.
+[[nodiscard]] QList<TSeite> Klassensatz(const TSatzWahl& Satz);
 
 }  // namespace graphen

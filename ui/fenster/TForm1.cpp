@@ -70,6 +70,8 @@ TForm1::TForm1(IDialoge& Dialoge, QWidget* Parent)
       ZD(*this, QFileDialog::AcceptSave, ZeichnungsFilter, QStringLiteral("png")),
       PD(*this, QFileDialog::AcceptSave, PdfFilter, QStringLiteral("pdf")),
       AD(*this, QFileDialog::AcceptSave, PdfFilter, QStringLiteral("pdf")),
+      MD(*this, QFileDialog::AcceptSave,
+         {QStringLiteral("Moodle-XML (*.xml)"), QStringLiteral("(Alle Dateien) (*)")}, QStringLiteral("xml")),
       Nachlauf_(this) {
   ui->setupUi(this);
   setWindowTitle(Utf8AlsText(Anwendungstitel));

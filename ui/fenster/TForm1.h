@@ -29,6 +29,7 @@
 #include "ui/editor/bearbeiter.h"
 #include "ui/fenster/dateidialog.h"
 #include "ui/fenster/dialoge.h"
+#include "ui/fenster/klassendialog.h"
 #include "ui/fenster/zufallsdialog.h"
 #include "verfahren/katalog.h"
 
@@ -115,9 +116,13 @@ class TForm1 : public QMainWindow {
   void MI_ZeichnungSpeichernClick();
   void MI_ExportierenClick(const TFormat& Format);
   void MI_ImportierenClick(const TFormat& Format);
+  /// "Als Moodle-Fragen exportieren...": K questions on random graphs for
+  /// each chosen command, as a Moodle question bank.
+  void MI_MoodleClick();
   /// "Drucken": a page with the drawing as it stands, the two lists and the
   /// last command's text, on a printer, in the print preview or as PDF; and
-  /// a worksheet of two pages on a command, task and solution.
+  /// a worksheet of two pages on a command, task and solution, on the graph
+  /// in the lists or, for a class, on a random graph per sheet.
   void MI_DruckenClick();
   void MI_DruckvorschauClick();
   void MI_PdfClick();
@@ -238,6 +243,7 @@ class TForm1 : public QMainWindow {
   TDateiDialog ZD;
   TDateiDialog PD;
   TDateiDialog AD;
+  TDateiDialog MD;
   std::map<std::pair<std::string_view, int>, std::unique_ptr<TDateiDialog>> FormatDialoge_;
   std::unique_ptr<QPrinter> Drucker_;
   /// The caption and text of the last command's result while the drawing
@@ -271,6 +277,10 @@ class TForm1 : public QMainWindow {
   /// The graph kept for the next start, once Behalten was asked.
   std::unique_ptr<TAblage> Ablage_;
   QAction* Zuletzt_ = nullptr;
+  /// What the dialogs "Arbeitsblatt" and "Als Moodle-Fragen exportieren"
+  /// propose: the options last chosen.
+  TKlassenAuftrag Blattauftrag_;
+  TKlassenAuftrag Moodleauftrag_;
 };
 
 }  // namespace graphen

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/fenster/klassendialog.h"
 #include "ui/fenster/zufallsdialog.h"
 #include "ui/zeichen.h"
 
@@ -77,6 +78,25 @@ bool QtDialoge::Zufallsgraph(QWidget& Fenster, TZufallsAuftrag& Auftrag) {
   if (Dialog.exec() != QDialog::Accepted) return false;
   Auftrag = Dialog.Auftrag();
   return true;
+}
+
+namespace {
+
+bool Klassenfrage(QWidget& Fenster, TKlassenDialog::Zweck Wofuer, TKlassenAuftrag& Auftrag) {
+  TKlassenDialog Dialog(Wofuer, Auftrag, &Fenster);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  Auftrag = Dialog.Auftrag();
+  return true;
+}
+
+}  // namespace
+
+bool QtDialoge::Arbeitsblatt(QWidget& Fenster, TKlassenAuftrag& Auftrag) {
+  return Klassenfrage(Fenster, TKlassenDialog::Zweck::Arbeitsblatt, Auftrag);
+}
+
+bool QtDialoge::MoodleFragen(QWidget& Fenster, TKlassenAuftrag& Auftrag) {
+  return Klassenfrage(Fenster, TKlassenDialog::Zweck::Moodle, Auftrag);
 }
 
 }  // namespace graphen

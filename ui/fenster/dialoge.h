@@ -14,6 +14,7 @@ class QWidget;
 
 namespace graphen {
 
+struct TKlassenAuftrag;
 struct TZufallsAuftrag;
 
 /// The application's title: it captions the window and every message box.
@@ -45,6 +46,11 @@ class IDialoge {
   /// Asks for the options of a random graph ("Zufallsgraph..."), showing
   /// Auftrag; true when confirmed, Auftrag then holding the choice.
   virtual bool Zufallsgraph(QWidget& /*Fenster*/, TZufallsAuftrag& /*Auftrag*/) { return false; }
+  /// Asks for a worksheet ("Arbeitsblatt...": a command, or a class's
+  /// sheets) or for Moodle questions ("Als Moodle-Fragen exportieren..."),
+  /// showing Auftrag; true when confirmed, Auftrag then holding the choice.
+  virtual bool Arbeitsblatt(QWidget& /*Fenster*/, TKlassenAuftrag& /*Auftrag*/) { return false; }
+  virtual bool MoodleFragen(QWidget& /*Fenster*/, TKlassenAuftrag& /*Auftrag*/) { return false; }
 
  protected:
   IDialoge() = default;
@@ -62,6 +68,8 @@ class QtDialoge final : public IDialoge {
   void Execute(QPrintPreviewDialog& Dialog) override;
   std::optional<int> Auswahl(QWidget& Fenster, const QString& Frage, const QStringList& Moeglichkeiten) override;
   bool Zufallsgraph(QWidget& Fenster, TZufallsAuftrag& Auftrag) override;
+  bool Arbeitsblatt(QWidget& Fenster, TKlassenAuftrag& Auftrag) override;
+  bool MoodleFragen(QWidget& Fenster, TKlassenAuftrag& Auftrag) override;
 };
 
 }  // namespace graphen

@@ -4,8 +4,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 
+#include "graph/fehler.h"
+#include "klasse/fragen.h"
 #include "ui/fenster/TForm1.h"
+#include "ui/klasse/moodle.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung/zeichnung.h"
 #include "ui_TForm1.h"
@@ -27,6 +31,9 @@ void TForm1::AustauschMenue() {
       NeuerEintrag(Austausch, QStringLiteral("MI_Import_") + Utf8AlsText(F.Wort),
                    QStringLiteral("Importieren aus %1...").arg(Utf8AlsText(F.Name)),
                    [this, &F] { MI_ImportierenClick(F); });
+  Austausch.addSeparator();
+  NeuerEintrag(Austausch, QStringLiteral("MI_Moodle"), QStringLiteral("Als Moodle-Fragen exportieren..."),
+               [this] { MI_MoodleClick(); });
 }
 
 /// Saves what the drawing shows, marks included. A failed write keeps the
@@ -73,6 +80,37 @@ void TForm1::MI_ImportierenClick(const TFormat& F) {
     const TGraph Graph =
         MitDatei(DateiName(*Datei), Zugriff::Lesen, [&] { return Importieren(F, PfadAlsBytes(*Datei)); });
     Dokument_.GraphGelesen(Graph);
+  });
+}
+
+/// The options stay for the next time; each question's name carries the
+/// start value of its graph.
+void TForm1::MI_MoodleClick() {
+  Rahmen([this] {
+    TKlassenAuftrag Auftrag = Moodleauftrag_;
+    if (!Dialoge_.MoodleFragen(*this, Auftrag)) return;
+    if (Auftrag.Zufaellig) Auftrag.Satz.Startwert = NeuerStartwert();
+    Moodleauftrag_ = Auftrag;
+    if (const std::optional<std::string> Warum = SatzUnmoeglich(Auftrag.Satz, true))
+      throw Fehler(Fehlerart::Inhalt, *Warum);
+    const std::optional<QString> Datei = DateiWaehlen(MD);
+    if (!Datei) return;
+    // Thousands of questions take a minute: the window says how far it is,
+    // and "Abbrechen" stops it before anything is written.
+    QProgressDialog Fortschritt(QStringLiteral("Die Moodle-Fragen werden gezeichnet..."), QStringLiteral("Abbrechen"),
+                                0, 1, this);
+    Fortschritt.setWindowTitle(QStringLiteral("Als Moodle-Fragen exportieren"));
+    Fortschritt.setWindowModality(Qt::WindowModal);
+    Fortschritt.setMinimumDuration(1000);
+    bool Abgebrochen = false;
+    const QByteArray Bytes = MoodleXml(Fragensatz(Auftrag.Satz), Kategorie(Auftrag.Satz.Befehle),
+                                       ui->PB_Zeichnung->font(), [&](int Fertig, int Gesamt) {
+                                         Fortschritt.setMaximum(Gesamt);
+                                         Fortschritt.setValue(Fertig);
+                                         Abgebrochen = Fortschritt.wasCanceled();
+                                         return !Abgebrochen;
+                                       });
+    if (!Abgebrochen) Ablegen(QStringLiteral("Die Moodle-Datei"), *Datei, Bytes);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <vector>
 
+#include "graph/fehler.h"
 #include "ui/fenster/TForm1.h"
 #include "ui/zeichen.h"
 #include "ui/zeichnung/zeichnung.h"
@@ -75,24 +76,29 @@ void TForm1::MI_PdfClick() {
   });
 }
 
+/// One sheet on the graph in the lists, or a class's sheets on random
+/// graphs; the options stay for the next time.
 void TForm1::MI_ArbeitsblattClick() {
   Rahmen([this] {
-    const TGraph Graph = GraphEinlesen();
-    std::vector<const TBefehl*> Mit;
-    QStringList Titel;
-    for (const TBefehl& B : Befehle())
-      if (!B.Aufgabe.empty()) {
-        Mit.push_back(&B);
-        Titel << Utf8AlsText(B.Titel);
-      }
-    const std::optional<int> Wahl =
-        Dialoge_.Auswahl(*this, QStringLiteral("Arbeitsblatt zu welchem Verfahren?"), Titel);
-    if (!Wahl || *Wahl < 0 || *Wahl >= static_cast<int>(Mit.size())) return;
+    TKlassenAuftrag Auftrag = Blattauftrag_;
+    if (!Dialoge_.Arbeitsblatt(*this, Auftrag)) return;
+    if (Auftrag.Klasse && Auftrag.Zufaellig) Auftrag.Satz.Startwert = NeuerStartwert();
+    Blattauftrag_ = Auftrag;
+    if (Auftrag.Satz.Befehle.size() != 1) throw Fehler(Fehlerart::Inhalt, "Ein Arbeitsblatt gilt einem Befehl.");
+    const TBefehl& Befehl = *Auftrag.Satz.Befehle.front();
+    if (!Auftrag.Klasse) {
+      const TGraph Graph = GraphEinlesen();
+      const std::optional<QString> Datei = DateiWaehlen(AD);
+      if (!Datei) return;
+      Ablegen(QStringLiteral("Das Arbeitsblatt"), *Datei,
+              PdfBytes(Arbeitsblatt(Befehl, Graph, ui->PB_Zeichnung), ui->PB_Zeichnung->font()));
+      return;
+    }
+    if (const std::optional<std::string> Warum = SatzUnmoeglich(Auftrag.Satz, false))
+      throw Fehler(Fehlerart::Inhalt, *Warum);
     const std::optional<QString> Datei = DateiWaehlen(AD);
     if (!Datei) return;
-    Ablegen(QStringLiteral("Das Arbeitsblatt"), *Datei,
-            PdfBytes(Arbeitsblatt(*Mit[static_cast<std::size_t>(*Wahl)], Graph, ui->PB_Zeichnung),
-                     ui->PB_Zeichnung->font()));
+    Ablegen(QStringLiteral("Die Arbeitsblätter"), *Datei, PdfBytes(Klassensatz(Auftrag.Satz), ui->PB_Zeichnung->font()));
   });
 }
 

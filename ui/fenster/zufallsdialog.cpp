@@ -11,39 +11,10 @@
 #include <QVBoxLayout>
 
 #include "ui/fenster/dialoge.h"
+#include "ui/fenster/formular.h"
 #include "ui/zeichen.h"
 
 namespace graphen {
-
-namespace {
-
-/// A spin box for Von..Bis, named for the screen reader.
-QSpinBox* Zahlfeld(QWidget& Eltern, const QString& Name, int Von, int Bis, int Wert) {
-  auto* Feld = new QSpinBox(&Eltern);
-  Feld->setObjectName(Name);
-  Feld->setRange(Von, Bis);
-  Feld->setValue(Wert);
-  return Feld;
-}
-
-/// A row of the form: the label (with its key, Alt and the underlined
-/// letter) before the field, which carries the label's words as its name.
-void Zeile(QFormLayout& Form, const QString& Beschriftung, QWidget* Feld, QWidget* Daneben = nullptr) {
-  auto* Etikett = new QLabel(Beschriftung, Form.parentWidget());
-  Etikett->setBuddy(Feld);
-  QString Name = Beschriftung;
-  Feld->setAccessibleName(Name.remove(u'&').remove(u':'));
-  if (Daneben == nullptr) {
-    Form.addRow(Etikett, Feld);
-    return;
-  }
-  auto* Reihe = new QHBoxLayout;
-  Reihe->addWidget(Feld, 1);
-  Reihe->addWidget(Daneben);
-  Form.addRow(Etikett, Reihe);
-}
-
-}  // namespace
 
 TZufallsDialog::TZufallsDialog(const TZufallsAuftrag& Vorschlag, QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("Zufallsgraph"));
@@ -85,22 +56,7 @@ TZufallsDialog::TZufallsDialog(const TZufallsAuftrag& Vorschlag, QWidget* Parent
   Zufaellig_->setChecked(Vorschlag.Zufaellig);
   Zeile(*Form, QStringLiteral("&Startwert:"), Startwert_, Zufaellig_);
 
-  // Why no graph fits: a screen reader reads it out when it changes.
-  Grund_ = new QLabel(this);
-  Grund_->setObjectName(QStringLiteral("Grund"));
-  Grund_->setWordWrap(true);
-
-  Knoepfe_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  Knoepfe_->setObjectName(QStringLiteral("Knoepfe"));
-  connect(Knoepfe_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Knoepfe_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-  // Room for a reason of two lines.
-  setMinimumWidth(fontMetrics().averageCharWidth() * 64);
-  auto* Ganz = new QVBoxLayout(this);
-  Ganz->addLayout(Form);
-  Ganz->addWidget(Grund_);
-  Ganz->addWidget(Knoepfe_);
+  Fuss_ = FormMitFuss(*this, Form);
 
   for (QSpinBox* Feld : {Knoten_, Kanten_, GewichtVon_, GewichtBis_, Startwert_})
     connect(Feld, &QSpinBox::valueChanged, this, &TZufallsDialog::Pruefen);
@@ -126,13 +82,7 @@ TZufallsAuftrag TZufallsDialog::Auftrag() const {
 void TZufallsDialog::Pruefen() {
   Kanten_->setEnabled(!Passend_->isChecked());
   Startwert_->setEnabled(!Zufaellig_->isChecked());
-  const std::optional<std::string> Warum = Unmoeglich(Auftrag().Wahl);
-  Grund_->setText(Warum ? Utf8AlsText(*Warum) : QString());
-  Grund_->setVisible(Warum.has_value());
-  // OK says why it cannot be pressed.
-  QPushButton& Ok = *Knoepfe_->button(QDialogButtonBox::Ok);
-  Ok.setEnabled(!Warum);
-  Ok.setAccessibleDescription(Grund_->text());
+  GrundZeigen(Fuss_, Unmoeglich(Auftrag().Wahl));
 }
 
 }  // namespace graphen

@@ -6,12 +6,11 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "ui/fenster/formular.h"
 #include "zufall/zufallsgraph.h"
 
 class QCheckBox;
 class QComboBox;
-class QDialogButtonBox;
-class QLabel;
 class QSpinBox;
 
 namespace graphen {
@@ -51,8 +50,7 @@ class TZufallsDialog final : public QDialog {
   QCheckBox* Parallel_;
   QSpinBox* Startwert_;
   QCheckBox* Zufaellig_;
-  QLabel* Grund_;
-  QDialogButtonBox* Knoepfe_;
+  TFuss Fuss_{};
 };
 
 }  // namespace graphen

@@ -147,8 +147,30 @@ class Zufallsdialoge final : public IDialoge {
     Auftrag.Startwert = static_cast<std::int64_t>(Zufall_.bounded(static_cast<quint64>(GroessterStartwert) + 1));
     return true;
   }
+  /// A worksheet or a few questions on random commands, now and then with
+  /// a type or a kind that does not fit (the window refuses those).
+  bool Arbeitsblatt(QWidget& /*Fenster*/, TKlassenAuftrag& Auftrag) override { return Satz(Auftrag, false); }
+  bool MoodleFragen(QWidget& /*Fenster*/, TKlassenAuftrag& Auftrag) override { return Satz(Auftrag, true); }
 
  private:
+  bool Satz(TKlassenAuftrag& Auftrag, bool Moodle) {
+    if (Zufall_.bounded(3) == 0) return false;
+    TSatzWahl& S = Auftrag.Satz;
+    const std::span<const TBefehl> Alle = Befehle();
+    S.Befehle = {&Alle[Zufall_.bounded(static_cast<quint32>(Alle.size()))]};
+    if (Moodle && Zufall_.bounded(2) == 0) S.Befehle.push_back(&Alle[Zufall_.bounded(static_cast<quint32>(Alle.size()))]);
+    Auftrag.Klasse = Zufall_.bounded(2) == 0;
+    S.Anzahl = Zufall_.bounded(0, 4);
+    S.ArtGewaehlt = Zufall_.bounded(2) == 0;
+    S.Wahl.Art = Graphenarten()[Zufall_.bounded(static_cast<quint32>(Graphenarten().size()))].Art;
+    S.Typ = Zufall_.bounded(2) == 0 ? std::nullopt
+                                     : std::optional(Fragetypen()[Zufall_.bounded(static_cast<quint32>(Fragetypen().size()))].Typ);
+    Auftrag.Zufaellig = Zufall_.bounded(2) == 0;
+    S.Startwert = static_cast<std::int64_t>(Zufall_.bounded(static_cast<quint64>(GroessterStartwert) + 1));
+    S.LoesungenAmEnde = Zufall_.bounded(2) == 0;
+    return true;
+  }
+
   QRandomGenerator& Zufall_;
   QString Ordner_;
 };
