@@ -87,6 +87,8 @@ struct TAnsicht {
   /// The steps so far, numbered 1, 2, ... in this order, each in its
   /// walking direction along its edge.
   std::vector<TSchritt> Schritte;
+  /// False when the steps are a tree's edges, which have no direction.
+  bool Gerichtet = true;
   /// The edge the step looks at, 0 for none.
   int Betrachtet = 0;
   /// The edges the algorithm weighs in this step.

@@ -110,6 +110,9 @@ struct Ergebnis {
   /// False when the steps are edges taken in an order of their own rather
   /// than a walk (Kruskal's tree): then no node is where they start.
   bool HatStart = true;
+  /// False when the steps are the edges of a tree or a forest, which have
+  /// no direction: they are numbered in the order taken, without arrows.
+  bool Gerichtet = true;
 
   /// The edge ends and pieces per character that the Euler test decides on.
   std::optional<TEulerBefund> Befund;

@@ -16,6 +16,13 @@ graphen_pakete+=(python3-networkx python3-pydot graphviz poppler-utils)
 # The window's tests on a real X display: an Xvfb server of their own, and
 # xclip as another program that holds the clipboard.
 graphen_pakete+=(xvfb xclip)
+# The drawing read as a screen reader reads it: a D-Bus session of its own
+# (dbus-run-session), the accessibility bus and registry, and their Python
+# bindings for the test's reader.
+graphen_pakete+=(dbus-daemon at-spi2-core python3-pyatspi python3-gi)
+# tests/ui/werkzeug/farbsicht.py shows a screenshot in grey and as with
+# deuteranopia, for a person to look at.
+graphen_pakete+=(python3-pil)
 
 graphen_einrichten() {
   local fehlend=()

@@ -195,7 +195,10 @@ class AktuellTest : public QObject {
     QVERIFY(Nachher == Geschaut(Neu));
     // The change shows: the picture is not the one before.
     QVERIFY(Nachher != Anfang);
-    if (aenderung != Aenderung::Zoom && aenderung != Aenderung::Auswahl) QVERIFY(Orte(Z) != AnfangsOrte);
+    // Lines in the column beside the graph leave every place as it was.
+    const bool Ortsfest = aenderung == Aenderung::Zoom || aenderung == Aenderung::Auswahl ||
+                          aenderung == Aenderung::Vermerk || aenderung == Aenderung::Hinweis;
+    QCOMPARE(Orte(Z) == AnfangsOrte, Ortsfest);
   }
 
   // Painting again without a change paints the same picture, also into an

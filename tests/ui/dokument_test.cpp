@@ -214,16 +214,16 @@ class DokumentTest : public QObject {
     QSignalSpy Orte(&D, &TDokument::OrteGeaendert);
     const QPointF Kreis = F.Zeichnung.Bild().Knoten.at(2).Ort;
     TKnotenorte Neu;
-    Neu.Setzen({QStringLiteral("C"), 0}, QPointF(2, -0.25));
+    Neu.Setzen({QStringLiteral("C"), 0}, QPointF(TKnotenorte::Grenze + 1, -0.25));
     D.OrteSetzen(Neu);
     D.OrteSetzen(Neu);  // the same places again: nothing to say
     QCOMPARE(Orte.size(), 1);
-    QCOMPARE(F.Zeichnung.Bild().Knoten.at(2).Ort, QPointF(1, -0.25));
+    QCOMPARE(F.Zeichnung.Bild().Knoten.at(2).Ort, QPointF(TKnotenorte::Grenze, -0.25));
     QVERIFY(F.Zeichnung.HatFesteOrte());
     QCOMPARE(Markiert(), 5);
     // The places stay with the node's character when the lists change.
     D.Uebernehmen({QStringLiteral("C\nA\n"), QString()});
-    QCOMPARE(F.Zeichnung.Bild().Knoten.at(0).Ort, QPointF(1, -0.25));
+    QCOMPARE(F.Zeichnung.Bild().Knoten.at(0).Ort, QPointF(TKnotenorte::Grenze, -0.25));
     D.Rueckgaengig();
     D.OrteSetzen({});
     QCOMPARE(F.Zeichnung.Bild().Knoten.at(2).Ort, Kreis);

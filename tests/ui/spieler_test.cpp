@@ -3,8 +3,10 @@
 // pseudo-code, the state's rows, the sentences, and the marks it gives the
 // drawing.
 #include "ui/spieler/spieler.h"
+#include "ui/zeichnung/farben.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
@@ -405,7 +407,6 @@ class SpielerTest : public QObject {
     QCOMPARE(Bild.Legende.contains(Marke::Gewicht), !pfeile.isEmpty());
     QCOMPARE(Bild.Legende.contains(Marke::AktuellerKnoten), !ring.isEmpty());
     QCOMPARE(Bild.Legende.contains(Marke::BetrachteteKante), !betrachtet.isEmpty());
-    for (const Marke M : Bild.Legende) QVERIFY(Bild.LegendenPlatz.contains(M));
   }
 
   // The keys reach the player wherever the focus is in its panel; the
@@ -602,13 +603,10 @@ class SpielerTest : public QObject {
     QCOMPARE(Betrachtet(Bild), QList<int>{1});
     QCOMPARE(Knoten(Bild, &TBildKnoten::Aktuell), QStringLiteral("A"));
     QVERIFY(Bild.Legende.contains(Marke::Kandidat));
-    // Room for the marks of every step: the step taken later, and the
-    // classes and marks singled out at the end, under their own words.
-    QVERIFY(Bild.LegendenPlatz.contains(Marke::Schrittnummer));
-    for (const Marke M : {Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten}) {
-      QVERIFY(Bild.LegendenPlatz.contains(M));
+    // The marks singled out at the end are not drawn yet, but their words
+    // come with the run.
+    for (const Marke M : {Marke::Farbe, Marke::AusgezeichneteKante, Marke::AusgezeichneterKnoten})
       QVERIFY(!Bild.Legende.contains(M));
-    }
     QCOMPARE(Bild.Namen, (TMarkennamen{"Seite Nr.", "Brücke", "Schnittknoten"}));
 
     const auto Hervorgehoben = [&F] {
@@ -782,6 +780,43 @@ class SpielerTest : public QObject {
     QCOMPARE(F.Spieler.Zaehlertext(), QStringLiteral("Schritt 1 von 12"));
   }
 
+  // A screen reader reads the drawing's nodes and edges with their marks as
+  // the player moves.
+  void zugangFolgtDemSpieler() {
+    MitSpieler F;
+    F.Starte("tiefensuche-stack");
+    F.Druecke({Qt::Key_Right, Qt::Key_Right});
+    QAccessibleInterface* Z = QAccessible::queryAccessibleInterface(&F.Zeichnung);
+    QVERIFY(Z != nullptr);
+    QCOMPARE(Z->role(), QAccessible::List);
+    const TBild& B = F.Zeichnung.Bild();
+    QCOMPARE(Z->childCount(), B.Knoten.size() + B.Kanten.size());
+    const auto Namen = [Z] {
+      QStringList N;
+      for (int i = 0; i < Z->childCount(); ++i) N << Z->child(i)->text(QAccessible::Name);
+      return N;
+    };
+    // Step 2: from A, whose neighbours are on the stack, to B along AB.
+    QCOMPARE(Namen().at(0), QStringLiteral("Knoten A, markiert"));
+    QCOMPARE(Namen().at(1), QStringLiteral("Knoten B, markiert, aktueller Knoten"));
+    QCOMPARE(Namen().at(2), QStringLiteral("Knoten C"));
+    QCOMPARE(Namen().at(6), QStringLiteral("Kante A\u2013B, Gewicht 1, Schritt 1, betrachtete Kante"));
+    QCOMPARE(Z->child(6)->text(QAccessible::Description), QStringLiteral("Schritt 1 von A nach B"));
+    QCOMPARE(Z->child(1)->role(), QAccessible::ListItem);
+    QVERIFY(Z->child(1)->rect().intersects(QRect(F.Zeichnung.mapToGlobal(QPoint(0, 0)), F.Zeichnung.size())));
+
+    // The next step: the items follow (what the bus hears of it is checked
+    // through the bus itself, under Xvfb).
+    F.Druecke({Qt::Key_Right});
+    QCOMPARE(Namen().at(2), QStringLiteral("Knoten C, markiert, aktueller Knoten"));
+
+    // The selection is the selected item's state.
+    F.Zeichnung.Waehle({TAuswahl::Knoten, 2});
+    QVERIFY(Z->child(2)->state().selected);
+    QVERIFY(!Z->child(1)->state().selected);
+    QVERIFY(Z->child(2)->state().selectable);
+  }
+
   // --- the pseudo-code ---
 
   // A line too long for its row goes on under its own start, two blanks
@@ -877,12 +912,19 @@ class SpielerTest : public QObject {
       const QPointF Ort = L.Knoten[Knoten] + QPointF(L.Radius + 2.2 * Strich, 0);
       return Bild.pixelColor(Ort.toPoint());
     };
-    const QColor Fokus(0xC2, 0x18, 0x5B);
+    const QColor Fokus = FarbenAus(F.Zeichnung.palette(), false).Fokus;
     const auto Nah = [](const QColor& a, const QColor& b) {
       return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
     };
     QVERIFY(Nah(Farbe(1), Fokus));   // B, discovered in step 2
     QVERIFY(!Nah(Farbe(0), Fokus));  // A
+    // Not by colour alone: ticks stand out of the ring to the four sides,
+    // none between them.
+    const qreal Zacke = L.Radius + 2.2 * Strich + 0.75 * Strich + 1.2 * Strich + 0.5;
+    const auto Bei = [&](QPointF Richtung) { return Bild.pixelColor((L.Knoten[1] + Zacke * Richtung).toPoint()); };
+    for (const QPointF& Seite : {QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0), QPointF(0, -1)})
+      QVERIFY(Nah(Bei(Seite), Fokus));
+    QVERIFY(!Nah(Bei(QPointF(M_SQRT1_2, M_SQRT1_2)), Fokus));
   }
 };
 

@@ -243,11 +243,22 @@ class UebenTest : public QObject {
     F.KlickeKante(10);  // EF leaves no tree
     QCOMPARE(U.Urteil(),
              QStringLiteral("\u2717 Falsch: Die Kante EF führt nicht aus dem Baum hinaus: weder E noch F liegt in ihm."));
-    // Escape forgets a first node; Delete edits nothing.
+    // Escape forgets a first node; the drawing's editing keys edit nothing
+    // (Delete, Insert, F2, Enter on a node), nor open its menu.
     F.KlickeKnoten(u'A');
     QTest::keyClick(&F.Zeichnung, Qt::Key_Escape);
     QCOMPARE(U.Offen(), QString());
     QTest::keyClick(&F.Zeichnung, Qt::Key_Delete);
+    QTest::keyClick(&F.Zeichnung, Qt::Key_Insert);
+    F.Zeichnung.Waehle({TAuswahl::Knoten, 1});
+    QTest::keyClick(&F.Zeichnung, Qt::Key_F2);
+    QVERIFY(F.Form.Bearbeiter().Eingabe() == nullptr);
+    QTest::keyClick(&F.Zeichnung, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(F.Form.Bearbeiter().Menue() == nullptr);
+    QTest::keyClick(&F.Zeichnung, Qt::Key_Return);
+    QTest::keyClick(&F.Zeichnung, Qt::Key_Right);
+    QTest::keyClick(&F.Zeichnung, Qt::Key_Return);
+    QVERIFY(F.Form.Bearbeiter().Eingabe() == nullptr);
     QCOMPARE(F.Listen(), Listen);
   }
 

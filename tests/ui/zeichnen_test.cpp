@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,7 +110,7 @@ class ZeichnenTest : public QObject {
     QVERIFY(F.Bereit());
     F.Setze(QString(), QString());
     QVERIFY(F.Nachgelaufen());
-    const QRectF R = F.Zeichnung.rect();
+    const QRectF R = F.Zeichnung.Graphraum();
     QList<QStringList> Staende{F.Texte()};
     const auto Schritt = [&](const QString& Knoten, const QString& Kanten) {
       Staende << QStringList{Knoten, Kanten};
@@ -125,8 +126,9 @@ class ZeichnenTest : public QObject {
     // Each node stands where it was clicked.
     QVERIFY(QLineF(F.Mitte(1), R.center() + QPointF(100, -60)).length() < 2);
 
+    // A drawn edge and the weight typed into it are one step.
     F.Ziehen(F.Mitte(0), F.Mitte(1));
-    QVERIFY(Schritt("A\nB\nC\n", "AB,1\n"));
+    QCOMPARE(F.Texte(), (QStringList{"A\nB\nC\n", "AB,1\n"}));
     QVERIFY(F.Eingabe() != nullptr);
     QCOMPARE(F.Eingabe()->selectedText(), QStringLiteral("1"));
     QVERIFY(F.Eintippen(QStringLiteral("7")));
@@ -433,6 +435,222 @@ class ZeichnenTest : public QObject {
     QVERIFY(F.Matrix.toolTip().isEmpty());
     QCOMPARE(F.Matrix.item(6, 1)->text(), QStringLiteral("2"));
     QCOMPARE(F.Matrix.item(6, 1)->foreground(), Normal);
+  }
+
+  // An edge drawn and its weight typed, kept or refused: one undo takes
+  // the edge away with its weight, one redo brings both back.
+  void kanteMitGewicht_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("kanten");
+    QTest::newRow("Gewicht getippt") << "7" << "AB,7\n";
+    QTest::newRow("Gewicht gelassen") << "1" << "AB,1\n";
+    QTest::newRow("Gewicht keine Zahl") << "sieben" << "AB,1\n";
+  }
+  void kanteMitGewicht() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, kanten);
+    Sichtbar F;
+    QVERIFY(F.Bereit());
+    F.Setze(QStringLiteral("A\nB\n"), QString());
+    QVERIFY(F.Nachgelaufen());
+    const QStringList Vorher = F.Texte();
+    F.Ziehen(F.Mitte(0), F.Mitte(1));
+    QVERIFY(F.Eingabe() != nullptr);
+    QTest::keyClicks(F.Eingabe(), getippt);
+    QTest::keyClick(F.Eingabe(), Qt::Key_Return);
+    QCOMPARE(F.Texte(), (QStringList{"A\nB\n", kanten}));
+    QTest::keyClick(&F.Zeichnung, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(F.Texte(), Vorher);
+    QTest::keyClick(&F.Zeichnung, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(F.Texte(), (QStringList{"A\nB\n", kanten}));
+  }
+
+  // A node lands where it is clicked, also at the edge of the graph's room
+  // and in its corners, and stays there when a legend comes and goes: a
+  // double click on the same spot renames it.
+  void klickBleibtUnterDemZeiger_data() {
+    QTest::addColumn<QPointF>("anteil");  // of the room, from its top left
+    QTest::newRow("Mitte") << QPointF(0.5, 0.5);
+    QTest::newRow("oben links") << QPointF(0.01, 0.01);
+    QTest::newRow("rechter Rand") << QPointF(0.99, 0.5);
+    QTest::newRow("unten rechts") << QPointF(0.99, 0.99);
+    QTest::newRow("unterer Rand") << QPointF(0.3, 0.99);
+  }
+  void klickBleibtUnterDemZeiger() {
+    QFETCH(QPointF, anteil);
+    Sichtbar F;
+    QVERIFY(F.Bereit());
+    F.Setze(QStringLiteral("A\nB\nC\n"), QStringLiteral("AB,1\n"));
+    QVERIFY(F.Nachgelaufen());
+    const QRectF R = F.Zeichnung.Graphraum();
+    const QPointF Ort = R.topLeft() + QPointF(anteil.x() * R.width(), anteil.y() * R.height());
+    const qsizetype Neu = F.Zeichnung.Bild().Knoten.size();
+    F.Klicken(Ort);
+    QCOMPARE(F.Zeichnung.Bild().Knoten.size(), Neu + 1);
+    QCOMPARE(F.Zeichnung.KnotenBei(Ort), Neu);
+    const QPointF Mitte = F.Mitte(Neu);
+    QVERIFY2(QLineF(Mitte, Ort).length() <= 0.75 * F.Zeichnung.Lage().Radius,
+             qPrintable(QStringLiteral("%1 %2").arg(Mitte.x()).arg(Mitte.y())));
+    // A command's legend, then none: the node has not moved.
+    F.Klick("MI_Tiefensuche");
+    QVERIFY(!F.Zeichnung.Bild().Legende.isEmpty());
+    QCOMPARE(F.Mitte(Neu), Mitte);
+    F.Zeichnung.Vermerke(QStringLiteral("Eine Zeile\nund noch eine\nund eine dritte"));
+    QCOMPARE(F.Mitte(Neu), Mitte);
+    F.Doppelklicken(Ort);
+    QVERIFY(F.Eintippen(QStringLiteral("Z")));
+    QCOMPARE(F.Zeichnung.Bild().Knoten[Neu].Name, QStringLiteral("Z"));
+    QCOMPARE(F.Mitte(Neu), Mitte);
+  }
+
+  // Undone and redone, a rename leaves every node where it was, and no two
+  // nodes ever share a place.
+  void umbenennenZurueckBehaeltOrt() {
+    Sichtbar F;
+    QVERIFY(F.Bereit());
+    F.Setze(QString(), QString());
+    QVERIFY(F.Nachgelaufen());
+    const QRectF R = F.Zeichnung.Graphraum();
+    for (const QPointF& d : {QPointF(-80, -50), QPointF(70, -40), QPointF(0, 60)}) F.Klicken(R.center() + d);
+    QCOMPARE(F.Texte().at(0), QStringLiteral("A\nB\nC\n"));
+    const auto Orte = [&F] {
+      QList<QPointF> O;
+      for (qsizetype i = 0; i < F.Zeichnung.Bild().Knoten.size(); ++i) O << F.Mitte(i);
+      return O;
+    };
+    const QList<QPointF> Vorher = Orte();
+    F.Doppelklicken(F.Mitte(1));
+    QVERIFY(F.Eintippen(QStringLiteral("X")));
+    QCOMPARE(F.Texte().at(0), QStringLiteral("A\nX\nC\n"));
+    QCOMPARE(Orte(), Vorher);
+    QTest::keyClick(&F.Zeichnung, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(F.Texte().at(0), QStringLiteral("A\nB\nC\n"));
+    QCOMPARE(Orte(), Vorher);
+    QTest::keyClick(&F.Zeichnung, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(F.Texte().at(0), QStringLiteral("A\nX\nC\n"));
+    QCOMPARE(Orte(), Vorher);
+    // A node typed into the list finds a place of its own.
+    F.Knoten.appendPlainText(QStringLiteral("D"));
+    QVERIFY(F.Nachgelaufen());
+    const QList<QPointF> Jetzt = Orte();
+    QCOMPARE(Jetzt.size(), 4);
+    for (qsizetype i = 0; i < Jetzt.size(); ++i)
+      for (qsizetype j = i + 1; j < Jetzt.size(); ++j)
+        QVERIFY2(QLineF(Jetzt[i], Jetzt[j]).length() > 2 * F.Zeichnung.Lage().Radius,
+                 qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+  }
+
+  // A whole graph built by the keys alone, then a traversal run from the
+  // keyboard: Tab into the drawing, Insert, characters, Enter, F2, Delete,
+  // Ctrl with the arrow keys, the menu key, and the menu bar by Alt.
+  void nurTastatur() {
+    Sichtbar F;
+    QVERIFY(F.Bereit());
+    F.Setze(QString(), QString());
+    QVERIFY(F.Nachgelaufen());
+    F.Matrix.setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&F.Matrix));
+    QWidget& Z = F.Zeichnung;
+    QTest::keyClick(&F.Matrix, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &Z);
+    QCOMPARE(F.Zeichnung.Auswahl().Was, TAuswahl::Nichts);  // nothing to select yet
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&Z, Qt::Key_Insert);
+    QCOMPARE(F.Texte(), (QStringList{"A\nB\nC\nD\n", ""}));
+    QCOMPARE(F.Zeichnung.Auswahl(), (TAuswahl{TAuswahl::Knoten, 3}));
+    // Each on a spot of its own, inside the room.
+    for (qsizetype i = 0; i < 4; ++i) {
+      QVERIFY(F.Zeichnung.Graphraum().contains(F.Mitte(i)));
+      for (qsizetype j = i + 1; j < 4; ++j)
+        QVERIFY(QLineF(F.Mitte(i), F.Mitte(j)).length() > 2 * F.Zeichnung.Lage().Radius);
+    }
+    // Edges: a character chooses the start, Enter, the end, Enter, the weight.
+    const auto Kante = [&](char Von, char Nach, const QString& Gewicht) {
+      QTest::keyClick(&Z, Von);
+      QTest::keyClick(&Z, Qt::Key_Return);
+      QTest::keyClick(&Z, Nach);
+      QTest::keyClick(&Z, Qt::Key_Return);
+      return F.Eintippen(Gewicht);
+    };
+    QVERIFY(Kante('a', 'b', "4"));
+    QVERIFY(Kante('b', 'c', "2"));
+    QVERIFY(Kante('c', 'd', "5"));
+    QVERIFY(Kante('d', 'a', "1"));
+    QCOMPARE(F.Texte().at(1), QStringLiteral("AB,4\nBC,2\nCD,5\nDA,1\n"));
+    // Escape cancels an edge begun; the arrow keys choose its end too.
+    QTest::keyClick(&Z, 'a');
+    QTest::keyClick(&Z, Qt::Key_Return);
+    QTest::keyClick(&Z, Qt::Key_Right);
+    QTest::keyClick(&Z, Qt::Key_Escape);
+    QCOMPARE(F.Texte().at(1), QStringLiteral("AB,4\nBC,2\nCD,5\nDA,1\n"));
+    QCOMPARE(F.Zeichnung.Auswahl(), (TAuswahl{TAuswahl::Knoten, 0}));
+    QTest::keyClick(&Z, Qt::Key_Return);
+    QTest::keyClick(&Z, Qt::Key_Right);
+    QTest::keyClick(&Z, Qt::Key_Right);
+    QTest::keyClick(&Z, Qt::Key_Return);
+    QVERIFY(F.Eintippen(QStringLiteral("9")));
+    QCOMPARE(F.Texte().at(1), QStringLiteral("AB,4\nBC,2\nCD,5\nDA,1\nAC,9\n"));
+    // Printable keys only choose: no node, nothing typed anywhere.
+    QTest::keyClick(&Z, 'q');
+    QTest::keyClick(&Z, ' ');
+    QCOMPARE(F.Texte().at(0), QStringLiteral("A\nB\nC\nD\n"));
+    // F2 renames the selected node; Ctrl+arrow moves it.
+    QTest::keyClick(&Z, 'd');
+    QTest::keyClick(&Z, Qt::Key_F2);
+    QVERIFY(F.Eintippen(QStringLiteral("E")));
+    QCOMPARE(F.Texte(), (QStringList{"A\nB\nC\nE\n", "AB,4\nBC,2\nCE,5\nEA,1\nAC,9\n"}));
+    const QPointF Vorher = F.Mitte(3);
+    QTest::keyClick(&Z, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(&Z, Qt::Key_Up, Qt::ControlModifier);
+    QVERIFY(QLineF(F.Mitte(3), Vorher + QPointF(-8, -8)).length() < 1);
+    // The arrows reach the edges after the nodes; F2 edits a weight.
+    F.Zeichnung.Waehle({TAuswahl::Knoten, 3});
+    QTest::keyClick(&Z, Qt::Key_Right);
+    QCOMPARE(F.Zeichnung.Auswahl(), (TAuswahl{TAuswahl::Kante, 0}));
+    QTest::keyClick(&Z, Qt::Key_F2);
+    QVERIFY(F.Eintippen(QStringLiteral("3")));
+    QCOMPARE(F.Texte().at(1), QStringLiteral("AB,3\nBC,2\nCE,5\nEA,1\nAC,9\n"));
+    // Delete removes the selected edge; the menu key opens its menu.
+    QTest::keyClick(&Z, Qt::Key_Left);
+    QCOMPARE(F.Zeichnung.Auswahl(), (TAuswahl{TAuswahl::Knoten, 3}));
+    QTest::keyClick(&Z, Qt::Key_Right);
+    QTest::keyClick(&Z, Qt::Key_Right);
+    QCOMPARE(F.Zeichnung.Auswahl(), (TAuswahl{TAuswahl::Kante, 1}));
+    QTest::keyClick(&Z, Qt::Key_Delete);
+    QCOMPARE(F.Texte().at(1), QStringLiteral("AB,3\nCE,5\nEA,1\nAC,9\n"));
+    F.Zeichnung.Waehle({TAuswahl::Knoten, 2});
+    QContextMenuEvent Taste(QContextMenuEvent::Keyboard, QPoint(1, 1), Z.mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&Z, &Taste);
+    QMenu* Menue = F.Form.Bearbeiter().Menue();
+    QVERIFY(Menue != nullptr);
+    QCOMPARE(Menue->actions().first()->text(), QStringLiteral("Umbenennen"));
+    Menue->close();
+    F.Zeichnung.Waehle({TAuswahl::Kante, 0});
+    QTest::keyClick(&Z, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(F.Form.Bearbeiter().Menue() != nullptr && F.Form.Bearbeiter().Menue() != Menue);
+    QCOMPARE(F.Form.Bearbeiter().Menue()->actions().first()->text(), QStringLiteral("Gewicht ändern"));
+    F.Form.Bearbeiter().Menue()->close();
+
+    // The traversal from the menu bar: Alt, then the arrow keys and Enter.
+    QMenuBar* Leiste = F.Form.menuBar();
+    const QList<QAction*> Menues = Leiste->actions();
+    qsizetype Ziel = -1;
+    for (qsizetype i = 0; i < Menues.size(); ++i)
+      if (Menues[i]->text() == QStringLiteral("Traversierung")) Ziel = i;
+    QVERIFY(Ziel > 0);
+    QTest::keyClick(&Z, Qt::Key_Alt);
+    QTRY_VERIFY(Leiste->activeAction() != nullptr);
+    for (qsizetype i = 0; i < Ziel; ++i) QTest::keyClick(Leiste, Qt::Key_Right);
+    QCOMPARE(Leiste->activeAction()->text(), QStringLiteral("Traversierung"));
+    QTest::keyClick(Leiste, Qt::Key_Down);
+    QMenu* Liste = Leiste->activeAction()->menu();
+    QTRY_VERIFY(Liste->isVisible());
+    QTRY_VERIFY(Liste->activeAction() != nullptr);
+    QCOMPARE(Liste->activeAction()->text(), QStringLiteral("Tiefensuche"));
+    QTest::keyClick(Liste, Qt::Key_Return);
+    QTRY_COMPARE(F.Dialoge.Meldungen.size(), 1);
+    qsizetype Schritte = 0;
+    for (const TBildKante& K : F.Zeichnung.Bild().Kanten) Schritte += K.Schritte.size();
+    QCOMPARE(Schritte, qsizetype(3));
   }
 
   // A screen reader names the lists by their headings, whose buddies they are.

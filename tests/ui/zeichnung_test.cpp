@@ -1,5 +1,6 @@
 // The drawing beside the lists: where nodes and edges go, what a command
 // marks on them, how it follows the lists, how it looks and how it is saved.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include "fenster.h"
 #include "graph/listen.h"
 #include "verfahren/katalog.h"
+#include "ui/dokument/knotenorte.h"
 #include "ui/zeichnung/bild.h"
+#include "ui/zeichnung/farben.h"
 #include "ui/zeichnung/lage.h"
 #include "ui/zeichnung/marken.h"
 #include "ui/zeichen.h"
@@ -340,7 +343,6 @@ class ZeichnungTest : public QObject {
     // A legend tells the step numbers from the weights wherever steps are marked.
     const QList<Marke> Legende{Marke::Schrittnummer, Marke::Gewicht, Marke::Start};
     QCOMPARE(Bild.Legende, kantenJeSchritt.isEmpty() ? QList<Marke>{} : Legende);
-    QCOMPARE(Bild.LegendenPlatz, Bild.Legende);
     QStringList Starts;
     for (const TBildKnoten& K : Bild.Knoten)
       if (K.Start) Starts << K.Name;
@@ -629,9 +631,7 @@ class ZeichnungTest : public QObject {
     const TLage L = Z.Lage();
     const QImage Bild = Gemalt(Z);
     const QPalette& P = Z.palette();
-    const QColor Fokus = MarkenFarben(P.color(QPalette::Base), P.color(QPalette::Text), P.color(QPalette::Highlight),
-                                      P.color(QPalette::HighlightedText))
-                             .Fokus;
+    const QColor Fokus = FarbenAus(P, false).Fokus;
     // Grey, for the smoothed rims of lines and letters.
     const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Text), Fokus,
                                Mitte(P.color(QPalette::Base), P.color(QPalette::Text))};
@@ -642,7 +642,7 @@ class ZeichnungTest : public QObject {
     QCOMPARE(Naechste(Bild, Innen, Farben), 1);
     QVERIFY(QLineF(Innen, L.Knoten[0]).length() < QLineF(L.Kanten[0].Gewicht.center(), L.Knoten[0]).length());
     QVERIFY(!L.Kanten[0].Gewicht.contains(Innen));
-    // The bars: deep pink across the cut copy's line, none on the other.
+    // The bars: in the focus colour across the cut copy's line, none on the other.
     const auto Rosa = [&](const QPointF& Um) {
       int Anzahl = 0;
       for (int dx = -12; dx <= 12; ++dx)
@@ -757,7 +757,7 @@ class ZeichnungTest : public QObject {
   }
 
   // After "Prüfe Existenz" on two pieces: each piece in its own tint, the
-  // odd nodes filled with the highlight colour.
+  // odd nodes filled with the marks' colour.
   void existenzFarben() {
     TZeichnung Z;
     Z.resize(400, 400);
@@ -768,11 +768,25 @@ class ZeichnungTest : public QObject {
     const QImage Bild = Gemalt(Z);
     const QPalette& P = Z.palette();
     const QList<QColor> Farben{P.color(QPalette::Base),      P.color(QPalette::Window), P.color(QPalette::Text),
-                               P.color(QPalette::Highlight), TZeichnung::Toenung(1),    TZeichnung::Toenung(2)};
+                               FarbenAus(P, false).Mark,    TZeichnung::Toenung(1),    TZeichnung::Toenung(2)};
     QVERIFY(Abstand(TZeichnung::Toenung(1), TZeichnung::Toenung(2)) > 100);
     const TBild& B = Z.Bild();
-    for (qsizetype e = 0; e < B.Kanten.size(); ++e)
-      QCOMPARE(Naechste(Bild, L.Kanten[e].Frei, Farben), 3 + B.Kanten[e].Stueck);
+    // Along each edge its piece's tint, solid for the first piece, dashed
+    // for the second: the pieces differ in more than colour.
+    for (qsizetype e = 0; e < B.Kanten.size(); ++e) {
+      int Ton = 0;
+      int Luecke = 0;
+      int Anders = 0;
+      for (int k = 0; k <= 60; ++k) {
+        const QPointF Ort = L.Kanten[e].Bahn.Punkt(0.2 + 0.6 * k / 60);
+        if (L.Kanten[e].Gewicht.adjusted(-3, -3, 3, 3).contains(Ort)) continue;
+        const int i = Naechste(Bild, Ort, Farben);
+        (i == 3 + B.Kanten[e].Stueck ? Ton : i <= 1 ? Luecke : Anders) += 1;
+      }
+      const QString Was = QStringLiteral("Kante %1: %2 %3 %4").arg(e).arg(Ton).arg(Luecke).arg(Anders);
+      QVERIFY2(Ton > 10 && Anders == 0, qPrintable(Was));
+      QVERIFY2(B.Kanten[e].Stueck == 1 ? Luecke == 0 : Luecke > 5, qPrintable(Was));
+    }
     for (qsizetype i = 0; i < B.Knoten.size(); ++i)
       QCOMPARE(Naechste(Bild, InDerScheibe(L, int(i)), Farben), B.Knoten[i].Ungerade ? 3 : 1);
   }
@@ -846,13 +860,17 @@ class ZeichnungTest : public QObject {
     const TLage L = Z.Lage();
     const QImage Bild = Gemalt(Z);
     const QPalette& P = Z.palette();
-    const QList<QColor> Farben{P.color(QPalette::Base),      P.color(QPalette::Window), P.color(QPalette::Text),
-                               P.color(QPalette::Highlight), Klassenfarbe(1),           Klassenfarbe(2)};
-    QCOMPARE(Naechste(Bild, InDerScheibe(L, 0), Farben), 4);
-    QCOMPARE(Naechste(Bild, InDerScheibe(L, 1), Farben), 5);
-    QCOMPARE(Naechste(Bild, InDerScheibe(L, 2), Farben), 1);
-    // Across the double line: the ground in its middle, the highlight on
-    // both sides; across a plain edge, the line in its middle.
+    const QList<QColor> Scheiben{P.color(QPalette::Base), P.color(QPalette::Window), P.color(QPalette::Text),
+                                 Klassenfarbe(1), Klassenfarbe(2)};
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 0), Scheiben), 3);
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 1), Scheiben), 4);
+    QCOMPARE(Naechste(Bild, InDerScheibe(L, 2), Scheiben), 1);
+    // The marks' colour may be a class's too (sky blue on a dark ground):
+    // the lines and the diamond are told by their form.
+    const QList<QColor> Farben{P.color(QPalette::Base), P.color(QPalette::Window), P.color(QPalette::Text),
+                               FarbenAus(P, false).Mark};
+    // Across the double line: the ground in its middle, the mark's colour
+    // on both sides; across a plain edge, the line in its middle.
     const qreal Strich = std::max<qreal>(2, L.Radius / 7);
     const auto Quer = [&](int Kante) {
       const QLineF Linie(L.Kanten[Kante].Pfad.pointAtPercent(0), L.Kanten[Kante].Pfad.pointAtPercent(1));
@@ -936,6 +954,222 @@ class ZeichnungTest : public QObject {
     const TLage L = Z.Lage();
     QVERIFY2(L.Knoten[0].y() > 0.28 * Z.height(), qPrintable(QString::number(L.Knoten[0].y())));
     QVERIFY(L.Knoten[0].y() - L.Radius > 0);
+  }
+
+  // The legend and the lines stand in a column of their own, beside the
+  // graph when the drawing is wide (as on a page), below it when narrow;
+  // the graph's nodes keep their places whatever the column says.
+  void spalteNebenDemGraphen_data() {
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<bool>("daneben");
+    QTest::newRow("Fenster") << QSize(430, 345) << true;
+    QTest::newRow("Seite") << QSize(700, 434) << true;
+    QTest::newRow("schmal und hoch") << QSize(300, 520) << false;
+  }
+  void spalteNebenDemGraphen() {
+    QFETCH(QSize, groesse);
+    QFETCH(bool, daneben);
+    const TGraph G = Graph(QStringLiteral("A\nB\nC\nD\nE\nF"),
+                           QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10\nAX,3"));
+    TZeichnung Z;
+    Z.resize(groesse);
+    Z.Zeige(G);
+    const QList<QPointF> Ohne = Z.Lage().Knoten;
+    Z.Markiere(G, Befehl("tsp").Ausfuehren(G));
+    Z.Vermerke(QStringLiteral("Länge 37"));
+    QVERIFY(!Z.Bild().Legende.isEmpty());
+    QCOMPARE(Z.Lage().Knoten, Ohne);
+    const QRectF Raum = Z.Graphraum();
+    const QRectF Spalte = Z.Spalte();
+    QCOMPARE(Spalte.left() >= Raum.right(), daneben);
+    QCOMPARE(Spalte.top() >= Raum.bottom(), !daneben);
+    QVERIFY(QRectF(Z.rect()).contains(Raum));
+    QVERIFY(QRectF(Z.rect()).contains(Spalte));
+    const QList<QRectF> Teile = Z.LegendenOrte() + Z.HinweisOrte();
+    QCOMPARE(Teile.size(), Z.Bild().Legende.size() + Z.Hinweise().size());
+    for (const QRectF& T : Teile) {
+      QVERIFY(Spalte.adjusted(-0.5, -0.5, 0.5, 0.5).contains(T));
+      QVERIFY(!T.intersects(Raum));
+    }
+    const TLage L = Z.Lage();
+    for (const QPointF& K : L.Knoten)
+      QVERIFY(Raum.contains(QRectF(K - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius))));
+  }
+
+  // A tree's edges carry their order in the badges but no arrows; walks,
+  // searches and shortest paths keep their arrows. Painted, a tree edge is
+  // the plain line of a step, without a head at either end.
+  void baumOhnePfeile_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<bool>("pfeile");
+    QTest::newRow("Kruskal") << "kruskal" << false;
+    QTest::newRow("Prim") << "prim" << false;
+    QTest::newRow("Tiefensuche") << "tiefensuche" << true;
+    QTest::newRow("Dijkstra") << "dijkstra" << true;
+    QTest::newRow("Eulerkreis") << "eulerkreis" << true;
+  }
+  void baumOhnePfeile() {
+    QFETCH(QString, befehl);
+    QFETCH(bool, pfeile);
+    const TGraph G = Graph(QStringLiteral("A\nB\nC\nD"), QStringLiteral("AB,1\nBC,2\nCD,3\nDA,4"));
+    TZeichnung Z;
+    Z.resize(400, 400);
+    Z.Markiere(G, Befehl(befehl.toStdString()).Ausfuehren(G));
+    qsizetype Schritte = 0;
+    qsizetype Richtungen = 0;
+    for (const TBildKante& K : Z.Bild().Kanten) {
+      Schritte += K.Schritte.size();
+      Richtungen += K.Vorwaerts.size();
+    }
+    QVERIFY(Schritte >= 3);
+    QCOMPARE(Richtungen, pfeile ? Schritte : 0);
+    // At each end of a step's line, just outside the disc: a head, or none.
+    const TLage L = Z.Lage();
+    const QImage Bild = Gemalt(Z);
+    const QColor Mark = FarbenAus(Z.palette(), false).Mark;
+    const qreal Strich = std::max<qreal>(2, L.Radius / 7);
+    int Koepfe = 0;
+    for (qsizetype e = 0; e < Z.Bild().Kanten.size(); ++e) {
+      if (Z.Bild().Kanten[e].Schritte.isEmpty()) continue;
+      const TBahn& B = L.Kanten[e].Bahn;
+      const qreal Laenge = QLineF(B.Punkt(0), B.Punkt(1)).length();
+      for (const qreal t : {0.0, 1.0}) {
+        const QPointF Ende = B.Punkt(t);
+        const QPointF Innen = B.Punkt(0.5);
+        const QPointF Richtung = (Innen - Ende) / QLineF(Ende, Innen).length();
+        const QPointF Quer(-Richtung.y(), Richtung.x());
+        // Beside the line where a head is wider than the line.
+        const qreal Spitze = 4.5 * Strich + 4;
+        const QPointF Ort = Ende + Richtung * (L.Radius + Strich + 0.7 * Spitze) + Quer * (0.25 * Spitze);
+        if (Laenge > 4 * L.Radius && !L.Kanten[e].Schritte.contains(Ort) &&
+            Abstand(Bild.pixelColor(Ort.toPoint()), Mark) < 80)
+          ++Koepfe;
+      }
+    }
+    QCOMPARE(Koepfe > 0, pfeile);
+  }
+
+  // The drawing's colours follow the palette, light, dark or of high
+  // contrast, and keep text at 4.5 : 1 and lines at 3 : 1 to the ground.
+  void kontrast_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("hell") << QPalette(QColor(0xEF, 0xEF, 0xEF));
+    QTest::newRow("dunkel") << Dunkel();
+    QPalette Schwarz;
+    Schwarz.setColor(QPalette::Base, Qt::black);
+    Schwarz.setColor(QPalette::Window, Qt::black);
+    Schwarz.setColor(QPalette::Text, Qt::white);
+    Schwarz.setColor(QPalette::Highlight, QColor(0x1A, 0xEB, 0xFF));
+    QTest::newRow("hoher Kontrast, schwarz") << Schwarz;
+    QPalette Weiss;
+    Weiss.setColor(QPalette::Base, Qt::white);
+    Weiss.setColor(QPalette::Window, Qt::white);
+    Weiss.setColor(QPalette::Text, Qt::black);
+    Weiss.setColor(QPalette::Highlight, QColor(0x37, 0x00, 0x6E));
+    QTest::newRow("hoher Kontrast, weiß") << Weiss;
+    QPalette Blass;
+    Blass.setColor(QPalette::Base, QColor(0xFA, 0xFA, 0xF0));
+    Blass.setColor(QPalette::Text, QColor(0x80, 0x80, 0x80));
+    Blass.setColor(QPalette::Highlight, QColor(0xFF, 0xFF, 0x80));
+    QTest::newRow("blasser Text, gelbe Hervorhebung") << Blass;
+  }
+  void kontrast() {
+    QFETCH(QPalette, palette);
+    const TFarben F = FarbenAus(palette, false);
+    QCOMPARE(F.Grund, palette.color(QPalette::Base));
+    const auto Mindestens = [&](const QColor& a, const QColor& b, qreal k, const char* Was) {
+      QVERIFY2(Kontrast(a, b) >= k - 1e-9, qPrintable(QStringLiteral("%1: %2").arg(Was).arg(Kontrast(a, b))));
+    };
+    Mindestens(F.Mark, F.Grund, 4.5, "Mark");
+    Mindestens(F.MarkText, F.Mark, 4.5, "Text auf Mark");
+    Mindestens(F.Grau, F.Grund, 4.5, "Grau");
+    Mindestens(F.Linie, F.Blass, 4.5, "Name auf markiertem Knoten");
+    Mindestens(F.Fokus, F.Grund, 3, "Fokus");
+    Mindestens(F.Auswahl, F.Grund, 3, "Auswahl");
+    for (int s = 1; s <= 6; ++s) Mindestens(StueckFarbe(s, F.Grund), F.Grund, 3, "Stück");
+    // Grey is not the text: an ignored edge looks other than a plain one.
+    QVERIFY(F.Grau != F.Linie);
+    // Painted with that palette, the ground is the palette's.
+    TZeichnung Z;
+    Z.setPalette(palette);
+    Z.resize(300, 300);
+    Z.Zeige(Graph(QStringLiteral("A\nB"), QStringLiteral("AB,1")));
+    QCOMPARE(Gemalt(Z).pixelColor(3, 3), F.Grund);
+  }
+
+  // Six pieces: each its own dashes, and neighbouring hues far apart.
+  void stueckeVerschieden() {
+    QList<QVector<qreal>> Striche;
+    for (int s = 1; s <= 6; ++s) {
+      QVERIFY(!Striche.contains(StueckStriche(s)));
+      Striche << StueckStriche(s);
+      for (int t = 1; t < s; ++t)
+        QVERIFY2(Abstand(StueckFarbe(s, Qt::white), StueckFarbe(t, Qt::white)) > 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(s).arg(t)));
+    }
+    QVERIFY(StueckStriche(1).isEmpty());
+  }
+
+  // Places put by hand: a line that would run through a third node bends
+  // around it, and the weights of two crossing lines stand apart from the
+  // crossing, each clearly on its own line.
+  void umwegUndKreuzung() {
+    TZeichnung Z;
+    Z.resize(430, 345);
+    Z.Zeige(Graph(QStringLiteral("A\nB\nC\nD\nE"), QStringLiteral("AC,7\nDE,8\nAB,1")));
+    TKnotenorte Orte;
+    Orte.Setzen({QStringLiteral("A"), 0}, QPointF(-0.9, 0));
+    Orte.Setzen({QStringLiteral("B"), 0}, QPointF(0, 0.02));
+    Orte.Setzen({QStringLiteral("C"), 0}, QPointF(0.9, 0));
+    Orte.Setzen({QStringLiteral("D"), 0}, QPointF(-0.4, -0.8));
+    Orte.Setzen({QStringLiteral("E"), 0}, QPointF(0.4, 0.8));
+    Z.OrteZeigen(Orte);
+    const TLage L = Z.Lage();
+    // AC passes B at a distance; AB, which ends at B, runs straight.
+    qreal Naechste = 1e9;
+    for (int i = 0; i <= 200; ++i)
+      Naechste = std::min(Naechste, QLineF(L.Kanten[0].Bahn.Punkt(i / 200.0), L.Knoten[1]).length());
+    QVERIFY2(Naechste > L.Radius + 2, qPrintable(QString::number(Naechste)));
+    QCOMPARE(L.Kanten[2].Pfad.elementCount(), 2);
+    // DE crosses AC: neither weight sits on the crossing.
+    QPointF Kreuzung;
+    bool Gefunden = false;
+    for (int i = 1; i <= 200 && !Gefunden; ++i)
+      for (int j = 1; j <= 200 && !Gefunden; ++j) {
+        const QLineF a(L.Kanten[0].Bahn.Punkt((i - 1) / 200.0), L.Kanten[0].Bahn.Punkt(i / 200.0));
+        const QLineF b(L.Kanten[1].Bahn.Punkt((j - 1) / 200.0), L.Kanten[1].Bahn.Punkt(j / 200.0));
+        Gefunden = a.intersects(b, &Kreuzung) == QLineF::BoundedIntersection;
+      }
+    QVERIFY(Gefunden);
+    for (const int e : {0, 1}) {
+      const QRectF& W = L.Kanten[e].Gewicht;
+      QVERIFY2(QLineF(W.center(), Kreuzung).length() > std::hypot(W.width(), W.height()),
+               qPrintable(QString::number(e)));
+    }
+  }
+
+  // An empty drawing says how to begin, on the screen and to a screen
+  // reader; with a node the hint is gone.
+  void leerhinweis() {
+    TZeichnung Z;
+    Z.resize(430, 345);
+    Z.Zeige(Graph(QString(), QString()));
+    QVERIFY(TZeichnung::Leerhinweis.startsWith(QStringLiteral("Klicke in die Zeichnung")));
+    QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(&Z);
+    QCOMPARE(Zugang->text(QAccessible::Description), TZeichnung::Leerhinweis);
+    QCOMPARE(Zugang->childCount(), 0);
+    // Painted: grey text in the middle of the graph's part.
+    const QImage Bild = Gemalt(Z);
+    const QRectF Raum = Z.Graphraum();
+    int Schrift = 0;
+    for (int x = int(Raum.left()) + 10; x < int(Raum.right()) - 10; ++x)
+      for (int y = int(Raum.center().y()) - 30; y < int(Raum.center().y()) + 30; ++y)
+        Schrift += Abstand(Bild.pixelColor(x, y), Z.palette().color(QPalette::Base)) > 100 ? 1 : 0;
+    QVERIFY2(Schrift > 100, qPrintable(QString::number(Schrift)));
+    Z.Zeige(Graph(QStringLiteral("A"), QString()));
+    QVERIFY(!Zugang->text(QAccessible::Description).contains(TZeichnung::Leerhinweis));
+    QCOMPARE(Zugang->childCount(), 1);
+    QCOMPARE(Zugang->child(0)->text(QAccessible::Name), QStringLiteral("Knoten A"));
   }
 
   void k10Beschriftung_data() {

@@ -26,6 +26,20 @@ void TChronik::Festhalten(const TListen& Neu) {
   }
 }
 
+void TChronik::Nachtragen(const TListen& Neu) {
+  if (Jetzt_ == 0) {
+    Festhalten(Neu);
+    return;
+  }
+  Schritte_.resize(Jetzt_ + 1);
+  Schritte_[Jetzt_] = Neu;
+  // Back where the step began: nothing is left to undo in it.
+  if (Schritte_[Jetzt_ - 1] == Neu) {
+    Schritte_.removeLast();
+    --Jetzt_;
+  }
+}
+
 const TListen& TChronik::Zurueck() {
   if (KannZurueck()) --Jetzt_;
   return Stand();

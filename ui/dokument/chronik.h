@@ -22,6 +22,11 @@ class TChronik {
   /// steps go when the history grows beyond its limits.
   void Festhalten(const TListen& Neu);
 
+  /// Neu takes the place of the current step (the rest of one edit, such
+  /// as the weight typed into an edge just drawn); the steps that could be
+  /// redone are dropped. At the first step it records Neu as Festhalten does.
+  void Nachtragen(const TListen& Neu);
+
   [[nodiscard]] bool KannZurueck() const { return Jetzt_ > 0; }
   [[nodiscard]] bool KannVor() const { return Jetzt_ + 1 < Schritte_.size(); }
   /// Steps back (or forward) and gives the lists of that step; at the first

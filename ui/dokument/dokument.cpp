@@ -101,7 +101,7 @@ void TDokument::Veraendert() {
   emit TextGeaendert();
 }
 
-bool TDokument::Schreiben(const TListen& Neu, bool AlsSchritt) {
+bool TDokument::Schreiben(const TListen& Neu, Als Art) {
   Festhalten();
   const TListen Alt = Listen();
   int Cursor[2] = {-1, -1};
@@ -113,20 +113,25 @@ bool TDokument::Schreiben(const TListen& Neu, bool AlsSchritt) {
     *Ziel = HinterDerAenderung(*Vorher, *Nachher);
   }
   Schreibt_ = false;
-  if (AlsSchritt) Chronik_.Festhalten(Listen());
+  if (Art == Als::Schritt) Chronik_.Festhalten(Listen());
+  if (Art == Als::Nachtrag) Chronik_.Nachtragen(Listen());
   ChronikMelden();
   emit Geschrieben(Cursor[0], Cursor[1]);
   return !(Alt == Neu);
 }
 
 void TDokument::Uebernehmen(const TListen& Neu) {
-  if (Schreiben(Neu, true)) GeaendertSetzen(true);
+  if (Schreiben(Neu, Als::Schritt)) GeaendertSetzen(true);
+}
+
+void TDokument::Nachtragen(const TListen& Neu) {
+  if (Schreiben(Neu, Als::Nachtrag)) GeaendertSetzen(true);
 }
 
 void TDokument::GraphSetzen(const TGraph& Graph) { Uebernehmen(AlsListen(Graph)); }
 
 void TDokument::GraphGelesen(const TGraph& Graph) {
-  Schreiben(AlsListen(Graph), true);
+  Schreiben(AlsListen(Graph), Als::Schritt);
   GeaendertSetzen(false);
 }
 
@@ -139,12 +144,12 @@ void TDokument::Festhalten() {
 
 void TDokument::Rueckgaengig() {
   Festhalten();
-  if (Chronik_.KannZurueck() && Schreiben(Chronik_.Zurueck(), false)) GeaendertSetzen(true);
+  if (Chronik_.KannZurueck() && Schreiben(Chronik_.Zurueck(), Als::Stand)) GeaendertSetzen(true);
 }
 
 void TDokument::Wiederholen() {
   Festhalten();
-  if (Chronik_.KannVor() && Schreiben(Chronik_.Vor(), false)) GeaendertSetzen(true);
+  if (Chronik_.KannVor() && Schreiben(Chronik_.Vor(), Als::Stand)) GeaendertSetzen(true);
 }
 
 void TDokument::OrteSetzen(const TKnotenorte& Neu) {

@@ -47,6 +47,9 @@ class TDokument : public QObject {
   /// Writes both lists as one step of the history (a list that does not
   /// change is not touched); an edit.
   void Uebernehmen(const TListen& Neu);
+  /// Writes both lists as the rest of the last step: one undo takes back
+  /// both (an edge drawn and the weight then typed into it).
+  void Nachtragen(const TListen& Neu);
   /// Writes the graph's node lines and edge lines into the lists, each
   /// ended by a line break, as Uebernehmen does.
   void GraphSetzen(const TGraph& Graph);
@@ -86,9 +89,10 @@ class TDokument : public QObject {
   void GeaendertGewechselt(bool Geaendert);
 
  private:
-  /// Writes Neu into the lists; AlsSchritt makes it a step of the history.
+  /// Writes Neu into the lists; Als says what the history makes of it.
   /// True when the lists changed.
-  bool Schreiben(const TListen& Neu, bool AlsSchritt);
+  enum class Als { Stand, Schritt, Nachtrag };
+  bool Schreiben(const TListen& Neu, Als Art);
   void Veraendert();
   void GeaendertSetzen(bool Wert);
   void ChronikMelden();

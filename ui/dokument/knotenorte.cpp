@@ -1,6 +1,7 @@
 #include "ui/dokument/knotenorte.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace graphen {
 
@@ -12,7 +13,9 @@ TKnotenorte::TSchluessel TKnotenorte::Schluessel(const TBild& Bild, qsizetype Kn
 }
 
 void TKnotenorte::Setzen(const TSchluessel& S, QPointF Ort) {
-  Orte_.insert(S, QPointF(std::clamp(Ort.x(), -1.0, 1.0), std::clamp(Ort.y(), -1.0, 1.0)));
+  // A place that is no number keeps the node on its circle.
+  if (!std::isfinite(Ort.x()) || !std::isfinite(Ort.y())) return;
+  Orte_.insert(S, QPointF(std::clamp(Ort.x(), -Grenze, Grenze), std::clamp(Ort.y(), -Grenze, Grenze)));
 }
 
 void TKnotenorte::AlleSetzen(const TBild& Bild) {
@@ -22,17 +25,19 @@ void TKnotenorte::AlleSetzen(const TBild& Bild) {
 void TKnotenorte::Umbenennen(const TSchluessel& S, const QString& Name) {
   const auto Alt = Orte_.constFind(S);
   if (Alt == Orte_.cend()) return;
-  const QPointF Ort = *Alt;
-  Orte_.erase(Alt);
-  Orte_.insert({Name, 0}, Ort);
+  // The old name keeps its place too: undone, the rename finds it there.
+  Orte_.insert({Name, 0}, *Alt);
 }
 
-void TKnotenorte::Anwenden(TBild& Bild) const {
+QList<bool> TKnotenorte::Anwenden(TBild& Bild) const {
   QHash<QString, int> Vorher;
+  QList<bool> Gesetzt;
   for (TBildKnoten& K : Bild.Knoten) {
     const auto Fest = Orte_.constFind({K.Name, Vorher[K.Name]++});
-    if (Fest != Orte_.cend()) K.Ort = *Fest;
+    Gesetzt << (Fest != Orte_.cend());
+    if (Gesetzt.back()) K.Ort = *Fest;
   }
+  return Gesetzt;
 }
 
 }  // namespace graphen

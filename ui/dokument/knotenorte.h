@@ -22,15 +22,18 @@ class TKnotenorte {
   /// The key of node Knoten (index in Bild.Knoten).
   [[nodiscard]] static TSchluessel Schluessel(const TBild& Bild, qsizetype Knoten);
 
-  /// Keeps the node of key S at Ort, in the coordinates of TBildKnoten::Ort,
-  /// clamped to the square around the circle.
+  /// Keeps the node of key S at Ort, in the coordinates of TBildKnoten::Ort
+  /// (the circle has radius 1), within Grenze of the centre either way.
   void Setzen(const TSchluessel& S, QPointF Ort);
+  static constexpr qreal Grenze = 16;
   /// Keeps every node of Bild where Bild has it.
   void AlleSetzen(const TBild& Bild);
-  /// The node of key S is renamed to Name: its place goes with it.
+  /// The node of key S is renamed to Name: its place goes with it and
+  /// stays for the old name, where an undo looks for it.
   void Umbenennen(const TSchluessel& S, const QString& Name);
   /// Puts each node of Bild that has a kept place there; the others stay.
-  void Anwenden(TBild& Bild) const;
+  /// For each node: whether it has a kept place.
+  QList<bool> Anwenden(TBild& Bild) const;
 
   /// True when no node has a kept place: all stand on the circle.
   [[nodiscard]] bool Leer() const { return Orte_.isEmpty(); }

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "ui/tasten.h"
@@ -21,6 +23,8 @@ namespace {
 /// One step of Ctrl++ and Ctrl+-, and of a notch of the wheel.
 constexpr qreal ZoomSchritt = 1.25;
 
+/// How far Ctrl with an arrow key moves a node, in pixels.
+constexpr qreal Rueckschritt = 8;
 
 }  // namespace
 
@@ -33,9 +37,13 @@ TBearbeiter::TBearbeiter(TZeichnung& Zeichnung, TDokument& Dokument)
 
 bool TBearbeiter::eventFilter(QObject* Objekt, QEvent* Ereignis) {
   if (Objekt == Eingabe_.data() && Eingabe_) {
-    if (Ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Ereignis)->key() == Qt::Key_Escape) {
-      FeldSchliessen(false);
-      return true;
+    if (Ereignis->type() == QEvent::KeyPress) {
+      // Taken here, so that no key of the field goes on to the drawing.
+      const int Taste = static_cast<QKeyEvent*>(Ereignis)->key();
+      if (Taste == Qt::Key_Escape || Taste == Qt::Key_Return || Taste == Qt::Key_Enter) {
+        FeldSchliessen(Taste != Qt::Key_Escape);
+        return true;
+      }
     }
     if (Ereignis->type() == QEvent::FocusOut) FeldSchliessen(true);
     return false;
@@ -73,9 +81,28 @@ bool TBearbeiter::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     }
     case QEvent::KeyPress:
       return Taste(*static_cast<QKeyEvent*>(Ereignis));
+    case QEvent::FocusIn: {
+      // Tab into the drawing selects a node, so that the keys act on one.
+      const auto Grund = static_cast<QFocusEvent*>(Ereignis)->reason();
+      const qsizetype n = Zeichnung_.Bild().Knoten.size();
+      if ((Grund == Qt::TabFocusReason || Grund == Qt::BacktabFocusReason) && n > 0 &&
+          Zeichnung_.Auswahl().Was == TAuswahl::Nichts)
+        Zeichnung_.Waehle({TAuswahl::Knoten, Grund == Qt::BacktabFocusReason ? n - 1 : 0});
+      return false;
+    }
+    case QEvent::FocusOut:
+      if (KantenStart_ >= 0 && !Eingabe_) {
+        KantenStart_ = -1;
+        Zeichnung_.ZugEnde();
+      }
+      return false;
     case QEvent::ContextMenu: {
       auto& E = *static_cast<QContextMenuEvent*>(Ereignis);
-      Kontextmenue(E.pos(), E.globalPos());
+      if (E.reason() != QContextMenuEvent::Keyboard) {
+        Kontextmenue(E.pos(), E.globalPos());
+        return true;
+      }
+      AuswahlMenue();
       return true;
     }
     default:
@@ -143,6 +170,24 @@ void TBearbeiter::Doppelklick(QMouseEvent& E) {
 }
 
 bool TBearbeiter::Taste(QKeyEvent& E) {
+  if (KantenStart_ >= 0) {
+    // An edge started by Enter: the keys choose its other end.
+    const bool Ende = E.key() == Qt::Key_Return || E.key() == Qt::Key_Enter;
+    if (Ende || E.key() == Qt::Key_Escape) {
+      const qsizetype Von = std::exchange(KantenStart_, -1);
+      Zeichnung_.ZugEnde();
+      const TAuswahl A = Zeichnung_.Auswahl();
+      if (Ende && A.Was == TAuswahl::Knoten && A.Index != Von) KanteHinzufuegen(Von, A.Index);
+      else Zeichnung_.Waehle({TAuswahl::Knoten, Von});
+      return true;
+    }
+    if (Auswahltaste(E)) {
+      KantenZugZeigen();
+      return true;
+    }
+    return !E.text().isEmpty();
+  }
+  if (Auswahltaste(E)) return true;
   if (IstRueckgaengig(E)) {
     Dokument_.Rueckgaengig();
   } else if (IstWiederholen(E)) {
@@ -159,12 +204,108 @@ bool TBearbeiter::Taste(QKeyEvent& E) {
     const TAuswahl A = Zeichnung_.Auswahl();
     if (A.Was == TAuswahl::Knoten) Umbenennen(A.Index);
     if (A.Was == TAuswahl::Kante) GewichtBearbeiten(A.Index);
+  } else if (E.key() == Qt::Key_F10 && E.modifiers() == Qt::ShiftModifier) {
+    AuswahlMenue();
+  } else if (E.key() == Qt::Key_Insert && E.modifiers() == Qt::NoModifier) {
+    KnotenHinzufuegen(FreierOrt());
+  } else if ((E.key() == Qt::Key_Return || E.key() == Qt::Key_Enter) &&
+             Zeichnung_.Auswahl().Was == TAuswahl::Knoten) {
+    KantenStart_ = Zeichnung_.Auswahl().Index;
+    KantenZugZeigen();
   } else if (E.key() == Qt::Key_Escape) {
     Zeichnung_.Waehle({});
   } else {
-    return false;
+    // Printable keys only choose: they never type into the lists.
+    return !E.text().isEmpty() && E.text().at(0).isPrint() && !Strg(E);
   }
   return true;
+}
+
+bool TBearbeiter::Auswahltaste(QKeyEvent& E) {
+  const int k = E.key();
+  const bool Pfeil = k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
+  const TAuswahl A = Zeichnung_.Auswahl();
+  if (Pfeil && Strg(E)) {
+    if (A.Was != TAuswahl::Knoten || KantenStart_ >= 0) return true;
+    const QPointF Schritt = k == Qt::Key_Left    ? QPointF(-Rueckschritt, 0)
+                            : k == Qt::Key_Right ? QPointF(Rueckschritt, 0)
+                            : k == Qt::Key_Up    ? QPointF(0, -Rueckschritt)
+                                                 : QPointF(0, Rueckschritt);
+    Festlegen(A.Index, Zeichnung_.ModellOrt(Zeichnung_.KnotenKasten(A.Index).center() + Schritt));
+    return true;
+  }
+  if (Pfeil && (E.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier) {
+    Weiter(k == Qt::Key_Right || k == Qt::Key_Down ? 1 : -1);
+    return true;
+  }
+  if (Strg(E) || (E.modifiers() & Qt::AltModifier) || E.text().isEmpty() || !E.text().at(0).isPrint() ||
+      E.text().at(0).isSpace())
+    return false;
+  // A node's character: the next node of that name after the selected one.
+  const QList<TBildKnoten>& Knoten = Zeichnung_.Bild().Knoten;
+  const qsizetype n = Knoten.size();
+  const qsizetype Ab = A.Was == TAuswahl::Knoten ? A.Index + 1 : 0;
+  for (qsizetype j = 0; j < n; ++j) {
+    const qsizetype i = (Ab + j) % n;
+    if (Knoten[i].Name.compare(E.text(), Qt::CaseInsensitive) == 0) {
+      Zeichnung_.Waehle({TAuswahl::Knoten, i});
+      return true;
+    }
+  }
+  return false;
+}
+
+void TBearbeiter::Weiter(int Schritt) {
+  const TBild& Bild = Zeichnung_.Bild();
+  const qsizetype Knoten = Bild.Knoten.size();
+  // While an edge is being started, only nodes can be its end.
+  const qsizetype n = KantenStart_ >= 0 ? Knoten : Knoten + Bild.Kanten.size();
+  if (n == 0) return;
+  const TAuswahl A = Zeichnung_.Auswahl();
+  qsizetype i = A.Was == TAuswahl::Knoten ? A.Index : A.Was == TAuswahl::Kante ? Knoten + A.Index : -1;
+  i = i < 0 ? (Schritt > 0 ? 0 : n - 1) : ((i + Schritt) % n + n) % n;
+  Zeichnung_.Waehle(i < Knoten ? TAuswahl{TAuswahl::Knoten, i} : TAuswahl{TAuswahl::Kante, i - Knoten});
+}
+
+void TBearbeiter::KantenZugZeigen() {
+  if (KantenStart_ < 0 || KantenStart_ >= Zeichnung_.Bild().Knoten.size()) return;
+  const TAuswahl A = Zeichnung_.Auswahl();
+  const bool Ziel = A.Was == TAuswahl::Knoten && A.Index != KantenStart_;
+  // Without an end yet, the line points up from its start.
+  const QPointF Von = Zeichnung_.KnotenKasten(KantenStart_).center();
+  const QPointF Bis = Ziel ? Zeichnung_.KnotenKasten(A.Index).center()
+                           : Von + QPointF(0, -2.5 * Zeichnung_.fontMetrics().height());
+  Zeichnung_.ZeigeZug(KantenStart_, Bis, Ziel ? A.Index : -1);
+}
+
+QPointF TBearbeiter::FreierOrt() const {
+  const QRectF Raum = Zeichnung_.Graphraum();
+  const TLage L = Zeichnung_.Lage();
+  const qreal Weit = 3 * std::max<qreal>(L.Radius, 4);
+  QList<QPointF> Knoten;
+  for (qsizetype i = 0; i < Zeichnung_.Bild().Knoten.size(); ++i) Knoten << Zeichnung_.KnotenKasten(i).center();
+  // Rings around the middle, ever wider: the first spot clear of every node.
+  const QPointF Mitte = Raum.center();
+  const qreal Schritt = std::max<qreal>(Weit / 2, 4);
+  for (int Ring = 0; Ring * Schritt <= std::max(Raum.width(), Raum.height()); ++Ring) {
+    const int Punkte = Ring == 0 ? 1 : 8 * Ring;
+    for (int j = 0; j < Punkte; ++j) {
+      const double Winkel = 2 * M_PI * j / Punkte;
+      const QPointF p = Mitte + Ring * Schritt * QPointF(std::sin(Winkel), -std::cos(Winkel));
+      if (!Raum.adjusted(Weit / 2, Weit / 2, -Weit / 2, -Weit / 2).contains(p)) continue;
+      if (std::all_of(Knoten.begin(), Knoten.end(), [&](const QPointF& k) { return QLineF(k, p).length() >= Weit; }))
+        return p;
+    }
+  }
+  return Mitte;
+}
+
+void TBearbeiter::AuswahlMenue() {
+  const TAuswahl A = Zeichnung_.Auswahl();
+  const QPoint Ort = A.Was == TAuswahl::Knoten  ? Zeichnung_.KnotenKasten(A.Index).center().toPoint()
+                     : A.Was == TAuswahl::Kante ? Zeichnung_.GewichtsKasten(A.Index).center().toPoint()
+                                                : FreierOrt().toPoint();
+  Kontextmenue(Ort, Zeichnung_.mapToGlobal(Ort));
 }
 
 void TBearbeiter::Kontextmenue(QPoint Punkt, QPoint Global) {
@@ -237,7 +378,7 @@ void TBearbeiter::KanteHinzufuegen(qsizetype Von, qsizetype Nach) {
   for (qsizetype e = 0; e < Kanten.size(); ++e)
     if (Kanten[e].Nummer == B.Nummer) {
       Zeichnung_.Waehle({TAuswahl::Kante, e});
-      GewichtBearbeiten(e);
+      GewichtBearbeiten(e, true);
       return;
     }
 }
@@ -277,15 +418,24 @@ void TBearbeiter::Umbenennen(qsizetype Knoten) {
   if (Eingabe_) Eingabe_->setAccessibleName(QStringLiteral("Name des Knotens %1").arg(Alt));
 }
 
-void TBearbeiter::GewichtBearbeiten(qsizetype Kante) {
+void TBearbeiter::GewichtBearbeiten(qsizetype Kante, bool NachNeuerKante) {
   const TBild& Bild = Zeichnung_.Bild();
   if (Kante < 0 || Kante >= Bild.Kanten.size()) return;
   const TBildKante& K = Bild.Kanten[Kante];
   const int Nummer = K.Nummer;
   const QString Alt = K.Gewicht;
-  Feld(Zeichnung_.GewichtsKasten(Kante), Alt, [this, Nummer, Alt](const QString& Text) {
+  std::optional<TListen> MitKante;
+  if (NachNeuerKante) MitKante = Dokument_.Listen();
+  Feld(Zeichnung_.GewichtsKasten(Kante), Alt, [this, Kante, Nummer, Alt, MitKante](const QString& Text) {
     if (Text == Alt) return;
-    Anwenden(GewichtAendern(Dokument_.Listen(), Nummer, Text));
+    const TBearbeitung B = GewichtAendern(Dokument_.Listen(), Nummer, Text);
+    // Nothing else changed since the edge was drawn: one step for both.
+    if (B.Gelungen() && MitKante && Dokument_.Listen() == *MitKante)
+      Dokument_.Nachtragen(B.Neu);
+    else if (!Anwenden(B))
+      return;
+    // The edge keeps its place in the list, and the selection stays on it.
+    if (Kante < Zeichnung_.Bild().Kanten.size()) Zeichnung_.Waehle({TAuswahl::Kante, Kante});
   });
   if (Eingabe_)
     Eingabe_->setAccessibleName(
@@ -305,7 +455,6 @@ void TBearbeiter::Feld(const QRectF& Kasten, const QString& Text, std::function<
   Ort.moveCenter(Kasten.center().toPoint());
   E->setGeometry(Ort);
   E->installEventFilter(this);
-  connect(E, &QLineEdit::returnPressed, this, [this] { FeldSchliessen(true); });
   Eingabe_ = E;
   Fertig_ = std::move(Fertig);
   E->show();

@@ -2,6 +2,12 @@
 // a node, a drag from a node to another adds an edge, a drag elsewhere
 // moves the node; a double click renames a node or edits a weight in
 // place; Delete removes what is selected; the context menus hold the rest.
+// The keys do all of it without a mouse: Tab into the drawing selects a
+// node, the arrow keys go from item to item (the nodes, then the edges), a
+// node's character selects it, Insert adds a node, Enter on a node starts
+// an edge to the node chosen next (Enter ends it, Escape cancels), F2
+// renames or edits the weight, Ctrl with an arrow key moves the selected
+// node, and the menu key opens the selection's context menu.
 // Every edit goes through the functions of ui/editor/bearbeitung.h to the
 // document's lists, and a moved node's place to the document's places.
 #pragma once
@@ -44,7 +50,14 @@ class TBearbeiter : public QObject {
   void AlsErsten(qsizetype Knoten);
   /// Opens the field over node Knoten or over the weight of edge Kante.
   void Umbenennen(qsizetype Knoten);
-  void GewichtBearbeiten(qsizetype Kante);
+  /// NachNeuerKante: the edge was just drawn, and the weight typed joins
+  /// its undo step.
+  void GewichtBearbeiten(qsizetype Kante, bool NachNeuerKante = false);
+  /// Where Insert puts a node: the free spot of the graph's room nearest
+  /// its middle, in the drawing's pixels.
+  [[nodiscard]] QPointF FreierOrt() const;
+  /// The node an edge started by Enter leaves from, or -1.
+  [[nodiscard]] qsizetype KantenStart() const { return KantenStart_; }
 
  protected:
   bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
@@ -55,7 +68,16 @@ class TBearbeiter : public QObject {
   void Loslassen(QMouseEvent& E);
   void Doppelklick(QMouseEvent& E);
   bool Taste(QKeyEvent& E);
+  /// The keys that choose and move: arrows, Ctrl+arrows, characters.
+  bool Auswahltaste(QKeyEvent& E);
+  /// Selects the next (Schritt 1) or previous (-1) item, nodes then edges.
+  void Weiter(int Schritt);
+  /// Shows the edge started by Enter to the node selected now.
+  void KantenZugZeigen();
   void Kontextmenue(QPoint Punkt, QPoint Global);
+  /// The context menu of the selection, at the selection (the menu key,
+  /// Shift+F10).
+  void AuswahlMenue();
   /// Done: the lists take the edit. Refused: the reason below the drawing.
   bool Anwenden(const TBearbeitung& B);
   /// Node Knoten (index in the drawing) keeps its place at Ort.
@@ -79,6 +101,7 @@ class TBearbeiter : public QObject {
   };
   std::optional<Gedrueckt> Druck_;
 
+  qsizetype KantenStart_ = -1;
   QPointer<QLineEdit> Eingabe_;
   std::function<void(const QString&)> Fertig_;
   QPointer<QMenu> Menue_;

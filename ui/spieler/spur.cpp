@@ -33,15 +33,6 @@ constexpr std::size_t Stichproben = 1024;
   return Marken;
 }
 
-/// The items of both lists, each once, in ascending order.
-template <class T>
-[[nodiscard]] QList<T> Vereinigt(QList<T> a, const QList<T>& b) {
-  for (const T& x : b)
-    if (!a.contains(x)) a << x;
-  std::sort(a.begin(), a.end());
-  return a;
-}
-
 /// Marks every drawn copy of the edges the steps run along.
 template <class Setzen>
 void KantenSetzen(TBild& Bild, const std::vector<TSchritt>& Schritte, Setzen Setze) {
@@ -66,11 +57,10 @@ void KantenSetzen(TBild& Bild, const std::vector<TSchritt>& Schritte, Setzen Set
   return S;
 }
 
-/// The rows and marks of one view join the run's.
+/// The rows and the marks' words of one view join the run's.
 void Nimm(TSpur& S, const TAnsicht& A) {
   for (std::size_t i = 0; i < A.Zeilen.size(); ++i)
     if (A.Zeilen[i].Da && !S.Zeilen.contains(static_cast<int>(i))) S.Zeilen << static_cast<int>(i);
-  S.Marken = Vereinigt(S.Marken, MarkenIn(A));
   const TMarkennamen Namen = AuszeichnungsNamen(A.Auszeichnung);
   if (S.Namen.Farbe.isEmpty()) S.Namen.Farbe = Namen.Farbe;
   if (S.Namen.Kante.isEmpty()) S.Namen.Kante = Namen.Kante;
@@ -100,7 +90,7 @@ TBild SchrittBild(const IProtokoll& P, const TSpur& S, const TAnsicht& A) { retu
 
 TBild SchrittBild(const TGraph& G, const TSpur& S, const TAnsicht& A) {
   TBild Bild = BildAus(G);
-  SchritteMarkieren(A.Schritte, Bild);
+  SchritteMarkieren(A.Schritte, Bild, A.Gerichtet);
   for (qsizetype i = 0; i < Bild.Knoten.size(); ++i) {
     TBildKnoten& K = Bild.Knoten[i];
     const auto s = static_cast<std::size_t>(i);
@@ -126,7 +116,7 @@ TBild SchrittBild(const TGraph& G, const TSpur& S, const TAnsicht& A) {
   Bild.Namen = S.Namen;
   AuszeichnungMarkieren(A.Auszeichnung, Bild);
   Bild.Legende = MarkenIn(A);
-  Bild.LegendenPlatz = Vereinigt(S.Marken, Bild.Legende);
+  if (Bild.Stuecke > 1) Bild.Legende << Marke::Stueck;
   return Bild;
 }
 

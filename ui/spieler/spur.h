@@ -25,17 +25,15 @@ struct TSpur {
   std::vector<int> Verdeckt;
   QStringList Hinweise;
   /// The rows the run has at some step (their places among the view's
-  /// rows), each shown throughout, and the marks the drawing's legend
-  /// keeps room for.
+  /// rows), each shown throughout.
   QList<int> Zeilen;
-  QList<Marke> Marken;
   /// The legend's words for the marks the algorithm names, as its views
   /// name them.
   TMarkennamen Namen;
 };
 
 /// The run's lasting facts: from the command's result on the same graph
-/// and from the run, whose views it samples for the rows and marks it has
+/// and from the run, whose views it samples for the rows it has
 /// (every step of a short run, a few thousand of a long one).
 [[nodiscard]] TSpur SpurAus(const IProtokoll& P, const Ergebnis& E);
 /// The same from the views of a run on G that someone else took (an

@@ -412,7 +412,11 @@ bool TUebungsfeld::Taste(const QKeyEvent& E) {
       return true;
     case Qt::Key_Delete:
     case Qt::Key_F2:
+    case Qt::Key_Insert:
       return true;  // no edits while practising
+    case Qt::Key_F10:
+      if (E.modifiers() & Qt::ShiftModifier) return true;  // nor the drawing's menu
+      break;
     default:
       break;
   }

@@ -133,8 +133,9 @@ struct Linienzug {
 /// A place's cost is 1000 times the area it covers of the labels already
 /// placed (each overlap also counting the label's own area) and of the
 /// nodes, a quarter of the label's area for each other line through it,
-/// four times the area outside the surface, and for each step away from
-/// the preferred place 0.4 % of the label's area. The sums run in the
+/// four times the area outside the surface, up to twice the label's area
+/// near a point where its line crosses another (the nearer, the more), and
+/// for each step away from the preferred place 0.4 % of the label's area. The sums run in the
 /// order the labels were placed, so that every cost is the same number to
 /// the last bit however it was found. What makes it fast leaves every
 /// choice as it is: an index of the labels that stand names those near a
@@ -152,8 +153,9 @@ class Beschrifter {
     TKasten Mit;
     /// The cost of the step away from the preferred place.
     qreal Strafe = 0;
-    /// The cost of the area outside the surface.
-    qreal Rand = 0;
+    /// The cost of the area outside the surface and of the nearness to
+    /// where the label's line crosses another.
+    qreal Fest = 0;
     /// The nodes covered: their parts of the covered area, in node order,
     /// from KnotenTeile_[KnotenAb] on.
     int KnotenAb = 0;
@@ -211,8 +213,11 @@ class Beschrifter {
   }
 
   /// A label of Groesse for edge Kante with the places Orte, the preferred
-  /// first. Returns its number.
-  qsizetype Neues(qsizetype Kante, bool Schritt, const QSizeF& Groesse, const QList<QPointF>& Orte) {
+  /// first, its line crossing others at Kreuzungen. Returns its number.
+  qsizetype Neues(qsizetype Kante, bool Schritt, const QSizeF& Groesse, const QList<QPointF>& Orte,
+                  const QList<QPointF>& Kreuzungen) {
+    // Near a crossing a label could belong to either line.
+    const qreal Nah = std::hypot(Groesse.width(), Groesse.height()) / 2 + Zeile_;
     Schild S;
     S.Kante = Kante;
     S.Schritt = Schritt;
@@ -226,7 +231,12 @@ class Beschrifter {
       S.A = A;
       P.Mit = TKasten(R.adjusted(-1, -1, 1, 1));
       P.Strafe = A * 0.004 * static_cast<qreal>(i);
-      P.Rand = 4 * (A - Schnittflaeche(TKasten(R), FlaechenKasten_));
+      P.Fest = 4 * (A - Schnittflaeche(TKasten(R), FlaechenKasten_));
+      for (const QPointF& X : Kreuzungen) {
+        const QPointF v = Orte[i] - X;
+        if (std::abs(v.x()) >= Nah || std::abs(v.y()) >= Nah) continue;
+        if (const qreal d = std::hypot(v.x(), v.y()); d < Nah) P.Fest += 2 * A * (1 - d / Nah);
+      }
       P.KnotenAb = static_cast<int>(KnotenTeile_.size());
       for (const QPointF& K : Knoten_)
         if (AufKnoten(R, K)) KnotenTeile_.push_back(A + Flaecheninhalt(R & UmMitte(K, QSizeF(2 * Radius_, 2 * Radius_))));
@@ -397,7 +407,7 @@ class Beschrifter {
   [[nodiscard]] qreal Untergrenze(const Platz& P, qreal Teil) const {
     qreal V = Teil * (1 - 1e-9);
     for (int k = 0; k < P.KnotenZahl; ++k) V += KnotenTeile_[static_cast<std::size_t>(P.KnotenAb + k)];
-    return 1000 * V + P.Rand + P.Strafe;
+    return 1000 * V + P.Fest + P.Strafe;
   }
 
   /// Below this covered part, a place's lower bound stays below Wenigste
@@ -405,7 +415,7 @@ class Beschrifter {
   [[nodiscard]] qreal Schwelle(const Platz& P, qreal Wenigste) const {
     qreal Knoten = 0;
     for (int k = 0; k < P.KnotenZahl; ++k) Knoten += KnotenTeile_[static_cast<std::size_t>(P.KnotenAb + k)];
-    return ((Wenigste - P.Rand - P.Strafe) / 1000 - Knoten) * (1 - 1e-6) - 1;
+    return ((Wenigste - P.Fest - P.Strafe) / 1000 - Knoten) * (1 - 1e-6) - 1;
   }
 
   /// The cost of place i of label S, from its covered part.
@@ -415,7 +425,7 @@ class Beschrifter {
     qreal k = Verdeckt;
     // A label on a crossing is hard to tell apart from the other line's.
     for (int c = 0; c < P.Kreuzungen; ++c) k += S.A / 4;
-    return k + P.Rand;
+    return k + P.Fest;
   }
 
   [[nodiscard]] qreal Kosten(qsizetype n, int Platz) {
@@ -446,7 +456,7 @@ class Beschrifter {
       const std::optional<qreal> V =
           Verdeckt(P, S.A, Schwelle(P, Wenigste), [&](qreal Untere) { return Aussichtslos(i, Untere); });
       // The lines through it can only add.
-      if (!V || Aussichtslos(i, *V + P.Rand + P.Strafe)) return;
+      if (!V || Aussichtslos(i, *V + P.Fest + P.Strafe)) return;
       const qreal k = Kosten(S, i, *V) + P.Strafe;
       if (k < Wenigste || (k == Wenigste && i < Beste)) {
         Wenigste = k;
@@ -570,9 +580,52 @@ class Beschrifter {
 
 }  // namespace
 
+namespace {
+
+/// The points where the line of each edge crosses the line of another edge
+/// that shares no node with it.
+[[nodiscard]] QList<QList<QPointF>> Kreuzungspunkte(const TBild& Bild, const QList<TVerlauf>& Verlaeufe) {
+  // Each line as a few straight pieces: enough to find near where two
+  // cross, which is all a label needs to keep away from.
+  QList<QPolygonF> Zuege;
+  QList<QRectF> Umrisse;
+  for (const TVerlauf& V : Verlaeufe) {
+    QPolygonF Zug;
+    const int Stuecke = V.Pfad.elementCount() == 2 ? 1 : 6;
+    for (int i = 0; i <= Stuecke; ++i) Zug << V.Bahn.Punkt(static_cast<qreal>(i) / Stuecke);
+    Zuege << Zug;
+    Umrisse << Zug.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+  }
+  QList<QList<QPointF>> Punkte(Verlaeufe.size());
+  for (qsizetype e = 0; e < Bild.Kanten.size(); ++e)
+    for (qsizetype f = e + 1; f < Bild.Kanten.size(); ++f) {
+      const TBildKante& a = Bild.Kanten[e];
+      const TBildKante& b = Bild.Kanten[f];
+      if (a.Von == b.Von || a.Von == b.Nach || a.Nach == b.Von || a.Nach == b.Nach) continue;
+      if (!Umrisse[e].intersects(Umrisse[f])) continue;
+      for (qsizetype i = 1; i < Zuege[e].size(); ++i)
+        for (qsizetype j = 1; j < Zuege[f].size(); ++j) {
+          const QPointF &a = Zuege[e][i - 1], &b = Zuege[e][i], &c = Zuege[f][j - 1], &d = Zuege[f][j];
+          // Pieces whose boxes do not meet cannot cross.
+          if (std::max(a.x(), b.x()) < std::min(c.x(), d.x()) || std::max(c.x(), d.x()) < std::min(a.x(), b.x()) ||
+              std::max(a.y(), b.y()) < std::min(c.y(), d.y()) || std::max(c.y(), d.y()) < std::min(a.y(), b.y()))
+            continue;
+          QPointF X;
+          if (QLineF(a, b).intersects(QLineF(c, d), &X) == QLineF::BoundedIntersection) {
+            Punkte[e] << X;
+            Punkte[f] << X;
+          }
+        }
+    }
+  return Punkte;
+}
+
+}  // namespace
+
 void Beschriften(const TBild& Bild, const QList<TVerlauf>& Verlaeufe, const QRectF& Flaeche,
                  const QFontMetricsF& Masse, TLage& Lage) {
   const qreal Zeile = Masse.height();
+  const QList<QList<QPointF>> Kreuzungen = Kreuzungspunkte(Bild, Verlaeufe);
   Beschrifter Schilder(Flaeche, Lage.Knoten, Lage.Radius, Verlaeufe, Zeile);
   const qreal Polster = 3;
   const auto Groesse = [&](const QString& Text, qreal Mehr) {
@@ -586,10 +639,10 @@ void Beschriften(const TBild& Bild, const QList<TVerlauf>& Verlaeufe, const QRec
   for (qsizetype e = 0; e < Bild.Kanten.size(); ++e) {
     const TBildKante& K = Bild.Kanten[e];
     const QList<QPointF> Plaetze = Orte(Verlaeufe[e]);
-    Gewichte << Schilder.Neues(e, false, Groesse(K.Gewicht, 0), Plaetze);
+    Gewichte << Schilder.Neues(e, false, Groesse(K.Gewicht, 0), Plaetze, Kreuzungen[e]);
     if (K.Schritte.isEmpty()) continue;
     Schritte << Schilder.Neues(e, true, Groesse(SchrittText(K.Schritte), 2),
-                               Plaetze + Orte(Verlaeufe[e], 0.75 * Zeile));
+                               Plaetze + Orte(Verlaeufe[e], 0.75 * Zeile), Kreuzungen[e]);
     Auf << Plaetze.size();
   }
   // The labels with the least room go first: short lines between near nodes.

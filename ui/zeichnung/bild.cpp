@@ -117,15 +117,19 @@ TBild BildAus(const TGraph& G) {
 
 TBild BildAus(const TGraph& G, const Ergebnis& E) {
   TBild Bild = BildAus(G);
-  if (E.Befund) BefundMarkieren(G, *E.Befund, Bild);
+  if (E.Befund) {
+    BefundMarkieren(G, *E.Befund, Bild);
+    if (std::any_of(Bild.Knoten.begin(), Bild.Knoten.end(), [](const TBildKnoten& K) { return K.Ungerade; }))
+      Bild.Legende << Marke::Ungerade;
+    if (Bild.Stuecke > 1) Bild.Legende << Marke::Stueck;
+  }
   if (E.HatSchritte && E.Gueltig && !E.Schritte.empty()) {
-    SchritteMarkieren(E.Schritte, Bild);
+    SchritteMarkieren(E.Schritte, Bild, E.Gerichtet);
     // The node the first step of a walk leaves from is the start.
     const int Start = E.HatStart ? E.Schritte.front().VonKnoten : 0;
     if (Start > 0) Bild.Knoten[Start - 1].Start = true;
-    Bild.Legende = {Marke::Schrittnummer, Marke::Gewicht};
+    Bild.Legende << Marke::Schrittnummer << Marke::Gewicht;
     if (Start > 0) Bild.Legende << Marke::Start;
-    Bild.LegendenPlatz = Bild.Legende;
   }
   for (const TNeuanfang& N : E.Neuanfaenge)
     if (N.Knoten >= 1 && N.Knoten <= Bild.Knoten.size()) Bild.Knoten[N.Knoten - 1].Neuanfang = true;
@@ -137,7 +141,6 @@ TBild BildAus(const TGraph& G, const Ergebnis& E) {
   const auto Hat = [&Bild](auto Frage) { return std::any_of(Bild.Kanten.begin(), Bild.Kanten.end(), Frage); };
   if (Hat([](const TBildKante& K) { return K.Richtung != 0; })) Bild.Legende << Marke::Richtung;
   if (Hat([](const TBildKante& K) { return K.Geschnitten; })) Bild.Legende << Marke::Schnitt;
-  Bild.LegendenPlatz = Bild.Legende;
   AuszeichnungMarkieren(E.Auszeichnung, Bild);
   for (const std::string& Zeile : E.Hinweise) Bild.Erklaerung << Utf8AlsText(Zeile);
   return Bild;
@@ -166,10 +169,8 @@ void AuszeichnungMarkieren(const TAuszeichnung& A, TBild& Bild) {
   for (TBildKante& K : Bild.Kanten)
     K.Ausgezeichnet = std::find(A.Kanten.begin(), A.Kanten.end(), K.Nummer) != A.Kanten.end();
   const QList<Marke> Marken = AuszeichnungsMarken(A);
-  for (const Marke M : Marken) {
+  for (const Marke M : Marken)
     if (!Bild.Legende.contains(M)) Bild.Legende << M;
-    if (!Bild.LegendenPlatz.contains(M)) Bild.LegendenPlatz << M;
-  }
   const TMarkennamen Namen = AuszeichnungsNamen(A);
   if (!Namen.Farbe.isEmpty()) Bild.Namen.Farbe = Namen.Farbe;
   if (!Namen.Kante.isEmpty()) Bild.Namen.Kante = Namen.Kante;
@@ -188,13 +189,42 @@ TMarkennamen AuszeichnungsNamen(const TAuszeichnung& A) {
   return {Utf8AlsText(A.Farbenname), Utf8AlsText(A.Kantenname), Utf8AlsText(A.Knotenname)};
 }
 
-void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild) {
+void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild, bool Gerichtet) {
   for (std::size_t s = 0; s < Schritte.size(); ++s)
     for (TBildKante& E : Bild.Kanten)
       if (E.Nummer == Schritte[s].Kante) {
         E.Schritte << static_cast<int>(s) + 1;
-        E.Vorwaerts << Vorwaerts(Schritte[s], E, Bild);
+        if (Gerichtet) E.Vorwaerts << Vorwaerts(Schritte[s], E, Bild);
       }
+}
+
+void Entzerren(TBild& Bild, const QList<bool>& Fest) {
+  QList<qsizetype> Reihe;
+  for (const bool Erst : {true, false})
+    for (qsizetype i = 0; i < Bild.Knoten.size(); ++i)
+      if (Fest.value(i, false) == Erst) Reihe << i;
+  QList<QPointF> Stehen;
+  const auto Frei = [&](QPointF p, qreal Abstand) {
+    return std::none_of(Stehen.begin(), Stehen.end(),
+                        [&](const QPointF& q) { return std::hypot(p.x() - q.x(), p.y() - q.y()) < Abstand; });
+  };
+  for (const qsizetype i : std::as_const(Reihe)) {
+    QPointF& Ort = Bild.Knoten[i].Ort;
+    // Rings around the place, ever wider, each searched from the top clockwise.
+    for (int Ring = 1; !Frei(Ort, MindestAbstand / 2) && Ring <= 40; ++Ring) {
+      const int Punkte = 8 * Ring;
+      bool Gefunden = false;
+      for (int j = 0; j < Punkte && !Gefunden; ++j) {
+        const double Winkel = 2 * M_PI * j / Punkte;
+        const QPointF Versuch = Ort + 0.4 * MindestAbstand * Ring * QPointF(std::sin(Winkel), -std::cos(Winkel));
+        if (Frei(Versuch, MindestAbstand)) {
+          Ort = Versuch;
+          Gefunden = true;
+        }
+      }
+    }
+    Stehen << Ort;
+  }
 }
 
 QString Markenname(Marke M, const TMarkennamen& Namen) {
@@ -217,6 +247,10 @@ QString Markenname(Marke M, const TMarkennamen& Namen) {
       return QStringLiteral("beste Rundreise bisher");
     case Marke::LetzteRundreise:
       return QStringLiteral("zuletzt gefundene Rundreise");
+    case Marke::Ungerade:
+      return QStringLiteral("ungerade Zahl von Kantenenden");
+    case Marke::Stueck:
+      return QStringLiteral("Stück");
     case Marke::Richtung:
       return QStringLiteral("Richtung des Flusses");
     case Marke::Schnitt:

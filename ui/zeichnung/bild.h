@@ -65,7 +65,7 @@ struct TBildKante {
   QList<int> Schritte;
   /// For each of Schritte: true when that step walks from Von to Nach,
   /// false when from Nach to Von. Drawn as an arrowhead at the node the
-  /// step reaches.
+  /// step reaches. Empty when the steps have no direction (a tree's edges).
   QList<bool> Vorwaerts;
   int Stueck = 0;
   /// After a command on the matrix: a later edge between the same two nodes
@@ -89,7 +89,7 @@ struct TBildKante {
   bool Ausgezeichnet = false;
 };
 
-/// The kinds of marks the legend below the drawing explains.
+/// The kinds of marks the legend beside the drawing explains.
 enum class Marke {
   Schrittnummer,          // the badge with a step's number
   Gewicht,                // the plain number: an edge's weight
@@ -105,6 +105,8 @@ enum class Marke {
   Farbe,                  // a disc filled by its class, with the class's number
   AusgezeichneteKante,    // the hollow double line of an edge singled out
   AusgezeichneterKnoten,  // the diamond round a node singled out
+  Ungerade,               // the filled disc of a node with an odd number of edge ends
+  Stueck,                 // the tint and dashes of a piece, one entry per piece
 };
 
 /// The words of the marks whose meaning the algorithm names ("Seite Nr.",
@@ -133,9 +135,6 @@ struct TBild {
   int Stuecke = 0;
   /// The marks the legend explains, in its order; no legend when empty.
   QList<Marke> Legende;
-  /// The marks the legend keeps room for, so that the graph keeps its
-  /// place while a player's marks come and go; at least Legende.
-  QList<Marke> LegendenPlatz;
   /// The legend's words for the marks the algorithm names.
   TMarkennamen Namen;
 };
@@ -148,8 +147,15 @@ struct TBild {
 [[nodiscard]] TBild BildAus(const TGraph& G, const Ergebnis& E);
 
 /// Marks each step on the edge it runs along (every drawn copy of it) with
-/// its number, 1 first, and its walking direction.
-void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild);
+/// its number, 1 first, and, when Gerichtet, its walking direction.
+void SchritteMarkieren(const std::vector<TSchritt>& Schritte, TBild& Bild, bool Gerichtet = true);
+
+/// No two nodes share a place: of two nodes whose places (TBildKnoten::Ort)
+/// lie nearer than half of MindestAbstand, the one without a kept place
+/// (Fest[i] false), else the later one, moves to the nearest spot at least
+/// MindestAbstand from every other node. Nodes with kept places go first.
+void Entzerren(TBild& Bild, const QList<bool>& Fest);
+inline constexpr qreal MindestAbstand = 0.2;
 
 /// Writes each value in place of the weight of the drawn edge it names,
 /// with its direction.

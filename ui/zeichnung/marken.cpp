@@ -12,12 +12,6 @@ namespace graphen {
 
 namespace {
 
-[[nodiscard]] QColor Gemischt(const QColor& a, const QColor& b, qreal Anteil) {
-  return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * Anteil),
-                          static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * Anteil),
-                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * Anteil));
-}
-
 [[nodiscard]] QPointF Einheit(const QPointF& v) {
   const qreal Laenge = std::hypot(v.x(), v.y());
   return Laenge > 1e-9 ? v / Laenge : QPointF(1, 0);
@@ -65,12 +59,20 @@ constexpr qreal NamensAbstand = 4;
 /// The width of a sample of a mark, at line height h.
 [[nodiscard]] qreal Musterbreite(qreal h) { return 1.8 * h; }
 
-void MusterMalen(QPainter& Maler, const QRectF& Muster, Marke M, const TMarkenFarben& F) {
+/// The height of an entry's name wrapped to Breite.
+[[nodiscard]] qreal Namenshoehe(const QString& Name, const QFontMetricsF& Masse, qreal Breite) {
+  const QRectF Noetig =
+      Masse.boundingRect(QRectF(0, 0, std::max<qreal>(1, Breite), 1e6), Qt::TextWordWrap | Qt::AlignLeft, Name);
+  return std::max(Masse.height(), Noetig.height());
+}
+
+void MusterMalen(QPainter& Maler, const QRectF& Muster, const TLegendenEintrag& E, const TFarben& F) {
   const QPointF Mitte = Muster.center();
   const qreal h = Muster.height();
   const QLineF Strecke(Muster.left() + 1, Mitte.y(), Muster.right() - 1, Mitte.y());
+  const qreal Scheibe = 0.3 * h;
   Maler.setBrush(Qt::NoBrush);
-  switch (M) {
+  switch (E.Art) {
     case Marke::Schrittnummer:
       AbzeichenMalen(Maler, QRectF(Mitte - QPointF(h / 2, h / 2), QSizeF(h, h)), QStringLiteral("1"), F);
       break;
@@ -85,21 +87,29 @@ void MusterMalen(QPainter& Maler, const QRectF& Muster, Marke M, const TMarkenFa
       Maler.setBrush(Qt::NoBrush);
       Maler.drawEllipse(Mitte, 0.45 * h, 0.45 * h);
       break;
+    case Marke::Ungerade:
+      Maler.setPen(QPen(F.Mark, 1.5));
+      Maler.setBrush(F.Mark);
+      Maler.drawEllipse(Mitte, 0.38 * h, 0.38 * h);
+      break;
     case Marke::AktuellerKnoten:
       Maler.setPen(QPen(F.Linie, 1));
-      Maler.drawEllipse(Mitte, 0.25 * h, 0.25 * h);
-      Maler.setPen(QPen(F.Fokus, 2.5));
-      Maler.drawEllipse(Mitte, 0.42 * h, 0.42 * h);
+      Maler.setBrush(F.Fuellung);
+      Maler.drawEllipse(Mitte, Scheibe, Scheibe);
+      FadenkreuzMalen(Maler, Mitte, 0.34 * h, 1.5, F);
       break;
     case Marke::Markiert:
       Maler.setPen(QPen(F.Linie, 1));
       Maler.setBrush(F.Blass);
       Maler.drawEllipse(Mitte, 0.38 * h, 0.38 * h);
+      HakenMalen(Maler, Mitte, 0.38 * h, F);
       break;
-    case Marke::BetrachteteKante:
-      Maler.setPen(QPen(F.Fokus, 4, Qt::SolidLine, Qt::FlatCap));
-      Maler.drawLine(Strecke);
+    case Marke::BetrachteteKante: {
+      QPainterPath Pfad(Strecke.p1());
+      Pfad.lineTo(Strecke.p2());
+      SchieneMalen(Maler, Pfad, 5, F);
       break;
+    }
     case Marke::Kandidat:
       Maler.setPen(QPen(F.Fokus, 2, Qt::DashLine, Qt::FlatCap));
       Maler.drawLine(Strecke);
@@ -111,6 +121,13 @@ void MusterMalen(QPainter& Maler, const QRectF& Muster, Marke M, const TMarkenFa
       Maler.setPen(QPen(F.Linie, 1));
       Maler.drawLine(Strecke);
       break;
+    case Marke::Stueck: {
+      QPen Stift(StueckFarbe(E.Nummer, F.Grund), 2.5, Qt::SolidLine, Qt::FlatCap);
+      if (const QVector<qreal> Striche = StueckStriche(E.Nummer); !Striche.isEmpty()) Stift.setDashPattern(Striche);
+      Maler.setPen(Stift);
+      Maler.drawLine(Strecke);
+      break;
+    }
     case Marke::Richtung:
       Maler.setPen(QPen(F.Linie, 1.5));
       Maler.drawLine(Strecke);
@@ -153,28 +170,7 @@ void MusterMalen(QPainter& Maler, const QRectF& Muster, Marke M, const TMarkenFa
   }
 }
 
-/// Colours of the palettes of Okabe and Ito and of Paul Tol, each chosen
-/// to lie far from those before it for normal eyes and under the three
-/// common colour blindnesses alike; then black and two greys, apart in
-/// brightness.
-constexpr std::array<QRgb, 10> Klassenpalette{0xE69F00, 0x56B4E9, 0x882255, 0xF0E442, 0x0072B2,
-                                              0xCC3311, 0x332288, 0x000000, 0x888888, 0xBBBBBB};
-
-/// The relative luminance of a colour, as WCAG defines it.
-[[nodiscard]] qreal Leuchtdichte(const QColor& Farbe) {
-  const auto Kanal = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * Kanal(Farbe.redF()) + 0.7152 * Kanal(Farbe.greenF()) + 0.0722 * Kanal(Farbe.blueF());
-}
-
-
 }  // namespace
-
-TMarkenFarben MarkenFarben(const QColor& Grund, const QColor& Linie, const QColor& Mark, const QColor& MarkText) {
-  // A deep pink that neither the highlight colours of the common desktops
-  // nor the tints of the pieces come near, and that reads on light and on
-  // dark backgrounds alike.
-  return {Grund, Linie, Mark, MarkText, QColor(0xC2, 0x18, 0x5B), Gemischt(Mark, Grund, 0.6)};
-}
 
 QPolygonF Pfeilspitze(const TBahn& Bahn, bool ZumEnde, qreal Radius, qreal Laenge) {
   const QPointF Anfang = Bahn.Punkt(0);
@@ -224,7 +220,7 @@ void SchnittMalen(QPainter& Maler, const QPainterPath& Pfad, QPointF Ort, qreal 
   }
 }
 
-void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, const TMarkenFarben& F) {
+void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, const TFarben& F) {
   const qreal r = Kasten.height() / 2;
   Maler.setPen(QPen(F.Grund, 1.2));
   Maler.setBrush(F.Mark);
@@ -233,14 +229,55 @@ void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, 
   Maler.drawText(Kasten, Qt::AlignCenter, Text);
 }
 
-QColor Klassenfarbe(int Nummer) {
-  return QColor(Klassenpalette[static_cast<std::size_t>(std::max(0, Nummer - 1)) % Klassenpalette.size()]);
+void FadenkreuzMalen(QPainter& Maler, QPointF Mitte, qreal Abstand, qreal Strich, const TFarben& F) {
+  Maler.setPen(QPen(F.Fokus, Strich));
+  Maler.setBrush(Qt::NoBrush);
+  Maler.drawEllipse(Mitte, Abstand, Abstand);
+  Maler.setPen(QPen(F.Fokus, Strich, Qt::SolidLine, Qt::FlatCap));
+  const qreal Innen = Abstand + Strich / 2;
+  const qreal Aussen = Innen + 1.6 * Strich + 1;
+  for (const QPointF& Richtung : {QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0), QPointF(0, -1)})
+    Maler.drawLine(Mitte + Richtung * Innen, Mitte + Richtung * Aussen);
 }
 
-QColor Klassenschrift(int Nummer) {
-  // The contrast of black is (L + 0.05) / 0.05, that of white 1.05 / (L + 0.05).
-  const qreal L = Leuchtdichte(Klassenfarbe(Nummer));
-  return (L + 0.05) * (L + 0.05) >= 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
+void HakenMalen(QPainter& Maler, QPointF Mitte, qreal Radius, const TFarben& F) {
+  const qreal s = std::max<qreal>(3.5, 0.45 * Radius);
+  const QPointF b = Mitte + QPointF(0.72, -0.72) * Radius;
+  Maler.setPen(QPen(F.Linie, 1));
+  Maler.setBrush(F.Grund);
+  Maler.drawEllipse(b, s, s);
+  QPainterPath Haken(b + QPointF(-0.5, 0.02) * s);
+  Haken.lineTo(b + QPointF(-0.12, 0.42) * s);
+  Haken.lineTo(b + QPointF(0.52, -0.4) * s);
+  Maler.setPen(QPen(F.Linie, std::max<qreal>(1.2, 0.28 * s), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  Maler.setBrush(Qt::NoBrush);
+  Maler.drawPath(Haken);
+}
+
+void SchieneMalen(QPainter& Maler, const QPainterPath& Pfad, qreal Breite, const TFarben& F) {
+  Maler.setBrush(Qt::NoBrush);
+  Maler.setPen(QPen(F.Fokus, Breite, Qt::SolidLine, Qt::FlatCap));
+  Maler.drawPath(Pfad);
+  QPen Streifen(F.Grund, 0.36 * Breite, Qt::SolidLine, Qt::FlatCap);
+  Streifen.setDashPattern({1, 1.5});
+  Maler.setPen(Streifen);
+  Maler.drawPath(Pfad);
+}
+
+QList<TLegendenEintrag> LegendenEintraege(const QList<Marke>& Marken, int Stuecke) {
+  QList<TLegendenEintrag> Eintraege;
+  for (const Marke M : Marken) {
+    if (M != Marke::Stueck) {
+      Eintraege << TLegendenEintrag{M, 0};
+      continue;
+    }
+    for (int s = 1; s <= Stuecke; ++s) Eintraege << TLegendenEintrag{M, s};
+  }
+  return Eintraege;
+}
+
+QString Eintragsname(const TLegendenEintrag& E, const TMarkennamen& Namen) {
+  return E.Art == Marke::Stueck ? QStringLiteral("Stück %1").arg(E.Nummer) : Markenname(E.Art, Namen);
 }
 
 qreal ScheibenTextBreite(const QString& Name, int Klasse, const QFont& Schrift) {
@@ -302,13 +339,20 @@ void RauteMalen(QPainter& Maler, QPointF Mitte, qreal Radius, qreal Abstand, con
                               Mitte + QPointF(-Ecke, 0)});
 }
 
-QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const TMarkennamen& Namen, const QFontMetricsF& Masse,
-                           qreal Breite) {
+QList<QRectF> LegendenOrte(const QList<TLegendenEintrag>& Eintraege, const TMarkennamen& Namen,
+                           const QFontMetricsF& Masse, qreal Breite, bool Spalte) {
   const qreal h = Masse.height();
+  const qreal Name = Breite - Musterbreite(h) - NamensAbstand;
   QList<QRectF> Orte;
   QPointF Ort(0, 0);
-  for (const Marke M : Marken) {
-    const qreal w = Musterbreite(h) + NamensAbstand + Masse.horizontalAdvance(Markenname(M, Namen));
+  for (const TLegendenEintrag& E : Eintraege) {
+    if (Spalte) {
+      const qreal Hoehe = Namenshoehe(Eintragsname(E, Namen), Masse, Name);
+      Orte << QRectF(Ort, QSizeF(Breite, Hoehe));
+      Ort.ry() += Hoehe + h / 4;
+      continue;
+    }
+    const qreal w = Musterbreite(h) + NamensAbstand + Masse.horizontalAdvance(Eintragsname(E, Namen));
     if (Ort.x() > 0 && Ort.x() + w > Breite) Ort = QPointF(0, Ort.y() + h);
     Orte << QRectF(Ort, QSizeF(w, h));
     Ort.rx() += w + EintragsAbstand;
@@ -316,23 +360,19 @@ QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const TMarkennamen& Namen
   return Orte;
 }
 
-qreal LegendenHoehe(const QList<Marke>& Platz, const TMarkennamen& Namen, const QFontMetricsF& Masse, qreal Breite) {
-  if (Platz.isEmpty()) return 0;
-  return LegendenOrte(Platz, Namen, Masse, Breite).back().bottom() + Masse.height() / 3;
-}
-
-void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<Marke>& Marken, const TMarkennamen& Namen,
-                  const QFontMetricsF& Masse, const TMarkenFarben& F) {
-  const QList<QRectF> Orte = LegendenOrte(Marken, Namen, Masse, Rahmen.width());
+void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<TLegendenEintrag>& Eintraege,
+                  const TMarkennamen& Namen, const QFontMetricsF& Masse, bool Spalte, const TFarben& F) {
+  const QList<QRectF> Orte = LegendenOrte(Eintraege, Namen, Masse, Rahmen.width(), Spalte);
   const qreal h = Masse.height();
   Maler.save();
-  for (qsizetype i = 0; i < Marken.size(); ++i) {
-    const QRectF Ort = Orte[i].translated(Rahmen.topLeft() + QPointF(0, h / 3));
+  for (qsizetype i = 0; i < Eintraege.size(); ++i) {
+    const QRectF Ort = Orte[i].translated(Rahmen.topLeft());
     const QRectF Muster(Ort.topLeft(), QSizeF(Musterbreite(h), h));
-    MusterMalen(Maler, Muster, Marken[i], F);
+    MusterMalen(Maler, Muster, Eintraege[i], F);
     Maler.setPen(F.Linie);
-    Maler.drawText(Ort.adjusted(Muster.width() + NamensAbstand, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   Markenname(Marken[i], Namen));
+    Maler.drawText(Ort.adjusted(Muster.width() + NamensAbstand, 0, 0, 0),
+                   Spalte ? Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter,
+                   Eintragsname(Eintraege[i], Namen));
   }
   Maler.restore();
 }

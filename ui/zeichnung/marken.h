@@ -1,10 +1,12 @@
-// The marks of a walk that a line and a number alone cannot say: the
-// arrowheads of the walking direction, the badges of the step numbers, and
-// the legend below the drawing that tells the badges from the weights and
-// names the player's marks.
+// The marks that a line and a number alone cannot say, each with a shape,
+// a line style or a symbol of its own besides its colour: the arrowheads
+// of the walking direction, the badges of the step numbers, the ring with
+// ticks of the player's current node, the tick of a marked node, the
+// dotted stripe of the edge looked at, the bars of a cut, the hollow double
+// line and the diamond of what is singled out; and the legend beside (or
+// below) the drawing that names them.
 #pragma once
 
-#include <QColor>
 #include <QFontMetricsF>
 #include <QList>
 #include <QPainterPath>
@@ -14,25 +16,11 @@
 
 #include "ui/zeichnung/bahn.h"
 #include "ui/zeichnung/bild.h"
+#include "ui/zeichnung/farben.h"
 
 class QPainter;
 
 namespace graphen {
-
-/// The colours the marks are painted in.
-struct TMarkenFarben {
-  QColor Grund;     // the background
-  QColor Linie;     // lines and labels
-  QColor Mark;      // the marked steps, from the desktop's highlight
-  QColor MarkText;  // text on Mark
-  QColor Fokus;     // what the player's current step looks at
-  QColor Blass;     // marked nodes and the round trip's band: Mark, paled
-};
-
-/// The colours of marks on a background Grund, with lines in Linie and the
-/// highlight Mark and its text colour MarkText.
-[[nodiscard]] TMarkenFarben MarkenFarben(const QColor& Grund, const QColor& Linie, const QColor& Mark,
-                                         const QColor& MarkText);
 
 /// The arrowhead of a step along the line Bahn that reaches the node at its
 /// end (ZumEnde) or at its start: its tip on the rim of that node's disc of
@@ -49,36 +37,51 @@ struct TMarkenFarben {
 /// cut, each Laenge long, in the pen's colour.
 void SchnittMalen(QPainter& Maler, const QPainterPath& Pfad, QPointF Ort, qreal Laenge);
 
-/// A badge of step numbers: a pill in the highlight colour, round at both
+/// A badge of step numbers: a pill in the mark's colour, round at both
 /// ends, unlike the plain weight beside it.
-void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, const TMarkenFarben& F);
+void AbzeichenMalen(QPainter& Maler, const QRectF& Kasten, const QString& Text, const TFarben& F);
 
-/// The fill of node class Nummer (1, 2, ...): ten colours that eyes with
-/// any of the common colour blindnesses tell apart (orange and sky blue
-/// first, for two sides); beyond the tenth they repeat. The number in the
-/// disc tells the classes apart in any case.
-[[nodiscard]] QColor Klassenfarbe(int Nummer);
-/// Black or white, whichever stands out more on Klassenfarbe(Nummer).
-[[nodiscard]] QColor Klassenschrift(int Nummer);
+/// The player's current node: a ring of width Strich around the disc at
+/// distance Abstand from Mitte, with four ticks pointing outwards.
+void FadenkreuzMalen(QPainter& Maler, QPointF Mitte, qreal Abstand, qreal Strich, const TFarben& F);
+
+/// A marked node's tick: a small round badge on the disc's upper right rim.
+void HakenMalen(QPainter& Maler, QPointF Mitte, qreal Radius, const TFarben& F);
+
+/// The edge the step looks at: a broad line in the focus colour with a
+/// dotted stripe down its middle, unlike the solid line of a step and the
+/// hollow double line of an edge singled out.
+void SchieneMalen(QPainter& Maler, const QPainterPath& Pfad, qreal Breite, const TFarben& F);
+
+/// One entry of the legend: a mark, and for a piece its number.
+struct TLegendenEintrag {
+  Marke Art = Marke::Schrittnummer;
+  int Nummer = 0;
+  friend bool operator==(const TLegendenEintrag&, const TLegendenEintrag&) = default;
+};
+
+/// The entries of the marks Marken, a piece's mark once for each of the
+/// Stuecke pieces.
+[[nodiscard]] QList<TLegendenEintrag> LegendenEintraege(const QList<Marke>& Marken, int Stuecke);
+
+/// The legend's words for an entry, those the algorithm names from Namen.
+[[nodiscard]] QString Eintragsname(const TLegendenEintrag& E, const TMarkennamen& Namen = {});
+
+/// Where the legend's entries go at width Breite, from (0, 0): one below
+/// the other, a long name wrapped (Spalte), or side by side in lines.
+[[nodiscard]] QList<QRectF> LegendenOrte(const QList<TLegendenEintrag>& Eintraege, const TMarkennamen& Namen,
+                                         const QFontMetricsF& Masse, qreal Breite, bool Spalte);
+
+/// Paints the entries from the top left of Rahmen, laid out as LegendenOrte.
+void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<TLegendenEintrag>& Eintraege,
+                  const TMarkennamen& Namen, const QFontMetricsF& Masse, bool Spalte, const TFarben& F);
+
 /// The label of a node disc within Kasten: its name in Schrift, and with a
 /// class (Klasse > 0) the class's number set smaller after it, low like an
 /// index ("A" and a small "2").
 void ScheibeBeschriften(QPainter& Maler, const QRectF& Kasten, const QString& Name, int Klasse, const QFont& Schrift);
 /// The width that label takes.
 [[nodiscard]] qreal ScheibenTextBreite(const QString& Name, int Klasse, const QFont& Schrift);
-
-/// Where the legend's entries go at width Breite, each box holding a sample
-/// of the mark and its name (from Namen where the algorithm names it), in
-/// lines from (0, 0).
-[[nodiscard]] QList<QRectF> LegendenOrte(const QList<Marke>& Marken, const TMarkennamen& Namen,
-                                         const QFontMetricsF& Masse, qreal Breite);
-/// The height of the legend's lines for the marks Platz at width Breite,
-/// with the room above it; 0 without marks.
-[[nodiscard]] qreal LegendenHoehe(const QList<Marke>& Platz, const TMarkennamen& Namen, const QFontMetricsF& Masse,
-                                  qreal Breite);
-/// Paints the entries of Marken from the top left of Rahmen.
-void LegendeMalen(QPainter& Maler, const QRectF& Rahmen, const QList<Marke>& Marken, const TMarkennamen& Namen,
-                  const QFontMetricsF& Masse, const TMarkenFarben& F);
 
 /// The hollow double line of an edge singled out, along Pfad, Breite wide,
 /// in Farbe with Grund inside.

@@ -1,6 +1,8 @@
 #include "ui/zeichnung/zeichnung.h"
 
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,7 +16,9 @@
 #include <memory>
 #include <utility>
 
+#include "ui/zeichnung/farben.h"
 #include "ui/zeichnung/marken.h"
+#include "ui/zeichnung/zugang.h"
 
 namespace graphen {
 
@@ -22,32 +26,6 @@ namespace {
 
 /// Room between the widget's edge and what it draws.
 constexpr qreal Innen = 6;
-
-[[nodiscard]] QColor Gemischt(const QColor& a, const QColor& b, qreal Anteil) {
-  return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * Anteil),
-                          static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * Anteil),
-                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * Anteil));
-}
-
-/// The colours of one painting, from the widget's palette.
-struct Farben {
-  Farben(const QPalette& P, bool Veraltet)
-      : Grund(P.color(QPalette::Base)),
-        Text(P.color(QPalette::Text)),
-        Linie(Veraltet ? Gemischt(Text, Grund, 0.55) : Text),
-        Grau(Gemischt(Text, Grund, Veraltet ? 0.7 : 0.5)),
-        Fuellung(Veraltet ? Grund : P.color(QPalette::Window)),
-        Mark(P.color(QPalette::Highlight)),
-        MarkText(P.color(QPalette::HighlightedText)) {}
-
-  QColor Grund;
-  QColor Text;
-  QColor Linie;
-  QColor Grau;
-  QColor Fuellung;
-  QColor Mark;
-  QColor MarkText;
-};
 
 /// One line below the graph laid out at a width: at word boundaries where
 /// it can, anywhere inside a word wider than the width, so that nothing of
@@ -73,53 +51,75 @@ struct Absatz {
   return A;
 }
 
-/// The lines below the graph as they fit: at most two fifths of the height,
-/// the rest summed up in a last line. The first Fett lines are bold.
+/// Where the parts of the drawing go in a frame: the room of the graph,
+/// and the column of the legend and the lines, beside the graph when the
+/// frame is wide enough to leave the graph nearly a square, else below it.
+/// It depends on the frame and the line height alone.
+struct Aufteilung {
+  QRectF Raum;
+  QRectF Seite;
+  bool Daneben = true;
+};
+
+[[nodiscard]] Aufteilung Aufteilen(const QRectF& Rahmen, qreal Zeile) {
+  Aufteilung A;
+  const qreal Breite = std::clamp(0.29 * Rahmen.width(), 7 * Zeile, 16 * Zeile);
+  A.Daneben = Rahmen.width() - Breite >= 0.85 * Rahmen.height();
+  if (A.Daneben) {
+    A.Raum = Rahmen.adjusted(0, 0, -Breite, 0);
+    A.Seite = QRectF(A.Raum.topRight(), Rahmen.bottomRight()).adjusted(Innen, Innen, -Innen, -Innen);
+  } else {
+    const qreal Hoehe = std::min(std::clamp(0.32 * Rahmen.height(), 3 * Zeile, 10 * Zeile), 0.45 * Rahmen.height());
+    A.Raum = Rahmen.adjusted(0, 0, 0, -Hoehe);
+    A.Seite = QRectF(A.Raum.bottomLeft(), Rahmen.bottomRight()).adjusted(Innen, 0, -Innen, -Innen);
+  }
+  return A;
+}
+
+/// The lines of the column as they fit below the legend, from Oben to the
+/// column's bottom; what does not fit is summed up in a last line. The
+/// first Fett lines are bold.
 struct Textblock {
   QStringList Zeilen;
   QList<Absatz> Saetze;
   QList<QRectF> Orte;
   qreal Hoehe = 0;
+  /// True when lines were summed up.
+  bool Gekuerzt = false;
 };
 
-[[nodiscard]] Textblock TextblockSetzen(const QFont& Schrift, const QRectF& Rahmen, const QStringList& Alle,
+[[nodiscard]] Textblock TextblockSetzen(const QFont& Schrift, const QRectF& Seite, qreal Oben, const QStringList& Alle,
                                         qsizetype Fett) {
   Textblock T;
   QFont Dick = Schrift;
   Dick.setBold(true);
   const QFontMetricsF Masse(Schrift);
-  const qreal Breite = std::max<qreal>(1, Rahmen.width() - 2 * Innen);
-  const qreal Hoechstens = Rahmen.height() * 0.4;
+  const qreal Breite = std::max<qreal>(1, Seite.width());
+  const qreal Hoechstens = Seite.bottom() - Oben;
   const auto Setzen = [&](qsizetype i, const QString& Zeile) {
     return AbsatzSetzen(Zeile, i < Fett ? Dick : Schrift, Breite);
   };
+  const qsizetype Fehlende = Alle.size();
   for (qsizetype i = 0; i < Alle.size(); ++i) {
     const qsizetype Uebrig = Alle.size() - i;
     Absatz A = Setzen(i, Alle[i]);
     if (i >= std::max<qsizetype>(1, Fett) && Uebrig >= 2 && T.Hoehe + A.Hoehe + Masse.height() > Hoechstens) {
-      T.Zeilen << QStringLiteral("\u2026 und %1 weitere Kanten mit fehlenden Knoten").arg(Uebrig);
-      T.Saetze << Setzen(Alle.size(), T.Zeilen.back());
+      T.Zeilen << QStringLiteral("\u2026 und %1 weitere Zeilen").arg(Uebrig);
+      T.Saetze << Setzen(Fehlende, T.Zeilen.back());
       T.Hoehe += T.Saetze.back().Hoehe;
+      T.Gekuerzt = true;
       break;
     }
     T.Zeilen << Alle[i];
     T.Hoehe += A.Hoehe;
     T.Saetze << std::move(A);
   }
-  qreal y = Rahmen.bottom() - Innen - T.Hoehe;
+  qreal y = Oben;
   for (const Absatz& A : std::as_const(T.Saetze)) {
-    T.Orte << QRectF(Rahmen.left() + Innen, y, Breite, A.Hoehe);
+    T.Orte << QRectF(Seite.left(), y, Breite, A.Hoehe);
     y += A.Hoehe;
   }
   return T;
-}
-
-/// The room of the graph: the frame less its margin, the lines below it and
-/// the legend above them.
-[[nodiscard]] QRectF GraphFlaeche(const QRectF& Rahmen, const Textblock& T, const TBild& Bild,
-                                  const QFontMetricsF& Masse) {
-  const QRectF Ohne = Rahmen.adjusted(Innen, Innen, -Innen, -Innen - T.Hoehe);
-  return Ohne.adjusted(0, 0, 0, -LegendenHoehe(Bild.LegendenPlatz, Bild.Namen, Masse, Ohne.width()));
 }
 
 /// The distance from a point to a rectangle (0 inside it).
@@ -140,7 +140,10 @@ void Beschriften(QPainter& Maler, const QRectF& Kasten, const QString& Text, con
 
 }  // namespace
 
-/// The lines below the graph and where everything lands, for one frame and
+const QString TZeichnung::Leerhinweis = QStringLiteral(
+    "Klicke in die Zeichnung, um einen Knoten zu setzen; ziehe von Knoten zu Knoten f\u00FCr eine Kante.");
+
+/// The parts of the drawing and where everything lands, for one frame and
 /// one font.
 struct TZeichnung::TSatz {
   QRectF Rahmen;
@@ -148,12 +151,16 @@ struct TZeichnung::TSatz {
   /// The line height the font gives on the screen at the time: it follows
   /// the screen's resolution, which the font itself does not name.
   qreal Zeilenhoehe = 0;
+  Aufteilung Teile;
+  QList<TLegendenEintrag> Legende;
+  QList<QRectF> LegendenOrte;
   Textblock Unten;
   QRectF Flaeche;
   TLage Lage;
 };
 
 TZeichnung::TZeichnung(QWidget* Parent) : QWidget(Parent) {
+  ZugangEinrichten();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
   setFocusPolicy(Qt::StrongFocus);
@@ -173,9 +180,16 @@ const TZeichnung::TSatz& TZeichnung::Gesetzt(const QRectF& Rahmen) const {
     Satz->Rahmen = Rahmen;
     Satz->Schrift = font();
     Satz->Zeilenhoehe = Masse.height();
-    Satz->Unten = TextblockSetzen(font(), Rahmen, Hinweise(), FetteZeilen());
-    Satz->Flaeche = GraphFlaeche(Rahmen, Satz->Unten, Bild_, Masse);
-    Satz->Lage = LageBerechnen(Bild_, Satz->Flaeche, Masse);
+    Satz->Teile = Aufteilen(Rahmen, Masse.height());
+    const QRectF& Seite = Satz->Teile.Seite;
+    Satz->Legende = LegendenEintraege(Bild_.Legende, Bild_.Stuecke);
+    Satz->LegendenOrte =
+        graphen::LegendenOrte(Satz->Legende, Bild_.Namen, Masse, Seite.width(), Satz->Teile.Daneben);
+    for (QRectF& Ort : Satz->LegendenOrte) Ort.translate(Seite.topLeft());
+    const qreal Oben = Satz->LegendenOrte.isEmpty() ? Seite.top() : Satz->LegendenOrte.back().bottom() + Masse.height() / 2;
+    Satz->Unten = TextblockSetzen(font(), Seite, Oben, Hinweise(), FetteZeilen());
+    Satz->Flaeche = Satz->Teile.Raum.adjusted(Innen, Innen, -Innen, -Innen);
+    Satz->Lage = LageBerechnen(Bild_, Satz->Flaeche, Masse, Satz->Teile.Raum);
     Satz_ = std::move(Satz);
   }
   return *Satz_;
@@ -184,11 +198,12 @@ const TZeichnung::TSatz& TZeichnung::Gesetzt(const QRectF& Rahmen) const {
 void TZeichnung::Veraendert() {
   Satz_.reset();
   update();
+  ZugangAbgleichen(*this);
 }
 
 TBild TZeichnung::Aufbauen(const TGraph& G, const Ergebnis* E) const {
   TBild Bild = E != nullptr ? BildAus(G, *E) : BildAus(G);
-  Feste_.Anwenden(Bild);
+  Entzerren(Bild, Feste_.Anwenden(Bild));
   return Bild;
 }
 
@@ -210,7 +225,7 @@ void TZeichnung::Markiere(const TGraph& G, const Ergebnis& E) { Zeigen(G, &E); }
 void TZeichnung::ZeigeBild(const TGraph& G, TBild Bild) {
   Graph_ = G;
   Bild_ = std::move(Bild);
-  Feste_.Anwenden(Bild_);
+  Entzerren(Bild_, Feste_.Anwenden(Bild_));
   Grund_.clear();
   Hinweis_.clear();
   Vermerk_.clear();
@@ -249,8 +264,11 @@ void TZeichnung::Wie(const TZeichnung& Vorbild) {
 }
 
 void TZeichnung::Beschreiben() {
-  // A screen reader reads what the lines below the graph say of its marks.
-  setAccessibleDescription(Hinweise().join(u'\n'));
+  // A screen reader reads what the lines beside the graph say of its
+  // marks, and in an empty drawing how to begin.
+  QStringList Zeilen = Hinweise();
+  if (Bild_.Knoten.isEmpty()) Zeilen.prepend(Leerhinweis);
+  setAccessibleDescription(Zeilen.join(u'\n'));
 }
 
 qsizetype TZeichnung::FetteZeilen() const {
@@ -269,51 +287,53 @@ TLage TZeichnung::Lage() const { return Gesetzt(QRectF(rect())).Lage; }
 
 QList<QRectF> TZeichnung::HinweisOrte() const { return Gesetzt(QRectF(rect())).Unten.Orte; }
 
-QColor TZeichnung::Toenung(int Nummer) {
-  // Mid-bright colours that read on light and on dark backgrounds alike.
-  static const std::array<QColor, 6> Toene{QColor(0xE0, 0x7B, 0x1A), QColor(0x2E, 0xA0, 0x4F),
-                                           QColor(0x9B, 0x59, 0xC6), QColor(0xD6, 0x45, 0x45),
-                                           QColor(0x1A, 0x9C, 0xA8), QColor(0xA8, 0x8A, 0x10)};
-  return Toene[static_cast<std::size_t>(std::max(0, Nummer - 1)) % Toene.size()];
-}
+QRectF TZeichnung::Graphraum() const { return Gesetzt(QRectF(rect())).Teile.Raum; }
+
+QRectF TZeichnung::Spalte() const { return Gesetzt(QRectF(rect())).Teile.Seite; }
+
+QList<QRectF> TZeichnung::LegendenOrte() const { return Gesetzt(QRectF(rect())).LegendenOrte; }
+
+QColor TZeichnung::Toenung(int Nummer) { return StueckFarbe(Nummer, Qt::white); }
 
 void TZeichnung::Malen(QPainter& Maler, const QRectF& Rahmen) const { Zeichnen(Maler, Rahmen, false); }
 
 void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm) const {
-  const Farben F(palette(), IstVeraltet());
+  const TFarben F = FarbenAus(palette(), IstVeraltet());
   const QFontMetricsF Masse(font());
   const qsizetype Fett = FetteZeilen();
   const TSatz& Satz = Gesetzt(Rahmen);
   const Textblock& Unten = Satz.Unten;
   const QRectF& Flaeche = Satz.Flaeche;
   const TLage& L = Satz.Lage;
-  const TMarkenFarben MF = MarkenFarben(F.Grund, F.Linie, F.Mark, F.MarkText);
 
   Maler.save();
   Maler.setFont(font());
   Maler.fillRect(Rahmen, F.Grund);
   Maler.setRenderHint(QPainter::Antialiasing);
-  // The graph in the zoom, within the painter's own place and clip (a page
-  // draws it where it stands on the page); the legend and the lines below
-  // it never zoom.
+  // The column's edge: the graph's room ends here.
+  Maler.setPen(QPen(F.Grau, 0));
+  if (Satz.Teile.Daneben)
+    Maler.drawLine(Satz.Teile.Raum.topRight() + QPointF(0, Innen), Satz.Teile.Raum.bottomRight() - QPointF(0, Innen));
+  else
+    Maler.drawLine(Satz.Teile.Raum.bottomLeft() + QPointF(Innen, 0), Satz.Teile.Raum.bottomRight() - QPointF(Innen, 0));
+  // Zoomed or not, the graph stays in its room, within the painter's own
+  // place and clip (a page draws it where it stands on the page); the
+  // column beside it never zooms.
   Maler.save();
-  if (!Ansicht_.isIdentity()) {
-    // Zoomed, the graph stays above the lines below it.
-    Maler.setClipRect(Rahmen.adjusted(0, 0, 0, -Unten.Hoehe - Innen), Qt::IntersectClip);
-    Maler.setTransform(Ansicht_, true);
-  }
+  Maler.setClipRect(Satz.Teile.Raum, Qt::IntersectClip);
+  if (!Ansicht_.isIdentity()) Maler.setTransform(Ansicht_, true);
 
   const qreal Strich = std::max<qreal>(2, L.Radius / 7);
   const auto Farbe = [&](const TBildKante& K) {
-    if (K.Betrachtet) return MF.Fokus;
+    if (K.Betrachtet) return F.Fokus;
     if (!K.Schritte.isEmpty()) return F.Mark;
-    if (K.Kandidat) return MF.Fokus;
-    if (K.Stueck > 0) return Toenung(K.Stueck);
+    if (K.Kandidat) return F.Fokus;
+    if (K.Stueck > 0) return StueckFarbe(K.Stueck, F.Grund);
     return K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie;
   };
   // The selected edge lies under everything, as a broad band.
   if (Bildschirm && Auswahl_.Was == TAuswahl::Kante && Auswahl_.Index < L.Kanten.size()) {
-    QColor Band = F.Mark;
+    QColor Band = F.Auswahl;
     Band.setAlphaF(0.35f);
     Maler.setPen(QPen(Band, 4 * Strich, Qt::SolidLine, Qt::RoundCap));
     Maler.setBrush(Qt::NoBrush);
@@ -322,22 +342,28 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
   // The round trip kept so far lies as a pale band under everything.
   for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e)
     if (Bild_.Kanten[e].Rundreise) {
-      Maler.setPen(QPen(MF.Blass, 5 * Strich, Qt::SolidLine, Qt::RoundCap));
+      Maler.setPen(QPen(F.Blass, 5 * Strich, Qt::SolidLine, Qt::RoundCap));
       Maler.setBrush(Qt::NoBrush);
       Maler.drawPath(L.Kanten[e].Pfad);
     }
   // Marked steps lie on top of the other edges, the edge the player's step
-  // looks at on top of all.
+  // looks at on top of all, hollow down its middle.
   const auto Ebene = [](const TBildKante& K) { return K.Betrachtet ? 2 : K.Schritte.isEmpty() ? 0 : 1; };
   for (const int Hoehe : {0, 1, 2})
     for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
       const TBildKante& K = Bild_.Kanten[e];
       if (Ebene(K) != Hoehe) continue;
+      if (Hoehe == 2) {
+        SchieneMalen(Maler, L.Kanten[e].Pfad, 2.8 * Strich, F);
+        continue;
+      }
       const qreal Breite = Hoehe > 0 ? 2.4 * Strich : K.Stueck > 0 || K.Kandidat ? 1.8 * Strich : Strich;
       const Qt::PenStyle Art = K.Verdeckt                                   ? Qt::DotLine
                                : K.Gestrichelt || (K.Kandidat && Hoehe == 0) ? Qt::DashLine
                                                                              : Qt::SolidLine;
       QPen Stift(Farbe(K), Breite, Art, Qt::FlatCap);
+      if (Hoehe == 0 && Art == Qt::SolidLine && K.Stueck > 0 && !StueckStriche(K.Stueck).isEmpty())
+        Stift.setDashPattern(StueckStriche(K.Stueck));
       Maler.setPen(Stift);
       Maler.setBrush(Qt::NoBrush);
       Maler.drawPath(L.Kanten[e].Pfad);
@@ -345,7 +371,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
       // else it carries: told by its form, not by its colour.
       if (K.Ausgezeichnet)
         DoppellinieMalen(Maler, L.Kanten[e].Pfad, std::max(Breite, 1.8 * Strich) + 2 * Strich,
-                         K.Betrachtet ? MF.Fokus : F.Mark, F.Grund);
+                         K.Betrachtet ? F.Fokus : F.Mark, F.Grund);
     }
   // Each step's direction: an arrowhead at the node it reaches.
   for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
@@ -357,7 +383,7 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
         Maler.drawPolygon(Pfeilspitze(L.Kanten[e].Bahn, Vorwaerts, L.Radius + Strich, 4.5 * Strich + 4));
   }
   if (Bildschirm && Zug_ && Zug_->Von < L.Knoten.size()) {
-    Maler.setPen(QPen(F.Mark, Strich, Qt::DashLine, Qt::RoundCap));
+    Maler.setPen(QPen(F.Auswahl, Strich, Qt::DashLine, Qt::RoundCap));
     Maler.drawLine(L.Knoten[Zug_->Von], Ansicht_.inverted().map(Zug_->Bis));
   }
 
@@ -365,42 +391,53 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
   Dick.setBold(true);
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     const TBildKnoten& K = Bild_.Knoten[i];
+    const QPointF& Mitte = L.Knoten[i];
     // A class fills the disc from its palette, its number written in it;
     // the start keeps its ring.
     const bool Hervor = (K.Start || K.Ungerade) && K.Farbe == 0;
-    const QColor Rand = K.Stueck > 0 ? Toenung(K.Stueck) : Hervor ? F.Mark : F.Linie;
-    Maler.setPen(QPen(Rand, K.Stueck > 0 ? 1.8 * Strich : Strich));
-    Maler.setBrush(K.Farbe > 0 ? Klassenfarbe(K.Farbe) : Hervor ? F.Mark : K.Besucht ? MF.Blass : F.Fuellung);
-    Maler.drawEllipse(L.Knoten[i], L.Radius, L.Radius);
-    if (K.Ausgezeichnet) RauteMalen(Maler, L.Knoten[i], L.Radius, 1.2 * Strich, QPen(F.Mark, 1.5 * Strich));
+    QPen Rand(K.Stueck > 0 ? StueckFarbe(K.Stueck, F.Grund) : Hervor ? F.Mark : F.Linie,
+              K.Stueck > 0 ? 1.8 * Strich : Strich);
+    if (K.Stueck > 0 && !StueckStriche(K.Stueck).isEmpty()) Rand.setDashPattern(StueckStriche(K.Stueck));
+    Maler.setPen(Rand);
+    Maler.setBrush(K.Farbe > 0 ? Klassenfarbe(K.Farbe) : Hervor ? F.Mark : K.Besucht ? F.Blass : F.Fuellung);
+    Maler.drawEllipse(Mitte, L.Radius, L.Radius);
+    if (K.Ausgezeichnet) RauteMalen(Maler, Mitte, L.Radius, 1.2 * Strich, QPen(F.Mark, 1.5 * Strich));
     if (K.Start) {
       Maler.setPen(QPen(F.Mark, Strich));
       Maler.setBrush(Qt::NoBrush);
-      Maler.drawEllipse(L.Knoten[i], L.Radius + 2.5 * Strich, L.Radius + 2.5 * Strich);
+      Maler.drawEllipse(Mitte, L.Radius + 2.5 * Strich, L.Radius + 2.5 * Strich);
     }
-    if (K.Aktuell) {
-      Maler.setPen(QPen(MF.Fokus, 1.5 * Strich));
-      Maler.setBrush(Qt::NoBrush);
-      Maler.drawEllipse(L.Knoten[i], L.Radius + 2.2 * Strich, L.Radius + 2.2 * Strich);
-    }
+    if (K.Aktuell) FadenkreuzMalen(Maler, Mitte, L.Radius + 2.2 * Strich, 1.5 * Strich, F);
     const bool Gewaehlt = Auswahl_.Was == TAuswahl::Knoten && Auswahl_.Index == i;
-    if (Bildschirm && (Gewaehlt || (Zug_ && Zug_->Ziel == i))) {
-      Maler.setPen(QPen(F.Mark, Strich, Gewaehlt ? Qt::SolidLine : Qt::DotLine));
+    if (Bildschirm && Gewaehlt) {
+      // The selection: a square frame, unlike every round mark.
+      const qreal a = L.Radius + 1.5 * Strich;
+      Maler.setPen(QPen(F.Auswahl, 0.8 * Strich, Qt::DashLine));
       Maler.setBrush(Qt::NoBrush);
-      Maler.drawEllipse(L.Knoten[i], L.Radius + 1.5 * Strich, L.Radius + 1.5 * Strich);
+      Maler.drawRect(QRectF(Mitte - QPointF(a, a), QSizeF(2 * a, 2 * a)));
+    }
+    if (Bildschirm && Zug_ && Zug_->Ziel == i) {
+      Maler.setPen(QPen(F.Auswahl, Strich, Qt::DotLine));
+      Maler.setBrush(Qt::NoBrush);
+      Maler.drawEllipse(Mitte, L.Radius + 1.5 * Strich, L.Radius + 1.5 * Strich);
     }
     Maler.setPen(K.Farbe > 0 ? Klassenschrift(K.Farbe) : Hervor ? F.MarkText : F.Linie);
-    ScheibeBeschriften(Maler, QRectF(L.Knoten[i] - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)),
-                       K.Name, K.Farbe, Dick);
+    ScheibeBeschriften(Maler, QRectF(Mitte - QPointF(L.Radius, L.Radius), QSizeF(2 * L.Radius, 2 * L.Radius)), K.Name,
+                       K.Farbe, Dick);
     Maler.setFont(font());
+    if (K.Besucht && !Hervor) HakenMalen(Maler, Mitte, L.Radius, F);
   }
 
   for (qsizetype e = 0; e < Bild_.Kanten.size(); ++e) {
     const TBildKante& K = Bild_.Kanten[e];
     const bool Gewaehlt = Bildschirm && Auswahl_.Was == TAuswahl::Kante && Auswahl_.Index == e;
-    Beschriften(Maler, L.Kanten[e].Gewicht, K.Gewicht, Gewaehlt ? F.Mark : F.Grund,
-                Gewaehlt ? F.MarkText : K.Gestrichelt || K.Verdeckt ? F.Grau : F.Linie, 0);
-    if (!K.Schritte.isEmpty()) AbzeichenMalen(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), MF);
+    Beschriften(Maler, L.Kanten[e].Gewicht, K.Gewicht, Gewaehlt ? F.Auswahl : F.Grund,
+                Gewaehlt ? (Kontrast(F.Auswahl, Qt::white) >= Kontrast(F.Auswahl, Qt::black) ? QColor(Qt::white)
+                                                                                              : QColor(Qt::black))
+                : K.Gestrichelt || K.Verdeckt ? F.Grau
+                                              : F.Linie,
+                0);
+    if (!K.Schritte.isEmpty()) AbzeichenMalen(Maler, L.Kanten[e].Schritte, SchrittText(K.Schritte), F);
   }
   // A value's direction (a flow) as an arrowhead beside its label; an edge
   // of a cut with two bars across its line.
@@ -412,33 +449,35 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
       Maler.drawPolygon(Wertpfeil(L.Kanten[e].Pfad, L.Kanten[e].Gewicht, K.Richtung > 0, 2.5 * Strich + 4));
     }
     if (K.Geschnitten) {
-      Maler.setPen(QPen(MF.Fokus, Strich, Qt::SolidLine, Qt::FlatCap));
+      Maler.setPen(QPen(F.Fokus, Strich, Qt::SolidLine, Qt::FlatCap));
       SchnittMalen(Maler, L.Kanten[e].Pfad, L.Kanten[e].Frei, 1.6 * L.Radius);
     }
   }
   // A node's value (a length) beside its disc, away from the middle.
+  const QRectF Sichtbar = Ansicht_.inverted().mapRect(Satz.Teile.Raum).adjusted(1, 1, -1, -1);
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     const QString& Wert = Bild_.Knoten[i].Wert;
     if (Wert.isEmpty()) continue;
-    QPointF Aussen = L.Knoten[i] - Flaeche.center();
+    QPointF Aussen = L.Knoten[i] - L.Mitte;
     const qreal Weite = std::hypot(Aussen.x(), Aussen.y());
     Aussen = Weite > 0.5 ? Aussen / Weite : QPointF(1, 0);
     const QSizeF Groesse(Masse.horizontalAdvance(Wert) + 8, Masse.height());
     const QPointF Mitte = L.Knoten[i] + Aussen * (L.Radius + 2.5 * Strich + Groesse.width() / 2);
     QRectF Kasten(Mitte - QPointF(Groesse.width() / 2, Groesse.height() / 2), Groesse);
-    // Unzoomed it stays inside the drawing, at its edge if need be.
+    // Unzoomed it stays inside the graph's room, at its edge if need be.
     if (Ansicht_.isIdentity()) {
-      const QRectF Innen = Rahmen.adjusted(1, 1, -1, -1);
-      Kasten.moveLeft(std::clamp(Kasten.left(), Innen.left(), std::max(Innen.left(), Innen.right() - Kasten.width())));
-      Kasten.moveTop(std::clamp(Kasten.top(), Innen.top(), std::max(Innen.top(), Innen.bottom() - Kasten.height())));
+      Kasten.moveLeft(
+          std::clamp(Kasten.left(), Sichtbar.left(), std::max(Sichtbar.left(), Sichtbar.right() - Kasten.width())));
+      Kasten.moveTop(
+          std::clamp(Kasten.top(), Sichtbar.top(), std::max(Sichtbar.top(), Sichtbar.bottom() - Kasten.height())));
     }
     Beschriften(Maler, Kasten, Wert, F.Mark, F.MarkText, Masse.height() / 3);
   }
 
   // A new start in a piece of its own, said in words beside the node, on
-  // the outer side, framed in the highlight colour; below the node when it
+  // the outer side, framed in the mark's colour; below the node when it
   // carries a value.
-  const QRectF Innenraum = Rahmen.adjusted(Innen, Innen, -Innen, -Innen);
+  const QRectF Innenraum = Sichtbar.adjusted(Innen - 1, Innen - 1, 1 - Innen, 1 - Innen);
   for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) {
     if (!Bild_.Knoten[i].Neuanfang) continue;
     const QString Text = QStringLiteral("neues Stück");
@@ -448,12 +487,14 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
     QRectF Kasten(QPointF(0, 0), Groesse);
     if (!Bild_.Knoten[i].Wert.isEmpty())
       Kasten.moveCenter(K + QPointF(0, Abstand + Groesse.height() / 2));
-    else if (K.x() < Flaeche.center().x())
+    else if (K.x() < L.Mitte.x())
       Kasten.moveCenter(K - QPointF(Abstand + Groesse.width() / 2, 0));
     else
       Kasten.moveCenter(K + QPointF(Abstand + Groesse.width() / 2, 0));
-    Kasten.moveLeft(std::clamp(Kasten.left(), Innenraum.left(), std::max(Innenraum.left(), Innenraum.right() - Kasten.width())));
-    Kasten.moveTop(std::clamp(Kasten.top(), Innenraum.top(), std::max(Innenraum.top(), Innenraum.bottom() - Kasten.height())));
+    Kasten.moveLeft(
+        std::clamp(Kasten.left(), Innenraum.left(), std::max(Innenraum.left(), Innenraum.right() - Kasten.width())));
+    Kasten.moveTop(
+        std::clamp(Kasten.top(), Innenraum.top(), std::max(Innenraum.top(), Innenraum.bottom() - Kasten.height())));
     Maler.setPen(QPen(F.Mark, 1.5));
     Maler.setBrush(F.Grund);
     Maler.drawRoundedRect(Kasten, Masse.height() / 3, Masse.height() / 3);
@@ -463,25 +504,38 @@ void TZeichnung::Zeichnen(QPainter& Maler, const QRectF& Rahmen, bool Bildschirm
 
   Maler.restore();
 
-  if (!Bild_.Legende.isEmpty())
-    LegendeMalen(Maler, QRectF(Flaeche.bottomLeft(), QSizeF(Flaeche.width(), Rahmen.bottom() - Flaeche.bottom())),
-                 Bild_.Legende, Bild_.Namen, Masse, MF);
-
   if (Bild_.Knoten.isEmpty()) {
     Maler.setPen(F.Grau);
-    Maler.drawText(Flaeche, Qt::AlignCenter, QStringLiteral("Keine Knoten"));
+    Maler.drawText(Flaeche.adjusted(Masse.height(), 0, -Masse.height(), 0), Qt::AlignCenter | Qt::TextWordWrap,
+                   Leerhinweis);
   }
+  if (!Satz.Legende.isEmpty())
+    LegendeMalen(Maler, QRectF(Satz.Teile.Seite.topLeft(), Satz.Teile.Seite.size()), Satz.Legende, Bild_.Namen,
+                 Masse, Satz.Teile.Daneben, F);
   for (qsizetype z = 0; z < Unten.Zeilen.size(); ++z) {
     const bool Meldung = z < Fett;
     Maler.setPen(Meldung ? F.Text : F.Linie);
     Unten.Saetze[z].Satz->draw(&Maler, Unten.Orte[z].topLeft());
   }
   if (Bildschirm && hasFocus()) {
-    Maler.setPen(QPen(F.Mark, 2));
+    Maler.setPen(QPen(F.Auswahl, 2));
     Maler.setBrush(Qt::NoBrush);
     Maler.drawRect(Rahmen.adjusted(1, 1, -1, -1));
   }
   Maler.restore();
+}
+
+bool TZeichnung::event(QEvent* Ereignis) {
+  // Lines summed up in the column show whole in a tooltip.
+  if (Ereignis->type() == QEvent::ToolTip) {
+    auto& Hilfe = *static_cast<QHelpEvent*>(Ereignis);
+    const TSatz& Satz = Gesetzt(QRectF(rect()));
+    if (Satz.Unten.Gekuerzt && Satz.Teile.Seite.contains(Hilfe.pos())) {
+      QToolTip::showText(Hilfe.globalPos(), Hinweise().join(u'\n'), this);
+      return true;
+    }
+  }
+  return QWidget::event(Ereignis);
 }
 
 void TZeichnung::paintEvent(QPaintEvent* /*Ereignis*/) {
@@ -508,7 +562,7 @@ void TZeichnung::OrteZeigen(const TKnotenorte& Orte) {
   const TBild Kreis = BildAus(Graph_);
   if (Kreis.Knoten.size() == Bild_.Knoten.size())
     for (qsizetype i = 0; i < Bild_.Knoten.size(); ++i) Bild_.Knoten[i].Ort = Kreis.Knoten[i].Ort;
-  Feste_.Anwenden(Bild_);
+  Entzerren(Bild_, Feste_.Anwenden(Bild_));
   Veraendert();
 }
 
@@ -529,7 +583,10 @@ QPointF TZeichnung::ModellOrt(QPointF Punkt) const {
   const TLage& L = Gesetzt(QRectF(rect())).Lage;
   const QPointF p = Ansicht_.inverted().map(Punkt);
   if (L.Kreis <= 0) return {};
-  return (p - L.Mitte) / L.Kreis;
+  const QRectF& R = L.Platzbar;
+  const QPointF Drin(std::clamp(p.x(), R.left(), std::max(R.left(), R.right())),
+                     std::clamp(p.y(), R.top(), std::max(R.top(), R.bottom())));
+  return (Drin - L.Mitte) / L.Kreis;
 }
 
 qsizetype TZeichnung::KnotenBei(QPointF Punkt, qsizetype Ausser) const {
@@ -566,8 +623,10 @@ QRectF TZeichnung::KnotenKasten(qsizetype Knoten) const {
 }
 
 void TZeichnung::Waehle(TAuswahl Auswahl) {
+  if (Auswahl == Auswahl_) return;
   Auswahl_ = Auswahl;
   update();
+  ZugangAbgleichen(*this);
 }
 
 void TZeichnung::ZeigeZug(qsizetype Von, QPointF Bis, qsizetype Ziel) {

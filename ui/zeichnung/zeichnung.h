@@ -1,6 +1,9 @@
 // The drawing of the graph beside the lists: nodes on a circle, the edges
-// between them, the marks of the last command and, below, the edges whose
-// nodes are missing and why the lists cannot be read.
+// between them, the marks of the last command and, in a column of their
+// own beside the graph (below it when the drawing is narrow), the legend of
+// the marks, the edges whose nodes are missing and why the lists cannot be
+// read. Where the graph lands depends on the drawing's size and font and on
+// the places of nodes put by hand, never on what the column says.
 #pragma once
 
 #include <QColor>
@@ -69,6 +72,12 @@ class TZeichnung : public QWidget {
   /// Where each of the lines below the graph (Hinweise, the surplus summed
   /// up) stands at the widget's present size, wrapped to its width.
   [[nodiscard]] QList<QRectF> HinweisOrte() const;
+  /// The room of the graph and the column of the legend and the lines at
+  /// the widget's present size.
+  [[nodiscard]] QRectF Graphraum() const;
+  [[nodiscard]] QRectF Spalte() const;
+  /// Where the legend's entries stand at the widget's present size.
+  [[nodiscard]] QList<QRectF> LegendenOrte() const;
 
   /// Paints everything into Rahmen: the background, the graph and the lines
   /// below it.
@@ -78,8 +87,12 @@ class TZeichnung : public QWidget {
   /// format Filter names. Empty when it cannot be made.
   [[nodiscard]] QByteArray Dateibytes(const QString& Datei, const QString& Filter) const;
 
-  /// The colour of piece Nummer (1, 2, ...) after "Prüfe Existenz".
+  /// The colour of piece Nummer (1, 2, ...) after "Prüfe Existenz", on a
+  /// light background.
   [[nodiscard]] static QColor Toenung(int Nummer);
+
+  /// What an empty drawing says.
+  static const QString Leerhinweis;
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
@@ -106,7 +119,8 @@ class TZeichnung : public QWidget {
   /// Back to the fitted drawing, every node in view.
   void Einpassen();
 
-  /// The widget point as a place in the coordinates of TBildKnoten::Ort.
+  /// The widget point as a place in the coordinates of TBildKnoten::Ort:
+  /// the nearest place where a node's disc stays in the room of the graph.
   [[nodiscard]] QPointF ModellOrt(QPointF Punkt) const;
   /// The node (index in Bild().Knoten) whose disc holds the widget point,
   /// the top one first, never node Ausser; -1 for none.
@@ -128,6 +142,7 @@ class TZeichnung : public QWidget {
   void ZugEnde();
 
  protected:
+  bool event(QEvent* Ereignis) override;
   void paintEvent(QPaintEvent* Ereignis) override;
   void focusInEvent(QFocusEvent* Ereignis) override;
   void focusOutEvent(QFocusEvent* Ereignis) override;

@@ -25,6 +25,7 @@ std::string SpannwaldText(const TGraph& G, const TSpannwald& W) {
 Ergebnis SpannwaldErgebnis(const TGraph& G, const TSpannwald& W) {
   Ergebnis E = MatrixErgebnis(G);
   E.HatSchritte = true;
+  E.Gerichtet = false;  // a tree's edges, in the order they were taken
   E.Text = SpannwaldText(G, W);
   for (int k = 1; k <= W.Anzahl; ++k) {
     const TBaumkante& K = W.Kanten[k];
@@ -151,6 +152,7 @@ TAnsicht SpannwaldAnsicht(const TGraph& G, const TSpannwaldZustand& Z, int Kante
   if (Z.Aktuell >= 1 && Z.Aktuell <= G.AnzahlKnoten) A.Aktuell = Z.Aktuell;
   A.Klassen = Z.Stuecke;
   A.Schritte = Z.Kanten;
+  A.Gerichtet = false;
   A.Betrachtet = Kante;
   A.Kandidaten = Z.Kandidaten;
   A.Zeilen = std::move(Vorne);

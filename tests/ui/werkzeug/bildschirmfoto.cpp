@@ -2,7 +2,8 @@
 // given, the steps run in order, then the window grabbed to a PNG.
 //
 //   bildschirmfoto AUSGABE.png [--knoten TEXT] [--kanten TEXT] [--datei PFAD]
-//                  [--wahl N] [--schritte WORT STELLE] [SCHRITT ...]
+//                  [--wahl N] [--schritte WORT STELLE] [--palette dunkel|kontrast]
+//                  [SCHRITT ...]
 //
 // TEXT uses \n for line breaks. A SCHRITT is a menu entry's object name
 // (MI_TSP) or one of these, with points in the drawing's pixels:
@@ -14,7 +15,8 @@
 // "rundreise" (the first round trip found) or "beste" (the last new best).
 // Message boxes are not shown; their texts go to standard output. A file
 // dialog is answered with PFAD, a choice with the N-th entry; without them
-// they are cancelled.
+// they are cancelled. --palette paints the window as a desktop with a dark
+// scheme or with high contrast (white on black) would.
 #include <QApplication>
 #include <QFileDialog>
 #include <QMouseEvent>
@@ -49,6 +51,19 @@ class Protokoll final : public graphen::IDialoge {
   QString Datei;
   std::optional<int> Wahl;
 };
+
+/// The palettes of a dark desktop and of one of high contrast.
+QPalette Palette(const QString& Art) {
+  const bool Kontrast = Art == QLatin1String("kontrast");
+  const QColor Grund = Kontrast ? QColor(Qt::black) : QColor(0x1E, 0x1E, 0x1E);
+  const QColor Fenster = Kontrast ? QColor(Qt::black) : QColor(0x2D, 0x2D, 0x30);
+  const QColor Text = Kontrast ? QColor(Qt::white) : QColor(0xE8, 0xE8, 0xE8);
+  QPalette P(Text, Fenster, Fenster.lighter(130), Fenster.darker(130), Fenster.lighter(110), Text, Text, Grund,
+             Fenster);
+  P.setColor(QPalette::Highlight, Kontrast ? QColor(0x1A, 0xEB, 0xFF) : QColor(0x3D, 0xAE, 0xE9));
+  P.setColor(QPalette::HighlightedText, Qt::black);
+  return P;
+}
 
 QString Zeilen(const QString& Text) { return QString(Text).replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
 
@@ -119,6 +134,8 @@ int main(int argc, char** argv) {
     std::fputs("Aufruf: bildschirmfoto AUSGABE.png [--knoten TEXT] [--kanten TEXT] [SCHRITT ...]\n", stderr);
     return 2;
   }
+  for (qsizetype i = 2; i + 1 < Argumente.size(); ++i)
+    if (Argumente[i] == QLatin1String("--palette")) QApplication::setPalette(Palette(Argumente[i + 1]));
   Protokoll Dialoge;
   graphen::TForm1 Form(Dialoge);
   Form.show();
@@ -135,6 +152,8 @@ int main(int argc, char** argv) {
       Dialoge.Datei = Argumente[++i];
     else if (Argumente[i] == QLatin1String("--wahl") && i + 1 < Argumente.size())
       Dialoge.Wahl = Argumente[++i].toInt();
+    else if (Argumente[i] == QLatin1String("--palette") && i + 1 < Argumente.size())
+      ++i;  // set above, before the window is made
     else if (Argumente[i] == QLatin1String("--klein"))
       Klein = true;
     else if (Argumente[i] == QLatin1String("--schritte") && i + 2 < Argumente.size()) {
