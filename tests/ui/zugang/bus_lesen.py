@@ -119,9 +119,16 @@ def hoere(fahrer, befehl, arten, passt):
 
     for art in arten:
         pyatspi.Registry.registerEventListener(nimm, art)
+    kontext = GLib.MainContext.default()
+    # The application sends an event only once it has heard that someone
+    # listens for it: give the registration time to reach it.
+    bis = time.monotonic() + 0.3
+    while time.monotonic() < bis:
+        while kontext.pending():
+            kontext.iteration(False)
+        time.sleep(0.02)
     try:
         fahrer.tu(befehl)
-        kontext = GLib.MainContext.default()
         ende = time.monotonic() + GEDULD
         while time.monotonic() < ende and not any(passt(*g) for g in gehoert):
             while kontext.pending():
