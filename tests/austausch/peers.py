@@ -349,9 +349,12 @@ def graphviz_warnt(faelle):
 def main():
     global CLI, ORDNER
     pruefung, CLI = sys.argv[1], sys.argv[2]
-    alle = feste_graphen() + zufallsgraphen(200, ALLE)
+    # --stichprobe (the sanitizers' build): the fixed graphs and a quarter of
+    # the random ones; the plain build checks them all.
+    teil = 4 if "--stichprobe" in sys.argv[3:] else 1
+    alle = feste_graphen() + zufallsgraphen(200 // teil, ALLE)
     eindeutige = [g for g in feste_graphen() if g.eindeutig() and all(c in SICHER for c in b"".join(g.knoten))]
-    eindeutige += zufallsgraphen(100, SICHER, doppelte=False, fehlende=False)
+    eindeutige += zufallsgraphen(100 // teil, SICHER, doppelte=False, fehlende=False)
     pruefungen = {
         "networkx-liest": (networkx_liest, alle),
         "graphviz-zeichnet": (graphviz_zeichnet, alle),

@@ -79,12 +79,21 @@ std::vector<Aufruf> Aufnahme() {
 /// The calls are split into shards that ctest runs side by side.
 constexpr int Teile = 8;
 
+/// Of its shard, the sanitizers' build replays every fourth call: the plain
+/// build compares every byte, and what the sanitizers look for the fuzz
+/// targets seek on every command.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t Schrittweite = 4 * Teile;
+#else
+constexpr std::size_t Schrittweite = Teile;
+#endif
+
 class CliAufnahme : public testing::TestWithParam<int> {};
 
 TEST_P(CliAufnahme, JederAufrufGibtAusWasAufgenommenIst) {
   const std::vector<Aufruf> Aufrufe = Aufnahme();
   ASSERT_GT(Aufrufe.size(), 3000U);
-  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < Aufrufe.size(); i += Teile) {
+  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < Aufrufe.size(); i += Schrittweite) {
     const Aufruf& A = Aufrufe[i];
     const Lauf L = Starte(A.Argumente, A.Eingabe);
     EXPECT_EQ(L.Code, A.Code) << A.Name;
