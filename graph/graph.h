@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -32,6 +33,9 @@ struct Feld {
   }
   friend constexpr bool operator==(const Feld&, const Feld&) = default;
 };
+
+/// The place in a std::array of a count or a number that is never negative.
+[[nodiscard]] constexpr std::size_t AlsIndex(int i) { return static_cast<std::size_t>(i); }
 
 /// One edge of a graph, or one step of a result list (Gewicht unused there).
 struct TKante {

@@ -15,8 +15,6 @@ namespace {
 
 using Art = TBrueckenSchritt::Art;
 
-[[nodiscard]] std::size_t Platz(int i) { return static_cast<std::size_t>(i); }
-
 template <class Melden>
 class Lauf final : public TStandQuelle<TBrueckenZustand> {
  public:
@@ -26,7 +24,7 @@ class Lauf final : public TStandQuelle<TBrueckenZustand> {
     for (int i = 1; i <= S_.Knoten; ++i) {
       if (S_.Nummer[i] != 0) continue;
       const bool Neu = Gezaehlt_ > 0;
-      if (Neu) S_.Neuanfaenge[Platz(S_.AnzahlNeuanfaenge++)] = {i, S_.AnzahlBaum + 1};
+      if (Neu) S_.Neuanfaenge[AlsIndex(S_.AnzahlNeuanfaenge++)] = {i, S_.AnzahlBaum + 1};
       Nummeriere(i);
       Melden_({Art::Start, Nr(i), 0, 0, Neu}, i);
       Besuche(i, 0);
@@ -40,13 +38,13 @@ class Lauf final : public TStandQuelle<TBrueckenZustand> {
     TBrueckenZustand Z;
     Z.Aktuell = Aktuell_;
     for (int i = 1; i <= S_.Knoten; ++i) {
-      Z.Nummer[Platz(i - 1)] = S_.Nummer[i];
-      Z.Low[Platz(i - 1)] = S_.Low[i];
-      Z.Schnitt[Platz(i)] = S_.Schnitt[i];
+      Z.Nummer[AlsIndex(i - 1)] = S_.Nummer[i];
+      Z.Low[AlsIndex(i - 1)] = S_.Low[i];
+      Z.Schnitt[AlsIndex(i)] = S_.Schnitt[i];
     }
     Z.Aufrufe = Aufrufe_;
     for (int b = 1; b <= S_.AnzahlBaum; ++b) Z.Baum.push_back(MatrixSchritt(G_, S_.Baum[b].first, S_.Baum[b].second));
-    for (int s = 0; s < S_.AnzahlNeuanfaenge; ++s) Z.Neustarts.Hinzu(S_.Neuanfaenge[Platz(s)].Knoten);
+    for (int s = 0; s < S_.AnzahlNeuanfaenge; ++s) Z.Neustarts.Hinzu(S_.Neuanfaenge[AlsIndex(s)].Knoten);
     Z.Bruecken = Gefunden_;
     return Z;
   }
@@ -145,7 +143,7 @@ constexpr std::array<std::string_view, 12> Code{
   A.Kanten = BrueckenKanten(G, Bruecken);
   A.Kantenname = "Brücke";
   for (int i = 1; i <= G.AnzahlKnoten && i <= MaxKnoten; ++i)
-    if (Schnitt[Platz(i)]) A.Knoten.push_back(i);
+    if (Schnitt[AlsIndex(i)]) A.Knoten.push_back(i);
   A.Knotenname = "Schnittknoten";
   return A;
 }
@@ -158,14 +156,14 @@ constexpr std::array<std::string_view, 12> Code{
   for (const auto& [a, b] : Bruecken) Paare.push_back(Name(G, a) + Name(G, b));
   std::vector<std::string> Knoten;
   for (int i = 1; i <= G.AnzahlKnoten && i <= MaxKnoten; ++i)
-    if (Schnitt[Platz(i)]) Knoten.push_back(Name(G, i));
+    if (Schnitt[AlsIndex(i)]) Knoten.push_back(Name(G, i));
   return "Brücken: " + (Paare.empty() ? std::string("keine") : Aufzaehlung(Paare)) +
          "\nSchnittknoten: " + (Knoten.empty() ? std::string("keine") : Aufzaehlung(Knoten));
 }
 
 [[nodiscard]] std::array<bool, MaxKnoten + 1> Schnittfeld(const TBrueckenSuche& S) {
   std::array<bool, MaxKnoten + 1> Schnitt{};
-  for (int i = 1; i <= S.Knoten; ++i) Schnitt[Platz(i)] = S.Schnitt[i];
+  for (int i = 1; i <= S.Knoten; ++i) Schnitt[AlsIndex(i)] = S.Schnitt[i];
   return Schnitt;
 }
 
@@ -222,8 +220,8 @@ int TBrueckenSchritte::Zeile(const Schritt& S) {
 std::string TBrueckenSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& Z) {
   const std::string A = Name(G, S.A);
   const std::string B = Name(G, S.B);
-  const auto Nummer = [&Z](int i) { return i >= 1 && i <= MaxKnoten ? Z.Nummer[Platz(i - 1)] : 0; };
-  const auto Low = [&Z](int i) { return i >= 1 && i <= MaxKnoten ? Z.Low[Platz(i - 1)] : 0; };
+  const auto Nummer = [&Z](int i) { return i >= 1 && i <= MaxKnoten ? Z.Nummer[AlsIndex(i - 1)] : 0; };
+  const auto Low = [&Z](int i) { return i >= 1 && i <= MaxKnoten ? Z.Low[AlsIndex(i - 1)] : 0; };
   const auto Zahl = [](int z) { return std::to_string(z); };
   switch (S.Was) {
     case Art::Start: {
@@ -267,12 +265,12 @@ TAnsicht TBrueckenSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, con
   if (Z.Aktuell >= 1 && Z.Aktuell <= n) A.Aktuell = Z.Aktuell;
   std::vector<std::string> Werte;
   for (int i = 1; i <= n; ++i) {
-    A.Markiert[Platz(i)] = Z.Nummer[Platz(i - 1)] != 0;
-    const std::string Wert = NummerLow(Z.Nummer[Platz(i - 1)], Z.Low[Platz(i - 1)]);
+    A.Markiert[AlsIndex(i)] = Z.Nummer[AlsIndex(i - 1)] != 0;
+    const std::string Wert = NummerLow(Z.Nummer[AlsIndex(i - 1)], Z.Low[AlsIndex(i - 1)]);
     A.Werte.push_back(Wert);
     if (!Wert.empty()) Werte.push_back(Name(G, i) + " " + Wert);
   }
-  for (int s = 0; s < Z.Neustarts.Anzahl; ++s) A.Neuanfang[Platz(Z.Neustarts[s])] = true;
+  for (int s = 0; s < Z.Neustarts.Anzahl; ++s) A.Neuanfang[AlsIndex(Z.Neustarts[s])] = true;
   A.Schritte = Z.Baum;
   A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
   std::vector<std::pair<int, int>> Sortiert;
@@ -305,7 +303,7 @@ using TNachbarn = std::array<std::array<bool, MaxKnoten + 1>, MaxKnoten + 1>;
   const TKantenmatrix M = Kantenmatrix(G);
   TNachbarn N{};
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) N[Platz(i)][Platz(j)] = M.BaumKandidat(i, j, G);
+    for (int j = 1; j <= n; ++j) N[AlsIndex(i)][AlsIndex(j)] = M.BaumKandidat(i, j, G);
   return N;
 }
 
@@ -314,16 +312,16 @@ using TNachbarn = std::array<std::array<bool, MaxKnoten + 1>, MaxKnoten + 1>;
   std::array<bool, MaxKnoten + 1> Gesehen{};
   int Zahl = 0;
   for (int s = 1; s <= n; ++s) {
-    if (s == Ohne || Gesehen[Platz(s)]) continue;
+    if (s == Ohne || Gesehen[AlsIndex(s)]) continue;
     ++Zahl;
     std::vector<int> Offen{s};
-    Gesehen[Platz(s)] = true;
+    Gesehen[AlsIndex(s)] = true;
     while (!Offen.empty()) {
       const int v = Offen.back();
       Offen.pop_back();
       for (int w = 1; w <= n; ++w)
-        if (w != Ohne && !Gesehen[Platz(w)] && N[Platz(v)][Platz(w)] && !((v == a && w == b) || (v == b && w == a))) {
-          Gesehen[Platz(w)] = true;
+        if (w != Ohne && !Gesehen[AlsIndex(w)] && N[AlsIndex(v)][AlsIndex(w)] && !((v == a && w == b) || (v == b && w == a))) {
+          Gesehen[AlsIndex(w)] = true;
           Offen.push_back(w);
         }
     }
@@ -340,54 +338,54 @@ void PruefeBruecken(const TGraph& G, const Ergebnis& E, TPruefung& P) {
   std::vector<std::pair<int, int>> Bruecken;
   std::array<bool, MaxKnoten + 1> Schnitt{};
   for (int i = 1; i <= n; ++i) {
-    Schnitt[Platz(i)] = Stuecke(N, n, i, 0, 0) > Ganz;
+    Schnitt[AlsIndex(i)] = Stuecke(N, n, i, 0, 0) > Ganz;
     for (int j = i + 1; j <= n; ++j)
-      if (N[Platz(i)][Platz(j)] && Stuecke(N, n, 0, i, j) > Ganz) Bruecken.emplace_back(i, j);
+      if (N[AlsIndex(i)][AlsIndex(j)] && Stuecke(N, n, 0, i, j) > Ganz) Bruecken.emplace_back(i, j);
   }
   GRAPHEN_PRUEFE(P, E.Text == Text(G, Bruecken, Schnitt));
   GRAPHEN_PRUEFE(P, E.Auszeichnung == Auszeichnung(G, Bruecken, Schnitt));
 
   // The steps: a forest of parent-child edges along entries, n - Ganz of
   // them, every other entry between a node and one of its ancestors.
-  if (!GRAPHEN_PRUEFE(P, static_cast<int>(E.Schritte.size()) == n - Ganz && E.KnotenWerte.size() == Platz(n))) return;
+  if (!GRAPHEN_PRUEFE(P, static_cast<int>(E.Schritte.size()) == n - Ganz && E.KnotenWerte.size() == AlsIndex(n))) return;
   std::array<int, MaxKnoten + 1> Vater{};
   std::array<int, MaxKnoten + 1> Nummer{};
   std::array<int, MaxKnoten + 1> Low{};
   for (int i = 1; i <= n; ++i) {
-    const std::string& Wert = E.KnotenWerte[Platz(i - 1)];
+    const std::string& Wert = E.KnotenWerte[AlsIndex(i - 1)];
     const std::size_t Strich = Wert.find('/');
     if (!GRAPHEN_PRUEFE(P, Strich != std::string::npos && Strich > 0 && Strich + 1 < Wert.size())) return;
-    Nummer[Platz(i)] = std::stoi(Wert.substr(0, Strich));
-    Low[Platz(i)] = std::stoi(Wert.substr(Strich + 1));
+    Nummer[AlsIndex(i)] = std::stoi(Wert.substr(0, Strich));
+    Low[AlsIndex(i)] = std::stoi(Wert.substr(Strich + 1));
   }
   std::array<int, MaxKnoten + 1> Sortiert = Nummer;
   std::sort(Sortiert.begin() + 1, Sortiert.begin() + 1 + n);
-  for (int i = 1; i <= n; ++i) GRAPHEN_PRUEFE(P, Sortiert[Platz(i)] == i);
+  for (int i = 1; i <= n; ++i) GRAPHEN_PRUEFE(P, Sortiert[AlsIndex(i)] == i);
   int Zuletzt = 0;  // the steps in the order of discovery
   for (const TSchritt& S : E.Schritte) {
     const int a = S.VonKnoten, b = S.NachKnoten;
-    if (!GRAPHEN_PRUEFE(P, a >= 1 && a <= n && b >= 1 && b <= n && N[Platz(a)][Platz(b)] && Vater[Platz(b)] == 0))
+    if (!GRAPHEN_PRUEFE(P, a >= 1 && a <= n && b >= 1 && b <= n && N[AlsIndex(a)][AlsIndex(b)] && Vater[AlsIndex(b)] == 0))
       return;
-    GRAPHEN_PRUEFE(P, Nummer[Platz(a)] < Nummer[Platz(b)] && Zuletzt < Nummer[Platz(b)]);
-    Zuletzt = Nummer[Platz(b)];
-    Vater[Platz(b)] = a;
+    GRAPHEN_PRUEFE(P, Nummer[AlsIndex(a)] < Nummer[AlsIndex(b)] && Zuletzt < Nummer[AlsIndex(b)]);
+    Zuletzt = Nummer[AlsIndex(b)];
+    Vater[AlsIndex(b)] = a;
   }
   const auto Vorfahr = [&Vater](int v, int u) {  // v is u or above it
-    for (int k = 0; u != 0 && k <= MaxKnoten; u = Vater[Platz(u)], ++k)
+    for (int k = 0; u != 0 && k <= MaxKnoten; u = Vater[AlsIndex(u)], ++k)
       if (u == v) return true;
     return false;
   };
   for (int v = 1; v <= n; ++v) {
-    int Soll = Nummer[Platz(v)];
+    int Soll = Nummer[AlsIndex(v)];
     for (int u = 1; u <= n; ++u) {
       if (!Vorfahr(v, u)) continue;
       for (int w = 1; w <= n; ++w) {
-        if (!N[Platz(u)][Platz(w)] || Vater[Platz(w)] == u || Vater[Platz(u)] == w) continue;
+        if (!N[AlsIndex(u)][AlsIndex(w)] || Vater[AlsIndex(w)] == u || Vater[AlsIndex(u)] == w) continue;
         GRAPHEN_PRUEFE(P, Vorfahr(u, w) || Vorfahr(w, u));
-        Soll = std::min(Soll, Nummer[Platz(w)]);
+        Soll = std::min(Soll, Nummer[AlsIndex(w)]);
       }
     }
-    GRAPHEN_PRUEFE(P, Low[Platz(v)] == Soll);
+    GRAPHEN_PRUEFE(P, Low[AlsIndex(v)] == Soll);
   }
 }
 

@@ -16,8 +16,6 @@ namespace {
 
 using Art = TFaerbungSchritt::Art;
 
-[[nodiscard]] std::size_t Platz(int i) { return static_cast<std::size_t>(i); }
-
 /// The lowest-numbered neighbour of v among 1..Bis that has colour c in
 /// Farben (index 1 for node 1), 0 if none.
 template <class Farben>
@@ -68,8 +66,8 @@ class Lauf final : public TStandQuelle<TFaerbungZustand> {
     TFaerbungZustand Z;
     Z.Aktuell = Aktuell_;
     for (int i = 1; i <= F_.Knoten; ++i) {
-      Z.Gierig[Platz(i - 1)] = F_.Gierig[i];
-      Z.Suche[Platz(i - 1)] = Suche_[i];
+      Z.Gierig[AlsIndex(i - 1)] = F_.Gierig[i];
+      Z.Suche[AlsIndex(i - 1)] = Suche_[i];
     }
     Z.GierigeFarben = Gierig_ ? F_.GierigeFarben : 0;
     Z.Versuch = Versuch_;
@@ -211,7 +209,7 @@ std::string TFaerbungSchritte::Satz(const TGraph& G, const Schritt& S, const Zus
       // For each smaller colour the lowest neighbour before A that has it.
       const TKantenmatrix M = Kantenmatrix(G);
       Feld<int, MaxKnoten> Gierig{};
-      for (int i = 1; i <= std::min(G.AnzahlKnoten, MaxKnoten); ++i) Gierig[i] = Z.Gierig[Platz(i - 1)];
+      for (int i = 1; i <= std::min(G.AnzahlKnoten, MaxKnoten); ++i) Gierig[i] = Z.Gierig[AlsIndex(i - 1)];
       std::vector<std::string> Belegt;
       for (int d = 1; d < S.Farbe; ++d)
         Belegt.push_back(std::to_string(d) + " hat " + Name(G, NachbarMit(M, G, Gierig, S.A, d, S.A - 1)));

@@ -15,8 +15,6 @@ namespace {
 
 using Art = TZweiteiligSchritt::Art;
 
-[[nodiscard]] std::size_t Platz(int i) { return static_cast<std::size_t>(i); }
-
 template <class Melden>
 class Lauf final : public TStandQuelle<TZweiteiligZustand> {
  public:
@@ -26,7 +24,7 @@ class Lauf final : public TStandQuelle<TZweiteiligZustand> {
     for (int i = 1; i <= Z_.Knoten; ++i) {
       if (Z_.Seite[i] != 0) continue;
       const bool Neu = i > 1;
-      if (Neu) Z_.Neuanfaenge[Platz(Z_.AnzahlNeuanfaenge++)] = {i, Z_.AnzahlBaum + 1};
+      if (Neu) Z_.Neuanfaenge[AlsIndex(Z_.AnzahlNeuanfaenge++)] = {i, Z_.AnzahlBaum + 1};
       Z_.Seite[i] = 1;
       Schlange_.Hinzu(i);
       Melden_({Art::Start, Nr(i), 0, 0, Neu}, i);
@@ -39,10 +37,10 @@ class Lauf final : public TStandQuelle<TZweiteiligZustand> {
   [[nodiscard]] TZweiteiligZustand Stand() const override {
     TZweiteiligZustand S;
     S.Aktuell = Aktuell_;
-    for (int i = 1; i <= Z_.Knoten; ++i) S.Seiten[Platz(i - 1)] = Z_.Seite[i];
+    for (int i = 1; i <= Z_.Knoten; ++i) S.Seiten[AlsIndex(i - 1)] = Z_.Seite[i];
     for (int q = Vorne_; q < Schlange_.Anzahl; ++q) S.Schlange.Hinzu(Schlange_[q]);
     for (int b = 1; b <= Z_.AnzahlBaum; ++b) S.Baum.push_back(MatrixSchritt(G_, Z_.Baum[b].first, Z_.Baum[b].second));
-    for (int s = 0; s < Z_.AnzahlNeuanfaenge; ++s) S.Neustarts.Hinzu(Z_.Neuanfaenge[Platz(s)].Knoten);
+    for (int s = 0; s < Z_.AnzahlNeuanfaenge; ++s) S.Neustarts.Hinzu(Z_.Neuanfaenge[AlsIndex(s)].Knoten);
     S.Kreis = Z_.Kreis;
     return S;
   }
@@ -135,7 +133,7 @@ constexpr std::array<std::string_view, 8> Code{
 [[nodiscard]] std::string SeitenText(const TGraph& G, const std::vector<int>& Seiten) {
   std::array<std::vector<int>, 2> Nach{};
   for (std::size_t i = 0; i < Seiten.size(); ++i)
-    if (Seiten[i] == 1 || Seiten[i] == 2) Nach[Platz(Seiten[i] - 1)].push_back(static_cast<int>(i) + 1);
+    if (Seiten[i] == 1 || Seiten[i] == 2) Nach[AlsIndex(Seiten[i] - 1)].push_back(static_cast<int>(i) + 1);
   return Knotenmenge(G, Nach[0]) + " und " + Knotenmenge(G, Nach[1]);
 }
 
@@ -209,7 +207,7 @@ int TZweiteiligSchritte::Zeile(const Schritt& S) {
 std::string TZweiteiligSchritte::Satz(const TGraph& G, const Schritt& S, const Zustand& Z) {
   const std::string A = Name(G, S.A);
   const std::string B = Name(G, S.B);
-  const auto Seite = [&Z](int i) { return std::to_string(i >= 1 && i <= MaxKnoten ? Z.Seiten[Platz(i - 1)] : 0); };
+  const auto Seite = [&Z](int i) { return std::to_string(i >= 1 && i <= MaxKnoten ? Z.Seiten[AlsIndex(i - 1)] : 0); };
   switch (S.Was) {
     case Art::Start:
       if (!S.NeuesStueck) return A + " ist der erste Knoten: " + A + " bekommt Seite 1 und kommt in die Schlange.";
@@ -237,7 +235,7 @@ TAnsicht TZweiteiligSchritte::Ansicht(const TGraph& G, const Schritt* Letzter, c
   if (Z.Aktuell >= 1 && Z.Aktuell <= n) A.Aktuell = Z.Aktuell;
   const std::vector<int> Seiten(Z.Seiten.begin(), Z.Seiten.begin() + n);
   if (n > 0) A.Auszeichnung = Seitenauszeichnung(Seiten);
-  for (int s = 0; s < Z.Neustarts.Anzahl; ++s) A.Neuanfang[Platz(Z.Neustarts[s])] = true;
+  for (int s = 0; s < Z.Neustarts.Anzahl; ++s) A.Neuanfang[AlsIndex(Z.Neustarts[s])] = true;
   A.Schritte = Z.Kreis.Anzahl > 0 ? Entlang(G, Z.Kreis, true) : Z.Baum;
   A.Betrachtet = Letzter != nullptr ? Letzter->Kante : 0;
   A.Behaelter = Z.Schlange.Liste();
@@ -260,8 +258,8 @@ void PruefeZweiteilung(const TGraph& G, const Ergebnis& E, TPruefung& P) {
     return;
   }
   const std::vector<int>& Seiten = E.Auszeichnung.Farben;
-  if (!GRAPHEN_PRUEFE(P, Seiten.size() == Platz(n))) return;
-  const auto Seite = [&Seiten](int i) { return Seiten[Platz(i - 1)]; };
+  if (!GRAPHEN_PRUEFE(P, Seiten.size() == AlsIndex(n))) return;
+  const auto Seite = [&Seiten](int i) { return Seiten[AlsIndex(i - 1)]; };
   if (E.Text.starts_with("Nein")) {
     // A closed walk of odd length along entries, through distinct nodes.
     TKnotenfolge Kreis;
@@ -287,38 +285,38 @@ void PruefeZweiteilung(const TGraph& G, const Ergebnis& E, TPruefung& P) {
   std::array<int, MaxKnoten + 1> Rang{};
   int Gefunden = 0;
   std::size_t Neu = 0;
-  const auto Finde = [&](int k) { Rang[Platz(k)] = ++Gefunden; };
+  const auto Finde = [&](int k) { Rang[AlsIndex(k)] = ++Gefunden; };
   Finde(1);
   for (std::size_t s = 0; s < E.Schritte.size(); ++s) {
     for (; Neu < E.Neuanfaenge.size() && E.Neuanfaenge[Neu].Schritt == static_cast<int>(s) + 1; ++Neu)
       Finde(E.Neuanfaenge[Neu].Knoten);
     const int a = E.Schritte[s].VonKnoten, b = E.Schritte[s].NachKnoten;
-    if (!GRAPHEN_PRUEFE(P, a >= 1 && a <= n && b >= 1 && b <= n && M.BaumKandidat(a, b, G) && !Hat[Platz(b)] &&
-                               Rang[Platz(a)] != 0))
+    if (!GRAPHEN_PRUEFE(P, a >= 1 && a <= n && b >= 1 && b <= n && M.BaumKandidat(a, b, G) && !Hat[AlsIndex(b)] &&
+                               Rang[AlsIndex(a)] != 0))
       return;
     if (s > 0) {
       const TSchritt& Vorher = E.Schritte[s - 1];
-      GRAPHEN_PRUEFE(P, Vorher.VonKnoten == a ? Vorher.NachKnoten < b : Rang[Platz(Vorher.VonKnoten)] < Rang[Platz(a)]);
+      GRAPHEN_PRUEFE(P, Vorher.VonKnoten == a ? Vorher.NachKnoten < b : Rang[AlsIndex(Vorher.VonKnoten)] < Rang[AlsIndex(a)]);
     }
-    Hat[Platz(b)] = true;
+    Hat[AlsIndex(b)] = true;
     Finde(b);
   }
   std::array<int, MaxKnoten + 1> Stueck{};
   int Stuecke = 0;
   for (int i = 1; i <= n; ++i) {
     GRAPHEN_PRUEFE(P, Seite(i) == 1 || Seite(i) == 2);
-    if (Stueck[Platz(i)] != 0) continue;
-    GRAPHEN_PRUEFE(P, Seite(i) == 1 && !Hat[Platz(i)]);
+    if (Stueck[AlsIndex(i)] != 0) continue;
+    GRAPHEN_PRUEFE(P, Seite(i) == 1 && !Hat[AlsIndex(i)]);
     std::vector<int> Offen{i};
-    Stueck[Platz(i)] = ++Stuecke;
+    Stueck[AlsIndex(i)] = ++Stuecke;
     while (!Offen.empty()) {
       const int v = Offen.back();
       Offen.pop_back();
       for (int w = 1; w <= n; ++w) {
         if (!M.BaumKandidat(v, w, G)) continue;
         GRAPHEN_PRUEFE(P, Seite(v) != Seite(w));
-        if (Stueck[Platz(w)] == 0) {
-          Stueck[Platz(w)] = Stuecke;
+        if (Stueck[AlsIndex(w)] == 0) {
+          Stueck[AlsIndex(w)] = Stuecke;
           Offen.push_back(w);
         }
       }
