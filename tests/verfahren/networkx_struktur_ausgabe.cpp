@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/listen.h"
+#include "tests/verfahren/networkx_graphen.h"
 #include "verfahren/bruecken/bruecken.h"
 #include "verfahren/faerbung/faerbung.h"
 #include "verfahren/zweiteilig/zweiteilig.h"
@@ -51,17 +52,10 @@ int main(int argc, char** argv) {
     }
     const TGraph G = GraphAusZeilen(Knoten, Kanten);
 
-    std::string Json = "{\"knoten\":\"";
-    for (int i = 1; i <= G.AnzahlKnoten; ++i) Json += G.Knoten[i];
-    Json += "\",\"kanten\":[";
-    for (int k = 1; k <= G.AnzahlKanten; ++k) {
-      if (k > 1) Json += ',';
-      Json += {'[', '"', G.Kanten[k].Von, '"', ',', '"', G.Kanten[k].Nach, '"', ','};
-      Json += std::to_string(G.Kanten[k].Gewicht) + "]";
-    }
+    std::string Json = test::GraphJson(G);
 
     const TBrueckenSuche B = BrueckenSuche(G);
-    Json += "],\"bruecken\":[";
+    Json += ",\"bruecken\":[";
     for (std::size_t b = 0; b < B.Bruecken.size(); ++b) {
       if (b > 0) Json += ',';
       Json += Zahlen({B.Bruecken[b].first, B.Bruecken[b].second});
